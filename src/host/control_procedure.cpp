@@ -73,7 +73,7 @@ LONG SetProperty(HCTL control, HWND window, ControlRecord* record, WPARAM wParam
             break;
         case PROPERTY_SELECTED: {
             LONG result = ArrayPropertyRequest(control, record, wParam, lParam, true);
-            PaintControl(window, control, RecordOf(control));
+            PaintControl(window, control, DerefControlRecord(control));
             return HandlerResult(result, control, window, HM_SETPROPERTY, wParam, lParam);
         }
         case PROPERTY_ITEMDATA:
@@ -95,7 +95,7 @@ LONG SetProperty(HCTL control, HWND window, ControlRecord* record, WPARAM wParam
 }  // namespace
 
 LONG KLOVACTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    ControlRecord* record = RecordOf(control);
+    ControlRecord* record = DerefControlRecord(control);
     switch (message) {
         case WM_CREATE:
             return Create(control, record);

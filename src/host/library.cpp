@@ -1,6 +1,5 @@
 #include "host/library.h"
 
-#include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/model_tables.h"
 #include "host/toolbox_bitmaps.h"
@@ -14,16 +13,6 @@ namespace {
 WORD dataSelector = 0;
 
 SEGPTR DataAddress(WORD nearReference) { return MAKELONG(nearReference, dataSelector); }
-
-const ExportEntry kExports[] = {
-    {1, "WEP", reinterpret_cast<FARPROC>(&WEP)},
-    {2, "GETKLOVAVERSION", reinterpret_cast<FARPROC>(&GETKLOVAVERSION)},
-    {3, "VBINITCC", reinterpret_cast<FARPROC>(&VBINITCC)},
-    {5, "KLOVACTLPROC", reinterpret_cast<FARPROC>(&KLOVACTLPROC)},
-    {7, "ADJUSTCOLOR", reinterpret_cast<FARPROC>(&ADJUSTCOLOR)},
-    {8, "VBGETMODELINFO", reinterpret_cast<FARPROC>(&VBGETMODELINFO)},
-    {9, "ADDLINE", reinterpret_cast<FARPROC>(&ADDLINE)},
-};
 
 }  // namespace
 
@@ -46,7 +35,7 @@ const ModuleDefinition& KlovaModule() {
     static const ModuleDefinition module{
         .name = "KLOVA",
         .startup = &LibraryStartup,
-        .exports = kExports,
+        .exports = LibraryExports(),
         .dataSegment = std::span<const BYTE>(image.bytes.data(), image.size),
         .fixups = image.codeFixups,
         .dataFixups = image.dataFixups,

@@ -22,10 +22,8 @@ LONG AddItem(HCTL control, HWND window, ControlRecord* record, LPARAM arguments)
 // Clear starts a new, empty list file; a control whose list file could not be
 // opened before gets another try.
 LONG Clear(HCTL control, HWND window) {
-    ResetLineStore(window, control);
-    ControlRecord* record = RecordOf(control);
-    LONG result = HasLineStore(record) ? 0 : ERR_OPEN_LIST_FILE;
-    PaintControl(window, control, record);
+    LONG result = ResetLineStore(control);
+    PaintControl(window, control, DerefControlRecord(control));
     return result;
 }
 

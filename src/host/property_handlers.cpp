@@ -41,7 +41,7 @@ LONG ArrayPropertyRequest(HCTL control, ControlRecord* record, WPARAM property, 
     switch (property) {
         case PROPERTY_LIST:
             result = ReadList(control, record, block, slot, lParam);
-            record = RecordOf(control);
+            record = DerefControlRecord(control);
             break;
         case PROPERTY_SELECTED:
             if (write) {

@@ -33,7 +33,7 @@ void SetTabsText(HCTL control, ControlRecord* record, LPARAM lParam) {
     char text[kTabsTextBytes];
     std::strncpy(text, MapSLString(static_cast<SEGPTR>(lParam)), kTabsTextBytes - 1);
     text[kTabsTextBytes - 1] = '\0';
-    record = RecordOf(control);
+    record = DerefControlRecord(control);
     if (text[0] == '\0') {
         record->TabCount = 0;
         for (WORD i = 0; i < MAX_TAB_STOPS; ++i) record->TabStops[i] = 0;
@@ -64,6 +64,6 @@ LONG SetTabStopArray(HCTL control, ControlRecord* record, WPARAM count, LPARAM l
     }
     if (record->Tabs != 0) HostDestroyString(record->Tabs);
     HSZ tabs = HostCreateString(HIWORD(control), text.c_str());
-    RecordOf(control)->Tabs = tabs;
+    DerefControlRecord(control)->Tabs = tabs;
     return 1;
 }
