@@ -80,10 +80,12 @@ TEST_F(Text, TextAtANegativeXIsClippedNotShifted) {
 }
 
 TEST_F(Text, TextIsClippedAtTheClientBottom) {
-    gdi::TextOut(dc, 0, kClientHeight - 4, "W", 1);
+    gdi::TextOut(dc, 0, kClientHeight - 8, "gW", 2);
     for (int y = kClientHeight; y < framebuffer.height - kOriginY; ++y)
-        for (int x = 0; x < kClientWidth; ++x) EXPECT_EQ(At(x, y), kGrey);
-    EXPECT_EQ(At(0, kClientHeight - 1), kWhite);
+        for (int x = 0; x < kClientWidth; ++x) EXPECT_EQ(At(x, y), kGrey) << x << "," << y;
+    const std::vector<POINT> background = PointsOf(kWhite);
+    ASSERT_FALSE(background.empty());
+    EXPECT_EQ(background.back().y, kClientHeight - 1);
 }
 
 TEST_F(Text, TabbedTextOutFillsTheTabGapsAndAnswersTheExtent) {
