@@ -70,7 +70,8 @@ TEST_F(ControlCreationTest, ARefusedCreationAnswersAndLeavesNothing) {
     EXPECT_EQ(HostControlFromWindow(creates[0].window), 0u);
     EXPECT_EQ(HostDerefControl(creates[0].control), 0u);
     EXPECT_EQ(kernel::GlobalBlockCount(), blocks) << "the record is freed";
-    EXPECT_EQ(probe::Observed().messages.size(), 1u) << "after refusing, the control hears nothing, not even WM_DESTROY";
+    EXPECT_EQ(probe::Observed().messages.size(), 1u)
+        << "after refusing, the control hears nothing, not even WM_DESTROY";
 }
 
 TEST_F(ControlCreationTest, DestroyingSendsDestroyWhileTheRecordLivesThenFreesIt) {
@@ -140,7 +141,9 @@ protected:
     }
     void TearDown() override { ReleaseDC(window_, context_); }
 
-    HBRUSH Ask() { return static_cast<HBRUSH>(SendMessage(GetParent(window_), WM_CTLCOLOR, context_, MAKELONG(window_, 0))); }
+    HBRUSH Ask() {
+        return static_cast<HBRUSH>(SendMessage(GetParent(window_), WM_CTLCOLOR, context_, MAKELONG(window_, 0)));
+    }
 
     // The colour a brush paints, read back from the control's window.
     COLORREF PaintedBy(HBRUSH brush) {

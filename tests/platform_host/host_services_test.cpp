@@ -58,8 +58,8 @@ struct TwipsCase {
 
 TEST_F(HostServicesTest, TwipsAreFifteenToThePixelRoundedToNearest) {
     for (INT16 pixels : {0, 1, 7, -3, 32767}) EXPECT_EQ(HostXPixelsToTwips(pixels), pixels * 15) << pixels;
-    const TwipsCase cases[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2}, {195, 13}, {-7, 0}, {-8, -1},
-                               {-195, -13}, {491505, 32767}};
+    const TwipsCase cases[] = {{0, 0},    {7, 0},  {8, 1},   {15, 1},     {22, 1},        {23, 2},
+                               {195, 13}, {-7, 0}, {-8, -1}, {-195, -13}, {491505, 32767}};
     for (const TwipsCase& c : cases) EXPECT_EQ(HostYTwipsToPixels(c.twips), c.pixels) << c.twips;
 }
 

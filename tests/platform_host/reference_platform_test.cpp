@@ -1,8 +1,9 @@
+#include "platform/reference_platform.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/reference_platform.h"
 #include "platform/user/user.h"
 #include "support/reference_platform_fixture.h"
 
@@ -80,4 +81,3 @@ TEST_F(WindowSystemSeam, DrawingCallsReachGdi) {
 }
 
 }  // namespace
-
