@@ -215,7 +215,7 @@ ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, 
     HGLOBAL record = kernel::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, model.recordSize);
     if (record == 0) return ControlCreation{0, -1};
 
-    HCTL handle = MAKELONG(nextControlNumber_++, form);
+    HCTL handle = NewHandle(form);
     Control& control = controls_[handle];
     control.handle = handle;
     control.form = form;
@@ -263,6 +263,13 @@ LRESULT ReferenceHost::DeliverToControl(HWND window, UINT message, WPARAM wParam
     return result;
 }
 
+HCTL ReferenceHost::NewHandle(HWND form) {
+    HCTL handle;
+    do handle = MAKELONG(nextControlNumber_++, form);
+    while (LOWORD(handle) == 0 || controls_.contains(handle));
+    return handle;
+}
+
 std::string ReferenceHost::DefaultName(HWND form, const ControlModel& model) const {
     for (int number = 1;; ++number) {
         std::string candidate = model.defaultName + std::to_string(number);
@@ -280,8 +287,7 @@ HSZ ReferenceHost::NameString(Control& control) {
 }
 
 void ReferenceHost::MoveRecords() {
-    for (auto& [handle, control] : controls_)
-        if (kernel::GlobalLockCount(control.record) == 0) kernel::GlobalMove(control.record);
+    for (auto& [handle, control] : controls_) kernel::GlobalMove(control.record);
 }
 
 void ReferenceHost::Forget(HCTL handle) {

@@ -138,6 +138,8 @@ private:
     void PaintForm(HWND form);
     void RaiseStandardEvents(HCTL, UINT message);
     std::vector<EventParameter> DecodeParameters(const EventInfo&, void* parameters) const;
+    // The form's window in the high word, a number free on the form in the low word.
+    HCTL NewHandle(HWND form);
     std::string DefaultName(HWND form, const ControlModel&) const;
     HSZ NameString(Control&);
     void MoveRecords();
