@@ -16,7 +16,7 @@ SEGPTR DataAddress(WORD nearReference) { return MAKELONG(nearReference, dataSele
 
 }  // namespace
 
-INT16 LibraryStartup(HINSTANCE instance, WORD dataSegment, WORD /*heapSize*/, LPSTR /*commandLine*/) {
+INT16 LibMain(HINSTANCE instance, WORD dataSegment, WORD /*heapSize*/, LPSTR /*commandLine*/) {
     LibraryInstance = instance;
     dataSelector = dataSegment;
     return 1;
@@ -34,7 +34,7 @@ const ModuleDefinition& KlovaModule() {
     static const DataSegmentImage& image = LibraryDataSegment();
     static const ModuleDefinition module{
         .name = "KLOVA",
-        .startup = &LibraryStartup,
+        .startup = &LibMain,
         .exports = LibraryExports(),
         .dataSegment = std::span<const BYTE>(image.bytes.data(), image.size),
         .fixups = image.codeFixups,

@@ -8,7 +8,7 @@
 // The library's instance handle, stored at start-up; one for all controls.
 extern HINSTANCE LibraryInstance;
 
-INT16 LibraryStartup(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR commandLine);
+INT16 LibMain(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR commandLine);
 INT16 WEP(INT16 exitType);
 WORD VBINITCC(WORD version, WORD runtime);
 SEGPTR VBGETMODELINFO(WORD version);

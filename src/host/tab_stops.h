@@ -4,8 +4,6 @@
 
 struct ControlRecord;
 
-constexpr WORD MAX_TAB_STOPS = 20;
-
 // HM_SETPROPERTY of Tabs: the new text at lParam becomes the tab stops.
 void SetTabsText(HCTL control, ControlRecord* record, LPARAM lParam);
 
