@@ -18,20 +18,20 @@ class ControlProcedure : public KlovaControlTest {};
 TEST_F(ControlProcedure, DesignModeCreationMakesNoListFile) {
     HCTL control = Create(MODE_DESIGN);
     ControlRecord& r = Record(control);
-    EXPECT_EQ(r.MaxLineLength, 20);
-    EXPECT_EQ(r.ItemHeightTwips, 195);
-    EXPECT_EQ(r.ListCount, 0);
-    EXPECT_EQ(r.TempFileName[0], '\0');
-    EXPECT_EQ(r.BlockBuffer, 0);
+    EXPECT_EQ(+r.MaxLineLength, 20);
+    EXPECT_EQ(+r.ItemHeightTwips, 195);
+    EXPECT_EQ(+r.ListCount, 0);
+    EXPECT_EQ(+r.TempFileName[0], '\0');
+    EXPECT_EQ(+r.BlockBuffer, 0);
     EXPECT_EQ(RecordedHostMode, MODE_DESIGN);
 }
 
 TEST_F(ControlProcedure, RunModeCreationOpensTheListFile) {
     HCTL control = CreateRun();
     ControlRecord& r = Record(control);
-    EXPECT_EQ(r.MaxLineLength, 20);
-    EXPECT_EQ(r.TabsChanged, 1);
-    EXPECT_EQ(r.ListIndex, 0);
+    EXPECT_EQ(+r.MaxLineLength, 20);
+    EXPECT_EQ(+r.TabsChanged, 1);
+    EXPECT_EQ(+r.ListIndex, 0);
     EXPECT_TRUE(fs::exists(r.TempFileName));
     EXPECT_EQ(fs::file_size(r.TempFileName), 50002u);
 }
@@ -58,7 +58,7 @@ TEST_F(ControlProcedure, FontIsKeptAndAnsweredWithoutDefaultProcessing) {
     EXPECT_EQ(Send(control, WM_GETFONT), 0);
     EXPECT_EQ(Send(control, WM_SETFONT, 0x1234, 1), 0);
     EXPECT_EQ(Send(control, WM_GETFONT), 0x1234);
-    EXPECT_EQ(Record(control).Font, 0x1234);
+    EXPECT_EQ(+Record(control).Font, 0x1234);
     EXPECT_TRUE(spy.calls.empty());
 }
 
@@ -70,7 +70,7 @@ TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     };
     for (auto [message, bits, expected] : steps) {
         EXPECT_EQ(Send(control, message, bits), 0);
-        EXPECT_EQ(Record(control).OptionFlags, expected);
+        EXPECT_EQ(+Record(control).OptionFlags, expected);
     }
 }
 
@@ -104,11 +104,11 @@ TEST_F(ControlProcedure, SizeAndFocusMessagesSetTheirFlags) {
     HCTL control = CreateRun();
     Record(control).SizeChanged = 0;
     Send(control, WM_SIZE);
-    EXPECT_EQ(Record(control).SizeChanged, 1);
+    EXPECT_EQ(+Record(control).SizeChanged, 1);
     Send(control, WM_SETFOCUS);
-    EXPECT_EQ(Record(control).HasFocus, 1);
+    EXPECT_EQ(+Record(control).HasFocus, 1);
     Send(control, WM_KILLFOCUS);
-    EXPECT_EQ(Record(control).HasFocus, 0);
+    EXPECT_EQ(+Record(control).HasFocus, 0);
 }
 
 TEST_F(ControlProcedure, SettingHScrollMarksTheLayoutOnly) {
@@ -117,7 +117,7 @@ TEST_F(ControlProcedure, SettingHScrollMarksTheLayoutOnly) {
     Record(control).LayoutChanged = 0;
     DefaultProcSpy spy(host_);
     EXPECT_EQ(Send(control, HM_SETPROPERTY, PROPERTY_HSCROLL), 0);
-    EXPECT_EQ(Record(control).LayoutChanged, 1);
+    EXPECT_EQ(+Record(control).LayoutChanged, 1);
     EXPECT_TRUE(spy.calls.empty());
 }
 
@@ -137,10 +137,10 @@ TEST_F(ControlProcedure, TabStopMessageWithMoreThanTwentyStopsChangesNothing) {
     HCTL control = CreateRun();
     FarValue<std::array<INT16, 21>> stops;
     EXPECT_EQ(Send(control, LM_SETTABSTOPS, 21, stops.lParam()), 0);
-    EXPECT_EQ(Record(control).TabCount, 0);
-    EXPECT_EQ(Record(control).Tabs, 0u);
+    EXPECT_EQ(+Record(control).TabCount, 0);
+    EXPECT_EQ(+Record(control).Tabs, 0u);
     EXPECT_EQ(Send(control, LM_SETTABSTOPS, 20, stops.lParam()), 1);
-    EXPECT_EQ(Record(control).TabCount, 20);
+    EXPECT_EQ(+Record(control).TabCount, 20);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Methods, AddItemAppendsAtTheEnd) {
     HCTL control = CreateRun();
     EXPECT_EQ(AddItem(control, "first"), 0);
     EXPECT_EQ(AddItem(control, "second"), 0);
-    EXPECT_EQ(Record(control).ListCount, 2);
+    EXPECT_EQ(+Record(control).ListCount, 2);
 }
 
 TEST_F(Methods, RemoveItemAndRefreshChangeNoLine) {
@@ -34,7 +34,7 @@ TEST_F(Methods, RemoveItemAndRefreshChangeNoLine) {
     AddItem(control, "kept");
     EXPECT_EQ(Send(control, HM_METHOD, METHOD_REMOVEITEM, 0), 0);
     EXPECT_EQ(Send(control, HM_METHOD, METHOD_REFRESH, 0), 0);
-    EXPECT_EQ(Record(control).ListCount, 1);
+    EXPECT_EQ(+Record(control).ListCount, 1);
 }
 
 TEST_F(Methods, ClearStartsANewEmptyFileAndKeepsTheCaretAndLongestLine) {
@@ -46,11 +46,11 @@ TEST_F(Methods, ClearStartsANewEmptyFileAndKeepsTheCaretAndLongestLine) {
     std::string before = Record(control).TempFileName;
     EXPECT_EQ(Send(control, HM_METHOD, METHOD_CLEAR, 0), 0);
     ControlRecord& r = Record(control);
-    EXPECT_EQ(r.ListCount, 0);
-    EXPECT_EQ(r.ListIndex, 1);
-    EXPECT_EQ(r.MaxLineLength, 40);
-    EXPECT_EQ(r.LightLineColor, RGB(250, 250, 250));
-    EXPECT_EQ(r.ShadowLineColor, RGB(100, 100, 100));
+    EXPECT_EQ(+r.ListCount, 0);
+    EXPECT_EQ(+r.ListIndex, 1);
+    EXPECT_EQ(+r.MaxLineLength, 40);
+    EXPECT_EQ(+r.LightLineColor, RGB(250, 250, 250));
+    EXPECT_EQ(+r.ShadowLineColor, RGB(100, 100, 100));
     EXPECT_FALSE(fs::exists(before));
     EXPECT_NE(std::string(r.TempFileName), before);
     EXPECT_EQ(fs::file_size(r.TempFileName), 50002u);
@@ -59,10 +59,10 @@ TEST_F(Methods, ClearStartsANewEmptyFileAndKeepsTheCaretAndLongestLine) {
 TEST_F(Methods, AddItemWithoutAListFileAnswers30000AndClearMakesOne) {
     HCTL control = Create(MODE_DESIGN);
     EXPECT_EQ(AddItem(control, "x"), 30000);
-    EXPECT_EQ(Record(control).ListCount, 0);
+    EXPECT_EQ(+Record(control).ListCount, 0);
     EXPECT_EQ(Send(control, HM_METHOD, METHOD_CLEAR, 0), 0);
     EXPECT_EQ(AddItem(control, "x"), 0);
-    EXPECT_EQ(Record(control).ListCount, 1);
+    EXPECT_EQ(+Record(control).ListCount, 1);
     host_.DestroyControl(control);
 }
 

@@ -58,28 +58,28 @@ TEST_F(TabStops, TabsTextBecomesStops) {
     for (const Case& c : cases) {
         SetTabsText(c.text);
         EXPECT_EQ(Stops(), c.stops) << '"' << c.text << '"';
-        EXPECT_EQ(Record(control_).TabsChanged, 1);
+        EXPECT_EQ(+Record(control_).TabsChanged, 1);
     }
 }
 
 TEST_F(TabStops, LaterEntriesKeepTheirValuesButAnEmptyTextClearsAll) {
     SetTabsText("1, 2, 3");
     SetTabsText("9");
-    EXPECT_EQ(Record(control_).TabStops[1], 2);
+    EXPECT_EQ(+Record(control_).TabStops[1], 2);
     SetTabsText("");
-    EXPECT_EQ(Record(control_).TabStops[1], 0);
+    EXPECT_EQ(+Record(control_).TabStops[1], 0);
 }
 
 TEST_F(TabStops, ArrayStopsAreFourTimesTheValuesAndRewriteTheText) {
     EXPECT_EQ(SetTabStops({10, 20}), 1);
     EXPECT_EQ(Stops(), (std::vector<INT16>{40, 80}));
     EXPECT_EQ(TabsText(), "40, 80");
-    EXPECT_EQ(Record(control_).TabStops[2], 0);
+    EXPECT_EQ(+Record(control_).TabStops[2], 0);
     HSZ previous = Record(control_).Tabs;
     EXPECT_EQ(SetTabStops({}), 1);
     EXPECT_FALSE(host_.IsString(previous)) << "the old text is destroyed";
     EXPECT_EQ(TabsText(), "");
-    EXPECT_EQ(Record(control_).TabCount, 0);
+    EXPECT_EQ(+Record(control_).TabCount, 0);
 }
 
 TEST_F(TabStops, TheWrittenTextReadsBackAsTheSameStops) {
