@@ -55,6 +55,10 @@ struct ClickCase {
     WORD code;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ScrollBarClickTest : public ScrollBarMouseTest, public testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ScrollBarClickTest, ClickSendsItsCodeThenEndScroll) {

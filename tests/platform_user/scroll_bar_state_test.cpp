@@ -25,6 +25,10 @@ struct RangeCase {
     INT16 pos;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.minPos << ".." << c.maxPos << " at " << c.pos;
+}
+
 class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};
 
 TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchangedAndTheBarStays) {
