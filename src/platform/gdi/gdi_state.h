@@ -16,7 +16,8 @@ struct DeviceContext {
     HWND window = 0;
     user::DrawingTarget target;
 
-    // Always objects alive: an object selected somewhere is not deleted.
+    // The selected objects, alive as long as they are selected (DeleteObject
+    // refuses a selected object).
     HFONT font = 0;
     HPEN pen = 0;
     HBRUSH brush = 0;
