@@ -28,11 +28,11 @@ WORD ReferenceHost::AccessRefusal(const PropertyInfo& info, std::optional<WORD> 
 WORD ReferenceHost::SetOwnProperty(Control& control, WORD property, const PropertyInfo& info,
                                    std::optional<WORD> element, const PropertyValue& given) {
     if (WORD refusal = AccessRefusal(info, element)) return refusal;
-    if (mode_ == MODE_RUN && info.Has(FLAG_DESIGN_SET_ONLY)) return ERR_NOT_SET_AT_RUN_TIME;
     // An element of an array has no place in the record: only the control can take it.
     const bool array = info.Has(FLAG_ARRAY);
     const bool stores = info.Has(FLAG_HOST_STORES) && !array;
     if (!stores && !info.Has(FLAG_NOTIFY_SET)) return ERR_READ_ONLY;
+    if (mode_ == MODE_RUN && info.Has(FLAG_DESIGN_SET_ONLY)) return ERR_NOT_SET_AT_RUN_TIME;
     std::optional<ValueType> type = ValueTypeOf(info);
     if (!type) return ERR_ILLEGAL_FUNCTION_CALL;
     PropertyResult converted = ConvertValue(*type, given);
