@@ -95,7 +95,7 @@ Snapshot PaintTest::Capture() const {
     return shot;
 }
 
-Snapshot PaintTest::Reference(std::span<const Piece> pieces, INT16 y, COLORREF fore, COLORREF back) const {
+Snapshot PaintTest::Reference(std::span<const TextPiece> pieces, INT16 y, COLORREF fore, COLORREF back) const {
     HDC dc = gdi::GetDC(window_);
     const HFONT font = Record()->Font;
     if (font != 0) gdi::SelectObject(dc, font);
@@ -105,7 +105,7 @@ Snapshot PaintTest::Reference(std::span<const Piece> pieces, INT16 y, COLORREF f
     gdi::FillRect(dc, &client, brush);
     gdi::SetTextColor(dc, fore);
     gdi::SetBkColor(dc, back);
-    for (const Piece& piece : pieces)
+    for (const TextPiece& piece : pieces)
         gdi::TextOut(dc, piece.x, y, piece.text.c_str(), static_cast<INT16>(piece.text.size()));
     gdi::SelectObject(dc, gdi::GetStockObject(SYSTEM_FONT));
     gdi::DeleteObject(brush);
@@ -114,8 +114,8 @@ Snapshot PaintTest::Reference(std::span<const Piece> pieces, INT16 y, COLORREF f
 }
 
 Snapshot PaintTest::Reference(const std::string& text, INT16 y, COLORREF fore, COLORREF back) const {
-    const Piece piece{text, 0};
-    return Reference(std::span<const Piece>(&piece, 1), y, fore, back);
+    const TextPiece piece{text, 0};
+    return Reference(std::span<const TextPiece>(&piece, 1), y, fore, back);
 }
 
 INT16 PaintTest::OuterHeight() const {

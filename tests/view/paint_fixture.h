@@ -25,6 +25,12 @@ struct Snapshot {
     bool SameRows(const Snapshot& other, INT16 top, INT16 bottom) const;
 };
 
+// A piece of text drawn from x on.
+struct TextPiece {
+    std::string text;
+    INT16 x = 0;
+};
+
 class PaintTest : public ReferencePlatformTest {
 protected:
     static constexpr INT16 kControlX = 10;
@@ -57,15 +63,10 @@ protected:
     void Smear() const;
 
     Snapshot Capture() const;
-    // A piece of text starting at x.
-    struct Piece {
-        std::string text;
-        INT16 x = 0;
-    };
     // What the client area shows with nothing but these pieces drawn at row
     // top y by the drawing layer itself, in the control's font, fore on back
     // and on a background of back. It replaces what the window showed.
-    Snapshot Reference(std::span<const Piece> pieces, INT16 y, COLORREF fore, COLORREF back) const;
+    Snapshot Reference(std::span<const TextPiece> pieces, INT16 y, COLORREF fore, COLORREF back) const;
     Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = kBlack, COLORREF back = kWhite) const;
     INT16 OuterHeight() const;
     INT16 ClientRight() const;
