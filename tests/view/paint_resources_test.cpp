@@ -2,6 +2,7 @@
 // what it needs.
 #include "platform/gdi/gdi_state.h"
 #include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
 #include "store/line_store.h"
 #include "view/line_buffer.h"
 #include "view/list_options.h"
@@ -38,6 +39,8 @@ TEST_F(PaintTest, AThreeDPaintGivesBackItsContextPensAndBrushAndUnlocksTheBlock)
     EXPECT_EQ(platform::kernel::GlobalLockCount(Record()->BlockBuffer), 0);
 }
 
+// A record address kept across the resize reads freed bytes: the sanitizer
+// build stops there.
 TEST_F(PaintTest, TheRecordMayMoveWhileThePaintResizesTheWindow) {
     CreateControl(200, 125);  // not whole rows: the paint resizes
     AppendLines(20);

@@ -72,7 +72,7 @@ TEST_F(PaintTest, RowsGoOnAcrossABlockBoundary) {
 
     Paint();
 
-    EXPECT_EQ(Record()->CurrentBlock, 1);
+    EXPECT_EQ(INT16{Record()->CurrentBlock}, 1);
     const Snapshot painted = Capture();
     for (LONG row = 0; row < 5; ++row) {
         const auto top = static_cast<INT16>(row * kMonoHeight);
@@ -91,7 +91,7 @@ TEST_F(PaintTest, RowsPastAFullLastBlockPageInNothing) {
 
     Paint();
 
-    EXPECT_EQ(Record()->CurrentBlock, 0);
+    EXPECT_EQ(INT16{Record()->CurrentBlock}, 0);
     const Snapshot painted = Capture();
     EXPECT_TRUE(painted.SameRows(Reference("Line 4999", kMonoHeight), kMonoHeight, 2 * kMonoHeight));
     EXPECT_TRUE(painted.Uniform(0, 2 * kMonoHeight, painted.width, painted.height, kWhite));
@@ -106,7 +106,7 @@ TEST_F(PaintTest, ATopIndexFarPastTheListFillsEveryRow) {
 
     Paint();
 
-    EXPECT_EQ(Record()->CurrentBlock, 0);
+    EXPECT_EQ(INT16{Record()->CurrentBlock}, 0);
     const Snapshot painted = Capture();
     EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, kWhite));
 }

@@ -106,4 +106,24 @@ TEST_P(FillTest, TheAreaBelowTheLastLineIsBackground) {
 INSTANTIATE_TEST_SUITE_P(Cases, FillTest, testing::ValuesIn(kFills),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without LO_FREETOPINDEX the first empty slot of block 0 ends the loop, so
+// a short list scrolled down (the window grew after it was scrolled) leaves
+// the rows between its last line and ListCount rows down as they were; the
+// fill below covers only from there.
+TEST_F(PaintTest, AScrolledShortListEndsAtItsLastLineWithoutTheRowFill) {
+    CreateControl(200, 160);
+    AppendLines(3);
+    Paint();
+    ASSERT_EQ(Record()->VisibleRows, 10);
+    Record()->TopIndex = 1;
+    Smear();
+
+    Paint();
+
+    const Snapshot painted = Capture();
+    EXPECT_TRUE(painted.SameRows(Reference("Line 2", 16), 16, 32));
+    EXPECT_TRUE(painted.Uniform(0, 32, painted.width, 48, kSmear));
+    EXPECT_TRUE(painted.Uniform(0, 48, painted.width, painted.height, kWhite));
+}
+
 }  // namespace
