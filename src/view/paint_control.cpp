@@ -114,7 +114,7 @@ void PaintRunMode(HWND window, HCTL control, ControlRecord* record) {
     paint.hpos = record->HScroll != 0 ? GetScrollPos(window, SB_HORZ) : static_cast<INT16>(0);
     PlaceTabStops(paint, record);
     const HGLOBAL blockBuffer = record->BlockBuffer;
-    DrawList(paint, control, static_cast<BlockRecord*>(GlobalLock(blockBuffer)));
+    DrawList(paint, control, LockBlockBuffer(blockBuffer));
 
     GiveBackTools(paint);
     ReleasePaintResources(paint, previousFont);

@@ -21,7 +21,9 @@ bool Snapshot::Uniform(INT16 left, INT16 top, INT16 right, INT16 bottom, COLORRE
     return true;
 }
 
-bool Snapshot::Contains(COLORREF colour) const { return std::ranges::find(pixels, colour) != pixels.end(); }
+bool Snapshot::Contains(COLORREF colour) const {
+    return std::ranges::find(pixels, colour) != pixels.end();
+}
 
 bool Snapshot::SameRows(const Snapshot& other, INT16 top, INT16 bottom) const {
     if (width != other.width) return false;
@@ -38,7 +40,9 @@ void PaintTest::SetUp() {
     ASSERT_NE(form_, 0);
 }
 
-void PaintTest::TearDown() { paint_test::OnSize(nullptr); }
+void PaintTest::TearDown() {
+    paint_test::OnSize(nullptr);
+}
 
 void PaintTest::CreateControl(INT16 width, INT16 height) {
     const platform::host::ControlCreation made =
@@ -48,7 +52,9 @@ void PaintTest::CreateControl(INT16 width, INT16 height) {
     window_ = host_.ControlWindow(control_);
 }
 
-void PaintTest::UseMonoFont() { Record()->Font = gdi::CreateFont("DejaVu Sans Mono", 14, false); }
+void PaintTest::UseMonoFont() {
+    Record()->Font = gdi::CreateFont("DejaVu Sans Mono", 14, false);
+}
 
 void PaintTest::SetTabStops(std::span<const INT16> stops) {
     ControlRecord* record = Record();
@@ -61,7 +67,9 @@ void PaintTest::AppendLines(LONG count, const std::string& prefix) {
     for (LONG i = 0; i < count; ++i) Append(prefix + std::to_string(i));
 }
 
-void PaintTest::Append(const std::string& text) { ASSERT_EQ(AppendLine(control_, window_, text.c_str()), 0); }
+void PaintTest::Append(const std::string& text) {
+    ASSERT_EQ(AppendLine(control_, window_, text.c_str()), 0);
+}
 
 void PaintTest::Select(LONG line) {
     ControlRecord* record = Record();
@@ -72,7 +80,9 @@ void PaintTest::Select(LONG line) {
     GlobalUnlock(record->BlockBuffer);
 }
 
-void PaintTest::Paint() const { PaintControl(window_, control_, Record()); }
+void PaintTest::Paint() const {
+    PaintControl(window_, control_, Record());
+}
 
 void PaintTest::Smear() const {
     HDC dc = gdi::GetDC(window_);

@@ -13,7 +13,9 @@ namespace {
 
 namespace gdi = platform::gdi;
 
-void* NoMemory(std::size_t) { return nullptr; }
+void* NoMemory(std::size_t) {
+    return nullptr;
+}
 
 class NoLineBufferTest : public PaintTest {
 protected:
@@ -34,7 +36,8 @@ TEST_F(PaintTest, AThreeDPaintGivesBackItsContextPensAndBrushAndUnlocksTheBlock)
 
     const gdi::GdiState& state = gdi::Gdi();
     EXPECT_FALSE(state.contexts.Any([&](const gdi::DeviceContext& dc) { return dc.window == window_; }));
-    EXPECT_FALSE(state.pens.Any([](const gdi::Pen& pen) { return pen.colour == kShadowGrey || pen.colour == kLightGrey; }));
+    EXPECT_FALSE(
+        state.pens.Any([](const gdi::Pen& pen) { return pen.colour == kShadowGrey || pen.colour == kLightGrey; }));
     EXPECT_FALSE(state.brushes.Any([](const gdi::Brush& brush) { return brush.colour == kNavy; }));
     EXPECT_EQ(platform::kernel::GlobalLockCount(Record()->BlockBuffer), 0);
 }

@@ -13,8 +13,8 @@ TEST_F(PaintTest, WritesAThreeDScreenshotWithTabStopsAndASelectedLine) {
     const INT16 stops[] = {12, 20};
     SetTabStops(stops);
     const char* rows[] = {
-        "Name\tSize\tKind",     "alpha.txt\t12\tText",    "beta\t7\tFolder", "gamma.dat\t1024\tData",
-        "delta\t0\tEmpty",      "epsilon.log\t88\tLog", "zeta\t3\tText",   "eta is a rather long line\t5\tText",
+        "Name\tSize\tKind", "alpha.txt\t12\tText",  "beta\t7\tFolder", "gamma.dat\t1024\tData",
+        "delta\t0\tEmpty",  "epsilon.log\t88\tLog", "zeta\t3\tText",   "eta is a rather long line\t5\tText",
     };
     for (const char* row : rows) Append(row);
     Select(2);

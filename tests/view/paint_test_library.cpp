@@ -27,7 +27,9 @@ WORD Init(WORD, WORD) {
     return HostRegisterModel(instance, MAKELONG(LibraryDataSegment().layout.controlModel, instance));
 }
 
-void Repaint(HCTL control, HWND window) { PaintControl(window, control, DerefControlRecord(control)); }
+void Repaint(HCTL control, HWND window) {
+    PaintControl(window, control, DerefControlRecord(control));
+}
 
 LONG Procedure(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ControlRecord* record = DerefControlRecord(control);
@@ -68,7 +70,9 @@ LONG Procedure(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void OnSize(std::function<void()> hook) { sizeHook = std::move(hook); }
+void OnSize(std::function<void()> hook) {
+    sizeHook = std::move(hook);
+}
 
 const ModuleDefinition& Module() {
     static const ExportEntry exports[] = {
@@ -76,9 +80,9 @@ const ModuleDefinition& Module() {
         {kProcedureOrdinal, "PAINTTESTCTLPROC", reinterpret_cast<FARPROC>(&Procedure)},
     };
     const DataSegmentImage& image = LibraryDataSegment();
-    static const ModuleDefinition module{"PAINTTEST", Startup, exports,
-                                         std::span<const BYTE>(image.bytes.data(), image.size), image.codeFixups,
-                                         image.dataFixups};
+    static const ModuleDefinition module{"PAINTTEST",      Startup,
+                                         exports,          std::span<const BYTE>(image.bytes.data(), image.size),
+                                         image.codeFixups, image.dataFixups};
     return module;
 }
 

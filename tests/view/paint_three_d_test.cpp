@@ -38,7 +38,9 @@ TEST_P(ThreeDLineTest, ShadowAboveAndLightBelowEveryRowBoundary) {
     for (INT16 k = 0; k < Record()->VisibleRows; ++k) {
         const auto boundary = static_cast<INT16>((k + 1) * rowHeight);
         // The client area is two pixels shorter than the rows (the border).
-        const auto rowIs = [&](INT16 y, COLORREF colour) { return y >= painted.height || painted.UniformRow(y, colour); };
+        const auto rowIs = [&](INT16 y, COLORREF colour) {
+            return y >= painted.height || painted.UniformRow(y, colour);
+        };
         EXPECT_TRUE(rowIs(static_cast<INT16>(boundary - 1), GetParam().shadow)) << k;
         EXPECT_TRUE(rowIs(boundary, kWhite)) << k;
         EXPECT_TRUE(rowIs(static_cast<INT16>(boundary + 1), GetParam().light)) << k;
