@@ -19,6 +19,21 @@ struct CodeFixup {
     WORD ordinal;
 };
 
+// A far data address to write into the data segment at load time: the
+// address of this library's data segment at target, at this offset.
+struct DataFixup {
+    WORD offset;
+    WORD target;
+};
+
+// A resource of the library, as a resource compiler would have bound it.
+constexpr WORD RT_BITMAP = 2;
+struct ResourceEntry {
+    WORD type;
+    WORD id;
+    std::span<const BYTE> bytes;
+};
+
 // The library's start-up: instance handle, data segment selector, heap size,
 // command line. Answers 1 for success.
 using LibraryStartup = INT16 (*)(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR commandLine);
@@ -29,4 +44,6 @@ struct ModuleDefinition {
     std::span<const ExportEntry> exports;
     std::span<const BYTE> dataSegment;
     std::span<const CodeFixup> fixups;
+    std::span<const DataFixup> dataFixups = {};
+    std::span<const ResourceEntry> resources = {};
 };

@@ -1,0 +1,79 @@
+#include "host/exports.h"
+
+#include <cstring>
+
+#include "host/control_procedure.h"
+#include "host/errors.h"
+#include "host/library.h"
+#include "store/control_record.h"
+#include "store/lines.h"
+
+namespace {
+
+constexpr char REVISION[] = "$Revision: 1.46 $";
+constexpr std::size_t VERSION_BYTES = 5;
+constexpr INT16 LIGHT_LINE = 1;
+constexpr INT16 SHADOW_LINE = 2;
+
+ControlRecord* RecordOfWindow(HWND window, HCTL* control) {
+    *control = HostControlFromWindow(window);
+    return *control != 0 ? DerefControlRecord(*control) : nullptr;
+}
+
+bool IsColorComponent(INT16 value) { return value >= 0 && value <= 255; }
+
+template <typename Function>
+FARPROC Procedure(Function* function) {
+    return reinterpret_cast<FARPROC>(function);
+}
+
+}  // namespace
+
+INT16 GETKLOVAVERSION(SEGPTR buffer) {
+    const char* version = std::strchr(REVISION, ':') + 1;
+    std::memcpy(MapSL(buffer, VERSION_BYTES), version, VERSION_BYTES);
+    return 0;
+}
+
+INT16 ADJUSTCOLOR(HWND window, INT16 which, INT16 red, INT16 green, INT16 blue) {
+    HCTL control = 0;
+    ControlRecord* record = RecordOfWindow(window, &control);
+    if (record == nullptr) {
+        return ERR_BAD_ARGUMENT;
+    }
+    if (!IsColorComponent(red) || !IsColorComponent(green) || !IsColorComponent(blue)) {
+        return ERR_BAD_ARGUMENT;
+    }
+    const COLORREF color = RGB(static_cast<BYTE>(red), static_cast<BYTE>(green), static_cast<BYTE>(blue));
+    switch (which) {
+        case LIGHT_LINE:
+            record->LightLineColor = color;
+            return 0;
+        case SHADOW_LINE:
+            record->ShadowLineColor = color;
+            return 0;
+        default:
+            return ERR_BAD_ARGUMENT;
+    }
+}
+
+INT16 ADDLINE(HWND window, SEGPTR text) {
+    HCTL control = 0;
+    if (RecordOfWindow(window, &control) == nullptr || text == 0) {
+        return ERR_BAD_ARGUMENT;
+    }
+    return static_cast<INT16>(AppendLine(control, window, MapSLString(text)));
+}
+
+std::span<const ExportEntry> LibraryExports() {
+    static const ExportEntry exports[] = {
+        {1, "WEP", Procedure(&WEP)},
+        {2, "GETKLOVAVERSION", Procedure(&GETKLOVAVERSION)},
+        {3, "VBINITCC", Procedure(&VBINITCC)},
+        {5, "KLOVACTLPROC", Procedure(&KLOVACTLPROC)},
+        {7, "ADJUSTCOLOR", Procedure(&ADJUSTCOLOR)},
+        {8, "VBGETMODELINFO", Procedure(&VBGETMODELINFO)},
+        {9, "ADDLINE", Procedure(&ADDLINE)},
+    };
+    return exports;
+}

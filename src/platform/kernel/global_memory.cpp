@@ -1,0 +1,140 @@
+// Movable global memory with lock counts. Each block has a selector of its
+// own, so its far address stays valid while its bytes move. In strict mode a
+// movable block really moves whenever its lock count drops to 0: the old bytes
+// are poisoned and freed, so an address kept across an unlock is caught.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/selectors.h"
+
+namespace platform::kernel {
+namespace {
+
+constexpr BYTE kFreedPoison = 0xDD;
+constexpr BYTE kUninitialised = 0xCD;
+// Global blocks of a 16-bit system fit one selector's reach.
+constexpr DWORD kMaxBlockBytes = 0x10000;
+
+struct Block {
+    BYTE* bytes = nullptr;
+    DWORD size = 0;
+    WORD lockCount = 0;
+    bool movable = false;
+};
+
+struct GlobalHeap {
+    std::unordered_map<HGLOBAL, Block> blocks;
+    bool strict = true;
+};
+
+GlobalHeap& Heap() {
+    static GlobalHeap heap;
+    return heap;
+}
+
+// A block's handle is its selector with the low bit cleared, so that a
+// selector passed as a handle, or a handle as a selector, is refused.
+HGLOBAL HandleOf(WORD selector) { return static_cast<HGLOBAL>(selector & ~1u); }
+WORD SelectorOf(HGLOBAL handle) { return static_cast<WORD>(handle | 1u); }
+
+Block& BlockOrFault(HGLOBAL handle, const char* call) {
+    auto found = Heap().blocks.find(handle);
+    if (found == Heap().blocks.end()) {
+        char what[80];
+        std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
+        ProtectionFault(what);
+    }
+    return found->second;
+}
+
+void Discard(BYTE* bytes, DWORD size) {
+    std::memset(bytes, kFreedPoison, size);
+    // Keeps the compiler from dropping the poison as a store nobody reads.
+    asm volatile("" : : "r"(bytes) : "memory");
+    std::free(bytes);
+}
+
+void MoveBytes(HGLOBAL handle, Block& block) {
+    auto* moved = static_cast<BYTE*>(std::malloc(block.size));
+    if (moved == nullptr) return;  // no room to move to: stays where it is
+    std::memcpy(moved, block.bytes, block.size);
+    Discard(block.bytes, block.size);
+    block.bytes = moved;
+    FindSegment(SelectorOf(handle))->base = moved;
+}
+
+}  // namespace
+
+void SetStrictMode(bool on) { Heap().strict = on; }
+bool StrictMode() { return Heap().strict; }
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
+    if (bytes == 0 || bytes > kMaxBlockBytes) return 0;
+    auto* memory = static_cast<BYTE*>(std::malloc(bytes));
+    if (memory == nullptr) return 0;
+    std::memset(memory, (flags & GMEM_ZEROINIT) ? 0 : kUninitialised, bytes);
+    WORD selector = NewSelector(memory, bytes);
+    if (selector == 0) {
+        std::free(memory);
+        return 0;
+    }
+    HGLOBAL handle = HandleOf(selector);
+    Heap().blocks[handle] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0};
+    return handle;
+}
+
+void* GlobalLock(HGLOBAL handle) {
+    Block& block = BlockOrFault(handle, "GlobalLock");
+    ++block.lockCount;
+    return block.bytes;
+}
+
+BOOL GlobalUnlock(HGLOBAL handle) {
+    Block& block = BlockOrFault(handle, "GlobalUnlock");
+    if (block.lockCount == 0) return 0;
+    --block.lockCount;
+    if (block.lockCount == 0 && block.movable && Heap().strict) MoveBytes(handle, block);
+    return block.lockCount != 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL handle) {
+    auto found = Heap().blocks.find(handle);
+    if (found == Heap().blocks.end()) return handle;
+    Discard(found->second.bytes, found->second.size);
+    ReleaseSelector(SelectorOf(handle));
+    Heap().blocks.erase(found);
+    return 0;
+}
+
+WORD GlobalLockCount(HGLOBAL handle) { return BlockOrFault(handle, "GlobalLockCount").lockCount; }
+
+DWORD GlobalSize(HGLOBAL handle) {
+    auto found = Heap().blocks.find(handle);
+    return found == Heap().blocks.end() ? 0 : found->second.size;
+}
+
+bool IsGlobalHandle(HGLOBAL handle) { return Heap().blocks.count(handle) != 0; }
+
+SEGPTR GlobalSegPtr(HGLOBAL handle) {
+    BlockOrFault(handle, "GlobalSegPtr");
+    return MAKELONG(0, SelectorOf(handle));
+}
+
+void GlobalMove(HGLOBAL handle) {
+    Block& block = BlockOrFault(handle, "GlobalMove");
+    if (block.lockCount == 0 && block.movable) MoveBytes(handle, block);
+}
+
+DWORD GlobalBlockCount() { return static_cast<DWORD>(Heap().blocks.size()); }
+
+void Reset(bool strict) {
+    for (auto& [handle, block] : Heap().blocks) std::free(block.bytes);
+    Heap() = GlobalHeap{};
+    Heap().strict = strict;
+    ResetSelectors();
+}
+
+}  // namespace platform::kernel

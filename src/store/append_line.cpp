@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "host/errors.h"
+#include "store/line_store.h"
+#include "store/lines.h"
+#include "store/list_file_table.h"
+#include "view/last_measures.h"
+
+namespace {
+
+// Below this many lines the vertical scroll range counts lines one to one.
+constexpr LONG EXACT_VERTICAL_RANGE_LINES = 10000;
+
+// Gives up a rollover whose new block cannot be used: the buffer holds that
+// block, not the full one, which is safe in the file.
+void UndoRollOver(ControlRecord* record, ListFile& listFile) {
+    listFile.DiscardFrom(record->BlockPos[record->CurrentBlock]);
+    record->CurrentBlock = NO_BLOCK;
+    record->LastBlock = static_cast<INT16>(record->LastBlock - 1);
+    record->LastBlockFill = LINES_PER_BLOCK;
+}
+
+// Stores the full last block and starts a new, empty one after the texts.
+bool RollOver(ControlRecord* record, BlockRecord* buffer, ListFile& listFile) {
+    if (!listFile.WriteBlock(record->BlockPos[record->CurrentBlock], *buffer)) {
+        // Its stored copy may be torn now: write it again when it is paged out.
+        buffer->BlockDirty = 1;
+        return false;
+    }
+    record->CurrentBlock = static_cast<INT16>(record->CurrentBlock + 1);
+    if (record->CurrentBlock > record->LastBlock) {
+        record->LastBlock = static_cast<INT16>(record->LastBlock + 1);
+    }
+    record->LastBlockFill = 0;
+    buffer->BlockDirty = 0;
+    record->BlockPos[record->CurrentBlock] = static_cast<LONG>(listFile.End());
+    // Selected flags and item data keep the full block's values until each slot is used.
+    for (LONG slot = 0; slot < LINES_PER_BLOCK; ++slot) {
+        buffer->LineOffset[slot] = 0;
+    }
+    if (!listFile.AppendBlock(*buffer)) {
+        UndoRollOver(record, listFile);
+        return false;
+    }
+    return true;
+}
+
+// The file part of an append: the text at the end of the file and its slot
+// in the last block. On a refusal the list is as it was.
+LONG StoreLine(ControlRecord* record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
+    if (record->LastBlock != record->CurrentBlock && !PageInBlock(record->LastBlock, 0, record, buffer)) {
+        return ERR_WRITE_LIST_FILE;
+    }
+    const bool lastBlockFull = record->ListCount % LINES_PER_BLOCK == 0 && record->ListCount != 0;
+    // Texts and blocks are found by signed 32-bit file positions.
+    if (listFile.End() + (lastBlockFull ? BLOCK_BYTES : 0) > INT32_MAX) {
+        return ERR_LIST_FULL;
+    }
+    if (lastBlockFull && !RollOver(record, buffer, listFile)) {
+        return ERR_WRITE_LIST_FILE;
+    }
+    const auto textStart = static_cast<LONG>(listFile.End());
+    if (!listFile.AppendText(text, length)) {
+        if (lastBlockFull) {
+            UndoRollOver(record, listFile);
+        }
+        return ERR_WRITE_LIST_FILE;
+    }
+    const WORD slot = record->LastBlockFill;
+    buffer->LineOffset[slot] = textStart;
+    buffer->SelectedFlag[slot] = 0;
+    buffer->ItemDataValue[slot] = 0;
+    buffer->BlockDirty = 1;
+    record->ListCount += 1;
+    record->LastBlockFill = static_cast<WORD>(record->LastBlockFill + 1);
+    return 0;
+}
+
+HGDIOBJ ControlFont(const ControlRecord* record) {
+    return record->Font != 0 ? record->Font : GetStockObject(SYSTEM_FONT);
+}
+
+// A line longer than all before it sets the horizontal range: its width in
+// columns, measured with the control's font when there are tab stops.
+void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
+    record->MaxLineLength = length;
+    record->WidestLineChars = length;
+    // Until something has measured a column, measure one now.
+    const bool measureMetrics = LastMetrics.tmAveCharWidth <= 0;
+    const INT16 tabCount = std::min(INT16{record->TabCount}, MAX_TAB_STOPS);
+    INT16 pixels = 0;
+    if (measureMetrics || tabCount > 0) {
+        HDC dc = GetDC(window);
+        HGDIOBJ previous = SelectObject(dc, ControlFont(record));
+        if (measureMetrics) {
+            GetTextMetrics(dc, &LastMetrics);
+        }
+        if (tabCount > 0) {
+            INT16 tabStops[MAX_TAB_STOPS];
+            for (INT16 tab = 0; tab < tabCount; ++tab) {
+                tabStops[tab] = record->TabStopPixels[tab];
+            }
+            pixels = static_cast<INT16>(LOWORD(GetTabbedTextExtent(dc, text, length, tabCount, tabStops)));
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(window, dc);
+    }
+    const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
+    if (tabCount > 0) {
+        record->WidestLineChars = static_cast<INT16>(pixels / avg);
+    }
+    SetColumnRange(record, window, static_cast<INT16>(LastRect.right - LastRect.left), avg);
+}
+
+// What follows a stored line: the measures, the vertical range and the repaint.
+void ShowNewLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
+    if (record->MaxLineLength < length) {
+        NoteLongestLine(record, window, text, length);
+    }
+    if (record->ListCount < EXACT_VERTICAL_RANGE_LINES) {
+        constexpr BOOL redraw = 0;
+        SetScrollRange(window, SB_VERT, 0, static_cast<INT16>(record->ListCount - record->VisibleRows), redraw);
+    }
+    // The new line lies in a visible row or the row just below the last whole one.
+    if (std::int64_t{record->TopIndex} + record->VisibleRows >= std::int64_t{record->ListCount} - 1) {
+        SendMessage(window, WM_PAINT, 0, 0);  // may move the record: it is not touched again
+    }
+}
+
+}  // namespace
+
+LONG AppendLine(HCTL control, HWND window, LPCSTR text) {
+    ControlRecord* record = DerefControlRecord(control);
+    ListFile* listFile = record != nullptr ? ListFileOf(record) : nullptr;
+    if (listFile == nullptr) {
+        return ReportError(ERR_OPEN_LIST_FILE);
+    }
+    // Measured in full: a 16-bit length could not tell a too long line from a short one.
+    const std::size_t length = std::strlen(text);
+    if (length > MAX_LINE_BYTES) {
+        return ReportError(ERR_LINE_TOO_LONG);
+    }
+    if (record->ListCount >= MAX_LINES) {
+        return ReportError(ERR_LIST_FULL);
+    }
+    const HGLOBAL bufferHandle = record->BlockBuffer;
+    BlockRecord* buffer = LockBlockBuffer(bufferHandle);
+    const LONG refusal = StoreLine(record, buffer, *listFile, text, length);
+    if (refusal == 0) {
+        ShowNewLine(record, window, text, static_cast<INT16>(length));
+    }
+    GlobalUnlock(bufferHandle);
+    return refusal == 0 ? 0 : ReportError(static_cast<WORD>(refusal));
+}

@@ -1,0 +1,108 @@
+#include "store/list_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "store/file_system.h"
+
+bool ListFile::AppendText(const char* text, std::size_t length) {
+    const std::size_t count = length + 1;
+    if (pending_ + count > BUFFER_BYTES && !Flush()) {
+        return false;
+    }
+    const std::int64_t start = end_;
+    const bool reserved = Reserved(start + static_cast<std::int64_t>(count));
+    std::memcpy(buffer_.data() + pending_, text, length);
+    buffer_[pending_ + length] = '\n';
+    pending_ += count;
+    end_ += static_cast<std::int64_t>(count);
+    if (reserved || Flush()) {
+        return true;
+    }
+    DiscardFrom(start);
+    return false;
+}
+
+bool ListFile::AppendBlock(const BlockRecord& block) {
+    // The block goes after the buffered texts, so they go first.
+    if (!Flush() || !WriteFully(&block, BLOCK_BYTES, end_)) {
+        return false;
+    }
+    end_ += BLOCK_BYTES;
+    return true;
+}
+
+void ListFile::DiscardFrom(std::int64_t position) {
+    const std::int64_t unwrittenBefore = std::max<std::int64_t>(position - PendingStart(), 0);
+    pending_ = static_cast<std::size_t>(std::min<std::int64_t>(unwrittenBefore, static_cast<std::int64_t>(pending_)));
+    end_ = position;
+}
+
+bool ListFile::WriteBlock(std::int64_t position, const BlockRecord& block) {
+    Flush();
+    return WriteFully(&block, BLOCK_BYTES, position);
+}
+
+bool ListFile::ReadBlock(std::int64_t position, BlockRecord* block) {
+    Flush();
+    auto* bytes = reinterpret_cast<char*>(block);
+    std::size_t done = 0;
+    while (done < BLOCK_BYTES) {
+        long got = InstalledListFileSystem().ReadAt(file_, bytes + done, BLOCK_BYTES - done,
+                                                    position + static_cast<std::int64_t>(done));
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+long ListFile::Read(std::int64_t position, char* bytes, std::size_t count) {
+    Flush();
+    return InstalledListFileSystem().ReadAt(file_, bytes, count, position);
+}
+
+bool ListFile::Flush() {
+    const std::size_t written = WriteSome(buffer_.data(), pending_, PendingStart());
+    std::memmove(buffer_.data(), buffer_.data() + written, pending_ - written);
+    pending_ -= written;
+    return pending_ == 0;
+}
+
+bool ListFile::Reserved(std::int64_t through) {
+    if (through <= reservedEnd_) {
+        return true;
+    }
+    if (!canReserve_) {
+        return false;
+    }
+    const std::int64_t from = std::max(reservedEnd_, end_);
+    const std::int64_t length = std::max(RESERVE_CHUNK_BYTES, through - from);
+    if (InstalledListFileSystem().Reserve(file_, from, length) != 0) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+            canReserve_ = false;
+        }
+        return false;
+    }
+    reservedEnd_ = from + length;
+    return true;
+}
+
+bool ListFile::WriteFully(const void* bytes, std::size_t count, std::int64_t position) {
+    return WriteSome(static_cast<const char*>(bytes), count, position) == count;
+}
+
+std::size_t ListFile::WriteSome(const char* bytes, std::size_t count, std::int64_t position) {
+    std::size_t done = 0;
+    while (done < count) {
+        long wrote = InstalledListFileSystem().WriteAt(file_, bytes + done, count - done,
+                                                       position + static_cast<std::int64_t>(done));
+        if (wrote <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return done;
+}

@@ -1,0 +1,61 @@
+// One open list file as the store writes it. Texts are appended through a
+// fixed-size write-behind buffer; block records are written and read at their
+// positions, and every read or block write first flushes the buffer, so the
+// file holds exactly what was appended whenever anything looks at it.
+//
+// An append is answered true only when its bytes are sure to reach the file:
+// written already, or buffered inside disk space reserved ahead for the file.
+// Where space cannot be reserved the bytes are written through at once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "store/block_record.h"
+
+class ListFile {
+public:
+    // Room for the longest text and its line feed.
+    static constexpr std::size_t BUFFER_BYTES = 32768;
+    static constexpr std::int64_t RESERVE_CHUNK_BYTES = 1 << 20;
+
+    // The file is empty; the buffer is the store's block buffer.
+    ListFile(int file, HGLOBAL blockBuffer) : file_(file), blockBuffer_(blockBuffer) {}
+
+    int Handle() const { return file_; }
+    HGLOBAL BlockBuffer() const { return blockBuffer_; }
+    // The position where the next appended bytes go: the end of the file.
+    std::int64_t End() const { return end_; }
+
+    // Appends the text and one line feed.
+    bool AppendText(const char* text, std::size_t length);
+    // Appends a block record at the end of the file.
+    bool AppendBlock(const BlockRecord& block);
+    // Forgets what was appended from this position on (after an append that
+    // had to be undone); the bytes may stay in the file, past its end.
+    void DiscardFrom(std::int64_t position);
+
+    bool WriteBlock(std::int64_t position, const BlockRecord& block);
+    bool ReadBlock(std::int64_t position, BlockRecord* block);
+    // Reads up to count bytes; the number read, or -1.
+    long Read(std::int64_t position, char* bytes, std::size_t count);
+
+    // Writes out the buffered bytes; what cannot be written stays buffered.
+    bool Flush();
+
+private:
+    std::int64_t PendingStart() const { return end_ - static_cast<std::int64_t>(pending_); }
+    bool Reserved(std::int64_t through);
+    bool WriteFully(const void* bytes, std::size_t count, std::int64_t position);
+    // Writes until done or refused; the number of bytes written.
+    std::size_t WriteSome(const char* bytes, std::size_t count, std::int64_t position);
+
+    int file_;
+    HGLOBAL blockBuffer_;
+    std::int64_t end_ = 0;
+    std::int64_t reservedEnd_ = 0;
+    bool canReserve_ = true;
+    std::size_t pending_ = 0;
+    std::array<char, BUFFER_BYTES> buffer_;
+};

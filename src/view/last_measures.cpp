@@ -1,0 +1,4 @@
+#include "view/last_measures.h"
+
+TEXTMETRIC LastMetrics{};
+RECT LastRect{};

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/kernel/kernel.h"
+
+namespace {
+
+namespace k = platform::kernel;
+
+class FarAddress : public testing::Test {
+protected:
+    void SetUp() override { k::Reset(true); }
+    void TearDown() override { k::Reset(true); }
+};
+
+TEST_F(FarAddress, ResolvesWithinItsSegment) {
+    char bytes[16] = "far";
+    SEGPTR address = k::MapLS(bytes, sizeof bytes);
+    EXPECT_EQ(LOWORD(address), 0);
+    EXPECT_EQ(k::MapSL(address, 16), bytes);
+    EXPECT_EQ(k::MapSL(address + 15, 1), bytes + 15);
+    EXPECT_STREQ(k::MapSLString(address), "far");
+    k::UnMapLS(address);
+}
+
+TEST_F(FarAddress, NullPointerMapsToTheNullAddress) { EXPECT_EQ(k::MapLS(nullptr, 4), 0u); }
+
+using FarAddressDeathTest = FarAddress;
+
+TEST_F(FarAddressDeathTest, OutsideItsSegmentIsAProtectionFault) {
+    char bytes[16] = {};
+    SEGPTR address = k::MapLS(bytes, sizeof bytes);
+    EXPECT_DEATH(k::MapSL(address, 17), "general protection fault: 17 bytes at .* outside the segment of 16");
+    EXPECT_DEATH(k::MapSL(address + 16, 1), "outside the segment");
+    EXPECT_DEATH(k::MapSL(0, 1), "no such segment");
+}
+
+TEST_F(FarAddressDeathTest, ATextWithoutTerminatorInItsSegmentIsAProtectionFault) {
+    char bytes[4] = {'a', 'b', 'c', 'd'};
+    SEGPTR address = k::MapLS(bytes, sizeof bytes);
+    EXPECT_DEATH(k::MapSLString(address), "has no terminator");
+}
+
+TEST_F(FarAddressDeathTest, AnUnmappedAddressIsAProtectionFault) {
+    char bytes[4] = {};
+    SEGPTR address = k::MapLS(bytes, sizeof bytes);
+    k::UnMapLS(address);
+    EXPECT_DEATH(k::MapSL(address, 1), "no such segment");
+    EXPECT_DEATH(k::UnMapLS(address), "not allocated");
+}
+
+TEST_F(FarAddress, FreedSelectorsAreReusedOnlyAfterAllOthers) {
+    char bytes[4] = {};
+    SEGPTR first = k::MapLS(bytes, sizeof bytes);
+    k::UnMapLS(first);
+    SEGPTR second = k::MapLS(bytes, sizeof bytes);
+    EXPECT_NE(HIWORD(first), HIWORD(second));
+    k::UnMapLS(second);
+}
+
+}  // namespace

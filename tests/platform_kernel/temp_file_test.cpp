@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/kernel/kernel.h"
+
+namespace {
+
+namespace k = platform::kernel;
+namespace fs = std::filesystem;
+
+class TempFile : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TMPDIR");
+        savedTmpdir = old != nullptr ? old : "";
+        dir = fs::temp_directory_path() / ("klova-tmp-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        if (savedTmpdir.empty()) ::unsetenv("TMPDIR");
+        else ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
+    }
+    fs::path dir;
+    std::string savedTmpdir;
+};
+
+TEST_F(TempFile, CreatesAnEmptyOwnerOnlyFileWithThePrefixInTmpdir) {
+    char name[144];
+    EXPECT_NE(k::GetTempFileName(0, "KLOVA", 0, name), 0);
+    fs::path path(name);
+    EXPECT_EQ(path.parent_path(), dir);
+    EXPECT_EQ(path.filename().string().rfind("~KLOVA", 0), 0u) << name;
+    struct stat info {};
+    ASSERT_EQ(::stat(name, &info), 0);
+    EXPECT_EQ(info.st_size, 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(TempFile, EveryCallMakesANewName) {
+    char first[144];
+    char second[144];
+    k::GetTempFileName(0, "KLOVA", 0, first);
+    k::GetTempFileName(0, "KLOVA", 0, second);
+    EXPECT_STRNE(first, second);
+}
+
+TEST_F(TempFile, ANameThatWouldNotFitIsRefused) {
+    fs::path deep = dir / std::string(140, 'd');
+    fs::create_directories(deep);
+    ::setenv("TMPDIR", deep.c_str(), 1);
+    char name[144] = "unchanged";
+    EXPECT_EQ(k::GetTempFileName(0, "KLOVA", 0, name), 0);
+    EXPECT_STREQ(name, "");
+    EXPECT_TRUE(fs::is_empty(deep)) << "nothing is created";
+}
+
+TEST_F(TempFile, AGivenUniqueNumberOnlyFormsTheName) {
+    char name[144];
+    EXPECT_EQ(k::GetTempFileName(0, "KLOVA", 0x1A2B, name), 0x1A2B);
+    EXPECT_EQ(fs::path(name).filename(), "~KLOVA1A2B.TMP");
+    EXPECT_FALSE(fs::exists(name));
+}
+
+}  // namespace
