@@ -13,13 +13,17 @@ namespace {
 using InitializeControls = WORD (*)(WORD version, WORD runtime);
 constexpr WORD kInterfaceVersion = 0x0300;
 
-}  // namespace
-
-ReferencePlatform::ReferencePlatform(bool strict) {
+void ResetPlatform(bool strict) {
     loader::Reset();
     kernel::Reset(strict);
     user::Reset();
     gdi::Reset();
+}
+
+}  // namespace
+
+ReferencePlatform::ReferencePlatform(bool strict) {
+    ResetPlatform(strict);
     previousWindowSystem_ = InstallWindowSystem(&windowSystem_);
     host_ = std::make_unique<host::ReferenceHost>();
     previousHost_ = InstallHostServices(host_.get());
@@ -31,6 +35,8 @@ ReferencePlatform::~ReferencePlatform() {
     for (auto library = libraries_.rbegin(); library != libraries_.rend(); ++library) loader::FreeLibrary(*library);
     InstallHostServices(previousHost_);
     InstallWindowSystem(previousWindowSystem_);
+    // What the platform's users left behind goes with it.
+    ResetPlatform(true);
 }
 
 HINSTANCE ReferencePlatform::LoadControlLibrary(const ModuleDefinition& module) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gdi/framebuffer.h"
 #include "platform/gdi/gdi.h"
 

@@ -42,7 +42,9 @@ private:
     std::vector<BYTE> bytes_;
 };
 
-constexpr WORD Standard(WORD k) { return static_cast<WORD>(0xFFFF - k); }
+constexpr WORD Standard(WORD k) {
+    return static_cast<WORD>(0xFFFF - k);
+}
 
 struct Image {
     std::vector<BYTE> bytes;
@@ -154,11 +156,19 @@ std::vector<Message> Observations::Received(UINT message) const {
     return found;
 }
 
-Observations& Observed() { return observed; }
-void Reset() { observed = Observations{}; }
+Observations& Observed() {
+    return observed;
+}
+void Reset() {
+    observed = Observations{};
+}
 
-FARPROC ControlProcedure() { return reinterpret_cast<FARPROC>(&Procedure); }
-WORD ModelOffset() { return TheImage().model; }
+FARPROC ControlProcedure() {
+    return reinterpret_cast<FARPROC>(&Procedure);
+}
+WORD ModelOffset() {
+    return TheImage().model;
+}
 
 const ModuleDefinition& Module() {
     static const ExportEntry exports[] = {

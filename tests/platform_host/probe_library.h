@@ -20,7 +20,7 @@ constexpr WORD kCtlNameProperty = 0;
 constexpr WORD kLevelProperty = 1;  // the control's own
 constexpr WORD kBackColorProperty = 2;
 constexpr WORD kForeColorProperty = 3;
-constexpr WORD kTagProperty = 4;    // a standard property the host does not answer
+constexpr WORD kTagProperty = 4;  // a standard property the host does not answer
 constexpr WORD kPropertyCount = 5;
 // Event numbers: positions in the event list.
 constexpr WORD kClickEvent = 0;

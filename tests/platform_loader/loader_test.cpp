@@ -1,10 +1,11 @@
+#include "platform/loader/loader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/kernel/kernel.h"
-#include "platform/loader/loader.h"
 #include "support/reference_platform_fixture.h"
 
 namespace {
@@ -37,14 +38,20 @@ INT16 Startup(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR command
     startups.push_back({instance, dataSegment, heapSize, commandLine});
     return startupAnswer;
 }
-LONG First() { return 1; }
-LONG Second() { return 2; }
+LONG First() {
+    return 1;
+}
+LONG Second() {
+    return 2;
+}
 INT16 Exit(INT16) {
     ++exitCalls;
     return 1;
 }
 
-FARPROC Proc(auto* function) { return reinterpret_cast<FARPROC>(function); }
+FARPROC Proc(auto* function) {
+    return reinterpret_cast<FARPROC>(function);
+}
 
 const ExportEntry kExports[] = {{3, "FIRST", Proc(&First)}, {7, "SECOND", Proc(&Second)}, {9, "WEP", Proc(&Exit)}};
 const ModuleDefinition kModule{"TESTLIB", Startup, kExports, kDataSegment, kCodeFixups, kDataFixups, kResources};

@@ -53,6 +53,10 @@ BOOL DeleteObject(HGDIOBJ);
 BOOL GetTextMetrics(HDC, TEXTMETRIC*);
 // Width in pixels in the low word, the font's tmHeight in the high word.
 DWORD GetTextExtent(HDC, LPCSTR text, INT16 length);
+// Tab stops are pixel positions from the tab origin (0 here), increasing. With
+// no stops there is one every eight tmAveCharWidth; with one, one at every
+// multiple of it. A tab takes the text to the first stop beyond it; past the
+// last of several stops, on to the multiples of eight tmAveCharWidth.
 DWORD GetTabbedTextExtent(HDC, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions);
 COLORREF GetTextColor(HDC);
 COLORREF GetBkColor(HDC);

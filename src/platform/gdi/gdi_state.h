@@ -10,13 +10,14 @@
 namespace platform::gdi {
 
 struct DeviceContext {
-    // Where the pixels are. A window's context asks its window again at every
-    // use, since the window may move, change size or go while it is held.
-    user::DrawingTarget target;
+    // Where the pixels are: a window's context asks the window system again at
+    // every use, since the window may move, change size or go while the
+    // context is held; a context over a caller's target keeps that target.
     HWND window = 0;
-    user::DrawingTarget (*locateWindow)(HWND) = nullptr;
+    user::DrawingTarget target;
 
-    // Always objects alive: an object selected somewhere is not deleted.
+    // The selected objects, alive as long as they are selected (DeleteObject
+    // refuses a selected object).
     HFONT font = 0;
     HPEN pen = 0;
     HBRUSH brush = 0;
@@ -24,7 +25,7 @@ struct DeviceContext {
     COLORREF bkColor = RGB(255, 255, 255);
     POINT position{0, 0};
 
-    user::DrawingTarget CurrentTarget() const { return locateWindow != nullptr ? locateWindow(window) : target; }
+    user::DrawingTarget CurrentTarget() const { return window != 0 ? user::GetDrawingTarget(window) : target; }
 };
 
 struct FontObject {

@@ -13,7 +13,6 @@ HDC GetDC(HWND window) {
     if (user::GetDrawingTarget(window).framebuffer == nullptr) return 0;
     DeviceContext context;
     context.window = window;
-    context.locateWindow = &user::GetDrawingTarget;
     return CreateContext(context);
 }
 

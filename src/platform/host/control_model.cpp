@@ -18,7 +18,7 @@ constexpr DWORD kEventInfoBytes = 14;
 constexpr WORD kStandardEntryFloor = 0xFF00;
 
 constexpr std::array<const char*, STANDARD_EVENT_COUNT> kStandardEventNames = {
-    "Click",   "DblClick",  "DragDrop", "DragOver", "GotFocus",  "KeyDown",
+    "Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",
     "KeyPress", "KeyUp",    "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
 
 // Reads little-endian values and texts of one segment, every read bounds-checked.
@@ -31,9 +31,7 @@ public:
     }
     WORD Word(DWORD offset) const { return Word(Bytes(offset, 2)); }
     // The text at a near reference; 0 references no text.
-    std::string Text(WORD nearReference) const {
-        return nearReference == 0 ? std::string() : TextAt(nearReference);
-    }
+    std::string Text(WORD nearReference) const { return nearReference == 0 ? std::string() : TextAt(nearReference); }
 
     static WORD Word(const BYTE* bytes) { return static_cast<WORD>(bytes[0] | (bytes[1] << 8)); }
     static DWORD Dword(const BYTE* bytes) { return Word(bytes) | (static_cast<DWORD>(Word(bytes + 2)) << 16); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
@@ -22,9 +22,9 @@ struct MessageEvent {
     WORD standardEvent;
 };
 constexpr MessageEvent kMessageEvents[] = {
-    {WM_LBUTTONDOWN, EVENT_MOUSEDOWN}, {WM_LBUTTONUP, EVENT_MOUSEUP},     {WM_LBUTTONUP, EVENT_CLICK},
-    {WM_LBUTTONDBLCLK, EVENT_DBLCLICK}, {WM_MOUSEMOVE, EVENT_MOUSEMOVE},  {WM_KEYDOWN, EVENT_KEYDOWN},
-    {WM_CHAR, EVENT_KEYPRESS},          {WM_KEYUP, EVENT_KEYUP},          {WM_SETFOCUS, EVENT_GOTFOCUS},
+    {WM_LBUTTONDOWN, EVENT_MOUSEDOWN},  {WM_LBUTTONUP, EVENT_MOUSEUP},   {WM_LBUTTONUP, EVENT_CLICK},
+    {WM_LBUTTONDBLCLK, EVENT_DBLCLICK}, {WM_MOUSEMOVE, EVENT_MOUSEMOVE}, {WM_KEYDOWN, EVENT_KEYDOWN},
+    {WM_CHAR, EVENT_KEYPRESS},          {WM_KEYUP, EVENT_KEYUP},         {WM_SETFOCUS, EVENT_GOTFOCUS},
     {WM_KILLFOCUS, EVENT_LOSTFOCUS},
 };
 
@@ -47,7 +47,9 @@ ReferenceHost::~ReferenceHost() {
     running_ = nullptr;
 }
 
-ReferenceHost& ReferenceHost::Running() { return *running_; }
+ReferenceHost& ReferenceHost::Running() {
+    return *running_;
+}
 
 // ---- Host services ----
 
@@ -110,16 +112,22 @@ HSZ ReferenceHost::HostCreateString(WORD /*controlHigh*/, LPCSTR text) {
     return created;
 }
 
-void ReferenceHost::HostDestroyString(HSZ text) { strings_.Destroy(text, "HostDestroyString"); }
+void ReferenceHost::HostDestroyString(HSZ text) {
+    strings_.Destroy(text, "HostDestroyString");
+}
 
-SEGPTR ReferenceHost::HostDerefString(HSZ text) { return strings_.Deref(text, "HostDerefString"); }
+SEGPTR ReferenceHost::HostDerefString(HSZ text) {
+    return strings_.Deref(text, "HostDerefString");
+}
 
 HCTL ReferenceHost::HostControlFromWindow(HWND window) {
     auto found = controlOfWindow_.find(window);
     return found == controlOfWindow_.end() ? 0 : found->second;
 }
 
-LONG ReferenceHost::HostXPixelsToTwips(INT16 pixels) { return pixels * TWIPS_PER_PIXEL; }
+LONG ReferenceHost::HostXPixelsToTwips(INT16 pixels) {
+    return pixels * TWIPS_PER_PIXEL;
+}
 
 LONG ReferenceHost::HostYTwipsToPixels(LONG twips) {
     LONG half = TWIPS_PER_PIXEL / 2;
@@ -190,10 +198,10 @@ LRESULT ReferenceHost::AnswerCtlColor(HDC context, HWND child) {
 
 // ---- Controls ----
 
-ControlCreation ReferenceHost::CreateControl(HWND form, const std::string& className, const std::string& name,
-                                             INT16 x, INT16 y, INT16 width, INT16 height) {
-    auto model = std::find_if(models_.begin(), models_.end(),
-                              [&](const ControlModel& m) { return m.className == className; });
+ControlCreation ReferenceHost::CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x,
+                                             INT16 y, INT16 width, INT16 height) {
+    auto model =
+        std::find_if(models_.begin(), models_.end(), [&](const ControlModel& m) { return m.className == className; });
     if (model == models_.end()) throw std::invalid_argument("no control model has the class " + className);
     return CreateControl(form, static_cast<std::size_t>(model - models_.begin()), name, x, y, width, height);
 }
@@ -207,7 +215,7 @@ ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, 
     HGLOBAL record = kernel::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, model.recordSize);
     if (record == 0) return ControlCreation{0, -1};
 
-    HCTL handle = MAKELONG(nextControlNumber_++, form);
+    HCTL handle = NewHandle(form);
     Control& control = controls_[handle];
     control.handle = handle;
     control.form = form;
@@ -255,6 +263,13 @@ LRESULT ReferenceHost::DeliverToControl(HWND window, UINT message, WPARAM wParam
     return result;
 }
 
+HCTL ReferenceHost::NewHandle(HWND form) {
+    HCTL handle;
+    do handle = MAKELONG(nextControlNumber_++, form);
+    while (LOWORD(handle) == 0 || controls_.contains(handle));
+    return handle;
+}
+
 std::string ReferenceHost::DefaultName(HWND form, const ControlModel& model) const {
     for (int number = 1;; ++number) {
         std::string candidate = model.defaultName + std::to_string(number);
@@ -272,8 +287,7 @@ HSZ ReferenceHost::NameString(Control& control) {
 }
 
 void ReferenceHost::MoveRecords() {
-    for (auto& [handle, control] : controls_)
-        if (kernel::GlobalLockCount(control.record) == 0) kernel::GlobalMove(control.record);
+    for (auto& [handle, control] : controls_) kernel::GlobalMove(control.record);
 }
 
 void ReferenceHost::Forget(HCTL handle) {
@@ -315,13 +329,27 @@ std::vector<EventParameter> ReferenceHost::DecodeParameters(const EventInfo& inf
 
 // ---- For whoever drives the host ----
 
-HWND ReferenceHost::ControlWindow(HCTL control) const { return Known(control).window; }
-HGLOBAL ReferenceHost::ControlRecordBlock(HCTL control) const { return Known(control).record; }
-std::string ReferenceHost::ControlName(HCTL control) const { return Known(control).name; }
-COLORREF ReferenceHost::BackColor(HCTL control) const { return Known(control).backColor; }
-COLORREF ReferenceHost::ForeColor(HCTL control) const { return Known(control).foreColor; }
-void ReferenceHost::SetBackColor(HCTL control, COLORREF color) { Known(control).backColor = color; }
-void ReferenceHost::SetForeColor(HCTL control, COLORREF color) { Known(control).foreColor = color; }
+HWND ReferenceHost::ControlWindow(HCTL control) const {
+    return Known(control).window;
+}
+HGLOBAL ReferenceHost::ControlRecordBlock(HCTL control) const {
+    return Known(control).record;
+}
+std::string ReferenceHost::ControlName(HCTL control) const {
+    return Known(control).name;
+}
+COLORREF ReferenceHost::BackColor(HCTL control) const {
+    return Known(control).backColor;
+}
+COLORREF ReferenceHost::ForeColor(HCTL control) const {
+    return Known(control).foreColor;
+}
+void ReferenceHost::SetBackColor(HCTL control, COLORREF color) {
+    Known(control).backColor = color;
+}
+void ReferenceHost::SetForeColor(HCTL control, COLORREF color) {
+    Known(control).foreColor = color;
+}
 
 void ReferenceHost::ClearEvents() {
     firedEvents_.clear();

@@ -82,10 +82,10 @@ public:
     // class name) as a child of the form; an empty name gives the model's
     // default name numbered with the lowest number free on the form.
     // Throws std::invalid_argument for a form or model the host does not know.
-    ControlCreation CreateControl(HWND form, std::size_t model, const std::string& name, INT16 x, INT16 y,
+    ControlCreation CreateControl(HWND form, std::size_t model, const std::string& name, INT16 x, INT16 y, INT16 width,
+                                  INT16 height);
+    ControlCreation CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x, INT16 y,
                                   INT16 width, INT16 height);
-    ControlCreation CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x,
-                                  INT16 y, INT16 width, INT16 height);
     // WM_DESTROY through DestroyWindow, then the record is freed.
     void DestroyControl(HCTL);
 
@@ -138,6 +138,8 @@ private:
     void PaintForm(HWND form);
     void RaiseStandardEvents(HCTL, UINT message);
     std::vector<EventParameter> DecodeParameters(const EventInfo&, void* parameters) const;
+    // The form's window in the high word, a number free on the form in the low word.
+    HCTL NewHandle(HWND form);
     std::string DefaultName(HWND form, const ControlModel&) const;
     HSZ NameString(Control&);
     void MoveRecords();

@@ -70,8 +70,8 @@ void ApplyFixups(const Library& library) {
     for (const CodeFixup& fixup : library.module.fixups) {
         int index = ExportIndex(library.module, fixup.ordinal);
         if (index < 0) {
-            std::string what = "loading " + std::string(library.module.name) + ": a fixup at " +
-                               Hex4(fixup.offset) + " names ordinal " + std::to_string(fixup.ordinal) +
+            std::string what = "loading " + std::string(library.module.name) + ": a fixup at " + Hex4(fixup.offset) +
+                               " names ordinal " + std::to_string(fixup.ordinal) +
                                ", which the library does not export";
             kernel::ProtectionFault(what.c_str());
         }
@@ -146,8 +146,8 @@ FARPROC ResolveCodeAddress(SEGPTR address) {
         if (library.codeSelector != selector) continue;
         if (offset % kEntryBytes == 0 && offset / kEntryBytes < library.module.exports.size())
             return library.module.exports[offset / kEntryBytes].procedure;
-        std::string what = "calling " + Hex4(selector) + ":" + Hex4(offset) + ", which is no export of " +
-                           library.module.name;
+        std::string what =
+            "calling " + Hex4(selector) + ":" + Hex4(offset) + ", which is no export of " + library.module.name;
         kernel::ProtectionFault(what.c_str());
     }
     std::string what = "calling " + Hex4(selector) + ":" + Hex4(offset) + ", which is in no loaded library's code";
@@ -162,6 +162,8 @@ std::span<const BYTE> ResourceBytes(HINSTANCE instance, WORD type, WORD id) {
     return {};
 }
 
-void Reset() { Libraries().clear(); }
+void Reset() {
+    Libraries().clear();
+}
 
 }  // namespace platform::loader
