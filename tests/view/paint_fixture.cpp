@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/library.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "view/paint_control.h"
-#include "view/paint_test_library.h"
 
 namespace gdi = platform::gdi;
 namespace user = platform::user;
@@ -34,14 +34,9 @@ bool Snapshot::SameRows(const Snapshot& other, INT16 top, INT16 bottom) const {
 }
 
 void PaintTest::SetUp() {
-    paint_test::OnSize(nullptr);
-    ASSERT_NE(platform_.LoadControlLibrary(paint_test::Module()), 0);
+    ASSERT_NE(platform_.LoadControlLibrary(KlovaModule()), 0);
     form_ = host_.CreateForm(0, 0, 400, 400);
     ASSERT_NE(form_, 0);
-}
-
-void PaintTest::TearDown() {
-    paint_test::OnSize(nullptr);
 }
 
 void PaintTest::CreateControl(INT16 width, INT16 height) {

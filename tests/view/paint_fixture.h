@@ -1,5 +1,5 @@
-// A fresh reference platform with the painting test library loaded, a form
-// and one control on it, and ways to look at the control's pixels.
+// A fresh reference platform with the library loaded, a form and one control
+// on it, and ways to look at the control's pixels.
 #pragma once
 
 #include <span>
@@ -47,7 +47,6 @@ protected:
     static constexpr INT16 kMonoHeight = 16;
 
     void SetUp() override;
-    void TearDown() override;
 
     // The control, in run mode unless the host was set to another mode.
     void CreateControl(INT16 width, INT16 height);

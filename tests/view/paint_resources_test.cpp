@@ -2,12 +2,12 @@
 // what it needs.
 #include "platform/gdi/gdi_state.h"
 #include "platform/kernel/kernel.h"
+#include "platform/reference_window_system.h"
 #include "platform/user/user.h"
 #include "store/line_store.h"
 #include "view/line_buffer.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
-#include "view/paint_test_library.h"
 
 namespace {
 
@@ -42,29 +42,63 @@ TEST_F(PaintTest, AThreeDPaintGivesBackItsContextPensAndBrushAndUnlocksTheBlock)
     EXPECT_EQ(platform::kernel::GlobalLockCount(Record()->BlockBuffer), 0);
 }
 
-// A record address kept across the resize reads freed bytes: the sanitizer
-// build stops there.
-TEST_F(PaintTest, TheRecordMayMoveWhileThePaintResizesTheWindow) {
-    CreateControl(200, 125);  // not whole rows: the paint resizes
-    AppendLines(20);
-    const HGLOBAL recordBlock = host_.ControlRecordBlock(control_);
+// The reference window system, but after every call through which a paint
+// can reach the host (the window resized, a bar shown or hidden, a message
+// sent) the host's memory moves, as it may during any of them.
+class RecordMovingWindowSystem : public platform::ReferenceWindowSystem {
+public:
+    explicit RecordMovingWindowSystem(HGLOBAL record) : record_(record) { previous_ = InstallWindowSystem(this); }
+    RecordMovingWindowSystem(const RecordMovingWindowSystem&) = delete;
+    RecordMovingWindowSystem& operator=(const RecordMovingWindowSystem&) = delete;
+    ~RecordMovingWindowSystem() override { InstallWindowSystem(previous_); }
+
+    BOOL SetWindowPos(HWND window, HWND after, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags) override {
+        const BOOL done = ReferenceWindowSystem::SetWindowPos(window, after, x, y, cx, cy, flags);
+        Move();
+        return done;
+    }
+    void ShowScrollBar(HWND window, INT16 bar, BOOL show) override {
+        ReferenceWindowSystem::ShowScrollBar(window, bar, show);
+        Move();
+    }
+    LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        const LRESULT result = ReferenceWindowSystem::SendMessage(window, message, wParam, lParam);
+        Move();
+        return result;
+    }
+
     int moves = 0;
-    paint_test::OnSize([&] {
-        if (platform::kernel::GlobalLockCount(recordBlock) != 0) return;
-        platform::kernel::GlobalMove(recordBlock);
+
+private:
+    void Move() {
+        if (platform::kernel::GlobalLockCount(record_) != 0) return;
+        platform::kernel::GlobalMove(record_);
         ++moves;
-    });
-    platform::user::MoveWindow(window_, kControlX, kControlY, 200, 125, 0);
-    ASSERT_EQ(Record()->SizeChanged, 1);
+    }
+
+    HGLOBAL record_;
+    WindowSystem* previous_ = nullptr;
+};
+
+// A record address kept across one of those calls reads freed bytes: the
+// sanitizer build stops there.
+TEST_F(PaintTest, TheRecordMayMoveWheneverThePaintReachesTheHost) {
+    CreateControl(200, 125);  // not whole rows: the paint resizes
+    Record()->ListStyle = LIST_STYLE_THREE_D;
+    Record()->HScroll = 1;
+    AppendLines(20);
+    platform::user::MoveWindow(window_, kControlX, kControlY, 200, 150, 0);
+    RecordMovingWindowSystem moving(host_.ControlRecordBlock(control_));
 
     Paint();
 
-    EXPECT_GT(moves, 1);
+    EXPECT_GE(moving.moves, 3);
+    EXPECT_EQ(Record()->RowHeight, 18);
     EXPECT_EQ(Record()->VisibleRows, 7);
-    EXPECT_EQ(Record()->RowHeight, 16);
-    EXPECT_EQ(OuterHeight(), 7 * 16);
+    EXPECT_EQ(OuterHeight(), 7 * 18 + 17);
+    EXPECT_EQ(Record()->LayoutChanged, 0);
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.SameRows(Reference("Line 6", 6 * 16), 6 * 16, 7 * 16 - 2));
+    EXPECT_TRUE(painted.SameRows(Reference("Line 3", 1 + 3 * 18), 2 + 3 * 18, 1 + 3 * 18 + 16));
 }
 
 TEST_F(NoLineBufferTest, WithoutALineBufferOnlyTheBackgroundIsDrawn) {
