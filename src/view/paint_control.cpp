@@ -3,7 +3,6 @@
 #include "store/block_record.h"
 #include "store/line_store.h"
 #include "store/lines.h"
-#include "store/list_file_table.h"
 #include "view/control_font.h"
 #include "view/design_paint.h"
 #include "view/last_measures.h"
@@ -98,7 +97,7 @@ void PaintRunMode(HWND window, HCTL control, ControlRecord* record) {
     GetTextMetrics(paint.dc, &LastMetrics);
     paint.avg = LastMetrics.tmAveCharWidth;
 
-    if (paint.lineBuffer == nullptr || ListFileOf(record) == nullptr) {
+    if (paint.lineBuffer == nullptr || !HasLineStore(record)) {
         FillClientArea(window, paint.dc);
         ReleasePaintResources(paint, previousFont);
         return;
