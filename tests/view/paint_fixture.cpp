@@ -129,12 +129,6 @@ INT16 PaintTest::OuterHeight() const {
     return static_cast<INT16>(outer.bottom - outer.top);
 }
 
-INT16 PaintTest::ClientRight() const {
-    RECT client;
-    user::GetClientRect(window_, &client);
-    return client.right;
-}
-
 std::string ScreenshotPath(const std::string& fileName) {
     const char* configured = std::getenv("KLOVA_SCREENSHOT_DIR");
     const std::filesystem::path directory = configured != nullptr ? configured : "screenshots";

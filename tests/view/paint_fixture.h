@@ -68,7 +68,6 @@ protected:
     Snapshot Reference(std::span<const TextPiece> pieces, INT16 y, COLORREF fore, COLORREF back) const;
     Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = kBlack, COLORREF back = kWhite) const;
     INT16 OuterHeight() const;
-    INT16 ClientRight() const;
 
     HWND form_ = 0;
     HCTL control_ = 0;
