@@ -104,7 +104,7 @@ void PageDown(HWND window, HCTL control, ControlRecord* record, VerticalRange ra
 void TrackThumb(HWND window, HCTL control, ControlRecord* record, VerticalRange range, WORD thumb) {
     record->TopIndex = TopIndexFromThumb(record, thumb, range.maximum);
     if (!FreeTopIndex(record) && PastLastFullPage(record)) record->TopIndex = record->ListCount - record->VisibleRows;
-    record->TopIndex = std::max(record->TopIndex, LONG{0});
+    if (record->TopIndex < 0) record->TopIndex = 0;
     SetVerticalThumb(window, static_cast<INT16>(thumb));
     PaintControl(window, control, record);
 }
@@ -167,7 +167,7 @@ void ScrollRows(HWND window, HCTL control, ControlRecord* record, WORD code, WOR
 
 void ApplyTopIndex(HWND window, HCTL control, ControlRecord* record) {
     const VerticalRange range = ReadVerticalRange(window);
-    record->TopIndex = std::max(record->TopIndex, LONG{0});
+    if (record->TopIndex < 0) record->TopIndex = 0;
     if (!FreeTopIndex(record)) {
         if (PastLastFullPage(record)) record->TopIndex = LastFullPageTop(record);
         SetVerticalThumb(window, ThumbFromTopIndex(record, range.maximum));
