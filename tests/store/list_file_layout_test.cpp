@@ -28,14 +28,14 @@ protected:
 };
 
 TEST_F(ListFileLayout, OpenStoreHoldsOnlyAnEmptyBlockZero) {
-    EXPECT_EQ(ListFileBytes(), std::string(BLOCK_BYTES, '\0'));
+    EXPECT_TRUE(SameBytes(ListFileBytes(), std::string(BLOCK_BYTES, '\0')));
     EXPECT_EQ(Record()->BlockPos[0], 0);
     EXPECT_EQ(Record()->ListCount, 0);
 }
 
 TEST_F(ListFileLayout, FirstLineFollowsBlockZeroWhoseStoredCopyStaysEmpty) {
     AppendLines(0, 1);
-    EXPECT_EQ(ListFileBytes(), std::string(BLOCK_BYTES, '\0') + "line 0\n");
+    EXPECT_TRUE(SameBytes(ListFileBytes(), std::string(BLOCK_BYTES, '\0') + "line 0\n"));
     const BlockRecord buffer = Buffer();
     EXPECT_EQ(buffer.LineOffset[0], static_cast<LONG>(BLOCK_BYTES));
     EXPECT_EQ(buffer.BlockDirty, 1);
@@ -45,7 +45,7 @@ TEST_F(ListFileLayout, AFullBlockZeroIsStillOnlyInTheBuffer) {
     AppendLines(0, 5000);
     std::string expected(BLOCK_BYTES, '\0');
     const std::vector<LONG> offsets = AddTexts(&expected, 0, 5000);
-    EXPECT_EQ(ListFileBytes(), expected);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
     EXPECT_EQ(Record()->LastBlock, 0);
     EXPECT_EQ(Record()->LastBlockFill, 5000);
     EXPECT_EQ(Buffer().LineOffset[4999], offsets.back());
@@ -59,7 +59,7 @@ TEST_F(ListFileLayout, Line5001WritesBlockZeroAsItIsThenAddsBlockOneBeforeItsTex
     const auto block1 = static_cast<LONG>(expected.size());
     expected += BlockBytes({}, 0);
     AddTexts(&expected, 5000, 1);
-    EXPECT_EQ(ListFileBytes(), expected);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
     EXPECT_EQ(Record()->BlockPos[1], block1);
     EXPECT_EQ(Record()->LastBlock, 1);
     EXPECT_EQ(Record()->CurrentBlock, 1);
@@ -79,7 +79,7 @@ TEST_F(ListFileLayout, Line10001AddsBlockTwoAfterTheTextsOfBlockOne) {
     const auto block2 = static_cast<LONG>(expected.size());
     expected += BlockBytes({}, 0);
     AddTexts(&expected, 10000, 1);
-    EXPECT_EQ(ListFileBytes(), expected);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
     EXPECT_EQ(Record()->BlockPos[2], block2);
     EXPECT_EQ(Record()->ListCount, 10001);
     EXPECT_EQ(Record()->LastBlock, 2);
@@ -97,13 +97,13 @@ TEST_F(ListFileLayout, PagingADirtyBlockAwayWritesItAtItsPositionWithFlagZero) {
     ASSERT_TRUE(PageIn(0, 0));
     PutBlock(&expected, 0, offsets0, 1);
     PutBlock(&expected, block1, offsets1, 0);
-    EXPECT_EQ(ListFileBytes(), expected);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
     EXPECT_EQ(Buffer().BlockDirty, 1) << "the rollover's copy was read back with its flag";
 
     // Read back dirty, block 0 counts as changed and is written back too.
     ASSERT_TRUE(PageIn(1, 0));
     PutBlock(&expected, 0, offsets0, 0);
-    EXPECT_EQ(ListFileBytes(), expected);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
 }
 
 TEST_F(ListFileLayout, PagingACleanBlockAwayWritesNothing) {
@@ -116,7 +116,7 @@ TEST_F(ListFileLayout, PagingACleanBlockAwayWritesNothing) {
     ASSERT_TRUE(PageIn(0, 0));
     EXPECT_EQ(files.calls[FaultyFileSystem::Call::Write], 0);
     EXPECT_EQ(files.calls[FaultyFileSystem::Call::Read], 1);
-    EXPECT_EQ(ListFileBytes(), before);
+    EXPECT_TRUE(SameBytes(ListFileBytes(), before));
 }
 
 }  // namespace

@@ -57,4 +57,6 @@ protected:
 // The bytes of a stored block: these line offsets, the dirty flag, no line selected, no item data.
 std::string BlockBytes(const std::vector<LONG>& offsets, WORD dirty);
 std::string FileBytes(const std::string& path);
+// Whether two files' bytes agree; tells their sizes and the first difference when not.
+testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected);
 bool FileExists(const std::string& path);
