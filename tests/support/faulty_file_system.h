@@ -23,6 +23,8 @@ public:
     // Calls made, by kind.
     std::map<Call, long> calls;
     long CallCount() const;
+    // Files opened and not yet closed.
+    std::size_t OpenFiles() const { return allocatedEnd_.size(); }
     // Makes a call fail with EIO when it answers true (position and count 0 where the call has none).
     std::function<bool(Call, std::int64_t position, std::size_t count)> fails;
     // Room left on the disk; none: as much as the real disk has.
