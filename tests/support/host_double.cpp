@@ -40,7 +40,9 @@ SEGPTR HostDouble::HostDerefControl(HCTL control) {
     if (found == records_.end()) {
         return 0;
     }
-    kernel::GlobalMove(found->second);
+    if (moveRecords) {
+        kernel::GlobalMove(found->second);
+    }
     return kernel::GlobalSegPtr(found->second);
 }
 

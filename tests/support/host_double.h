@@ -27,6 +27,8 @@ public:
     // The texts given with HostSetErrorMessage, in order.
     std::vector<std::pair<WORD, std::string>> errors;
     WORD mode = MODE_RUN;
+    // Whether a record moves at every dereference (off where only speed is measured).
+    bool moveRecords = true;
 
     WORD HostRegisterModel(HINSTANCE, SEGPTR) override { return 0; }
     SEGPTR HostDerefControl(HCTL control) override;
