@@ -13,13 +13,13 @@ TEST_F(FullList, FiveMillionLinesFitTheNextIsRefusedAndAllReadBack) {
     for (LONG index = 0; index < MAX_LINES; ++index) {
         ASSERT_EQ(Append(LineText(index)), 0) << "line " << index;
     }
-    EXPECT_EQ(Record()->ListCount, MAX_LINES);
-    EXPECT_EQ(Record()->LastBlock, MAX_BLOCKS - 1);
-    EXPECT_EQ(Record()->LastBlockFill, LINES_PER_BLOCK);
+    EXPECT_EQ(Field(Record()->ListCount), MAX_LINES);
+    EXPECT_EQ(Field(Record()->LastBlock), MAX_BLOCKS - 1);
+    EXPECT_EQ(Field(Record()->LastBlockFill), LINES_PER_BLOCK);
 
     EXPECT_EQ(Append("one too many"), ERR_LIST_FULL);
     EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30002, "List Is Full"}));
-    EXPECT_EQ(Record()->ListCount, MAX_LINES);
+    EXPECT_EQ(Field(Record()->ListCount), MAX_LINES);
 
     for (LONG index = 0; index < MAX_LINES; index += 250'000) {
         EXPECT_EQ(Fetch(index), LineText(index)) << "line " << index;

@@ -46,7 +46,7 @@ protected:
         const LONG count = Record()->ListCount;
         EXPECT_EQ(Append(LineText(index)), ERR_WRITE_LIST_FILE);
         EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30001, "Unable to Write List File"}));
-        EXPECT_EQ(Record()->ListCount, count);
+        EXPECT_EQ(Field(Record()->ListCount), count);
     }
 };
 
@@ -55,8 +55,8 @@ TEST_F(AppendFaults, AFailedTextWriteAddsNoLineAndLeavesNoGap) {
     AppendLines(0, 10);
     FailWritesFrom(0);
     ExpectRefused(10);
-    EXPECT_EQ(Record()->LastBlockFill, 10);
-    EXPECT_EQ(Buffer().LineOffset[10], 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 10);
+    EXPECT_EQ(Field(Buffer().LineOffset[10]), 0);
     files.fails = nullptr;
     AppendLines(10, 5);
     EXPECT_TRUE(SameBytes(ListFileBytes(), CleanFile(15)));
@@ -66,10 +66,10 @@ TEST_F(AppendFaults, AFailedRolloverWriteOfTheFullBlockAddsNoBlock) {
     AppendLines(0, 5000);
     FailWritesAt(0);
     ExpectRefused(5000);
-    EXPECT_EQ(Record()->LastBlock, 0);
-    EXPECT_EQ(Record()->CurrentBlock, 0);
-    EXPECT_EQ(Record()->LastBlockFill, 5000);
-    EXPECT_EQ(Buffer().BlockDirty, 1) << "its stored copy may be torn";
+    EXPECT_EQ(Field(Record()->LastBlock), 0);
+    EXPECT_EQ(Field(Record()->CurrentBlock), 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 5000);
+    EXPECT_EQ(Field(Buffer().BlockDirty), 1) << "its stored copy may be torn";
     files.fails = nullptr;
     AppendLines(5000, 2);
     EXPECT_TRUE(SameBytes(ListFileBytes(), CleanFile(5002)));
@@ -81,9 +81,9 @@ TEST_F(AppendFaults, AFailedWriteOfTheNewBlockGivesTheRolloverUp) {
     const std::int64_t end = static_cast<std::int64_t>(FileBytes(Record()->TempFileName).size());
     FailWritesAt(end);
     ExpectRefused(5000);
-    EXPECT_EQ(Record()->LastBlock, 0);
-    EXPECT_EQ(Record()->LastBlockFill, 5000);
-    EXPECT_EQ(Record()->CurrentBlock, NO_BLOCK) << "the buffer holds the given-up block";
+    EXPECT_EQ(Field(Record()->LastBlock), 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 5000);
+    EXPECT_EQ(Field(Record()->CurrentBlock), NO_BLOCK) << "the buffer holds the given-up block";
     files.fails = nullptr;
     AppendLines(5000, 2);
     EXPECT_TRUE(SameBytes(ListFileBytes(), CleanFile(5002)));
@@ -96,8 +96,8 @@ TEST_F(AppendFaults, AFailedTextAfterANewBlockGivesTheRolloverUp) {
     const std::int64_t textStart = static_cast<std::int64_t>(FileBytes(Record()->TempFileName).size()) + BLOCK_BYTES;
     FailWritesFrom(textStart);
     ExpectRefused(5000);
-    EXPECT_EQ(Record()->LastBlock, 0);
-    EXPECT_EQ(Record()->LastBlockFill, 5000);
+    EXPECT_EQ(Field(Record()->LastBlock), 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 5000);
     files.fails = nullptr;
     AppendLines(5000, 2);
     EXPECT_TRUE(SameBytes(ListFileBytes(), CleanFile(5002)));
@@ -111,7 +111,7 @@ TEST_F(AppendFaults, AFailedPageInOfTheLastBlockAddsNoLine) {
     ExpectRefused(5001);
     files.fails = nullptr;
     AppendLines(5001, 1);
-    EXPECT_EQ(Record()->ListCount, 5002);
+    EXPECT_EQ(Field(Record()->ListCount), 5002);
     for (LONG index : {0, 4999, 5000, 5001}) {
         EXPECT_EQ(Fetch(index), LineText(index));
     }
@@ -143,7 +143,7 @@ TEST_P(DiskFull, EveryLineAnswered0ReadsBackAndFromTheFirstRefusalAllAreRefused)
     }
     ASSERT_GT(firstRefused, 0);
     EXPECT_EQ(host.errors.front(), (std::pair<WORD, std::string>{30001, "Unable to Write List File"}));
-    EXPECT_EQ(Record()->ListCount, firstRefused);
+    EXPECT_EQ(Field(Record()->ListCount), firstRefused);
     for (LONG index = 0; index < firstRefused; ++index) {
         ASSERT_EQ(Fetch(index), LineText(index)) << "line " << index;
     }

@@ -27,17 +27,17 @@ protected:
 
 TEST_F(Appending, ANewLineTakesTheNextSlotUnselectedAndWithoutItemData) {
     AppendLines(0, 3);
-    EXPECT_EQ(Record()->ListCount, 3);
-    EXPECT_EQ(Record()->LastBlockFill, 3);
+    EXPECT_EQ(Field(Record()->ListCount), 3);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 3);
     const BlockRecord buffer = Buffer();
     const std::string file = ListFileBytes();
     for (WORD slot = 0; slot < 3; ++slot) {
         EXPECT_EQ(file.substr(static_cast<std::size_t>(buffer.LineOffset[slot]), 7), LineText(slot) + "\n");
-        EXPECT_EQ(buffer.SelectedFlag[slot], 0);
-        EXPECT_EQ(buffer.ItemDataValue[slot], 0);
+        EXPECT_EQ(Field(buffer.SelectedFlag[slot]), 0);
+        EXPECT_EQ(Field(buffer.ItemDataValue[slot]), 0);
     }
-    EXPECT_EQ(buffer.LineOffset[3], 0);
-    EXPECT_EQ(buffer.BlockDirty, 1);
+    EXPECT_EQ(Field(buffer.LineOffset[3]), 0);
+    EXPECT_EQ(Field(buffer.BlockDirty), 1);
 }
 
 TEST_F(Appending, NewLinesStartUnselectedWhenTheLine5000BeforeWasSelected) {
@@ -49,21 +49,21 @@ TEST_F(Appending, NewLinesStartUnselectedWhenTheLine5000BeforeWasSelected) {
     });
     AppendLines(5000, 4);
     const BlockRecord buffer = Buffer();
-    EXPECT_EQ(buffer.SelectedFlag[3], 0);
-    EXPECT_EQ(buffer.ItemDataValue[3], 0);
+    EXPECT_EQ(Field(buffer.SelectedFlag[3]), 0);
+    EXPECT_EQ(Field(buffer.ItemDataValue[3]), 0);
     // The new block's stored copy still carries the full block's values in slots not yet used.
     const std::string file = ListFileBytes();
     BlockRecord stored;
     std::memcpy(&stored, file.data() + Record()->BlockPos[1], sizeof stored);
-    EXPECT_EQ(stored.SelectedFlag[3], 1);
-    EXPECT_EQ(stored.ItemDataValue[3], 77);
-    EXPECT_EQ(stored.LineOffset[3], 0);
+    EXPECT_EQ(Field(stored.SelectedFlag[3]), 1);
+    EXPECT_EQ(Field(stored.ItemDataValue[3]), 77);
+    EXPECT_EQ(Field(stored.LineOffset[3]), 0);
 }
 
 TEST_F(Appending, ShortTextsChangeNoMeasuresAndNoHorizontalRange) {
     ASSERT_EQ(Append(std::string(20, 'a')), 0);
-    EXPECT_EQ(Record()->MaxLineLength, 20);
-    EXPECT_EQ(Record()->WidestLineChars, 0);
+    EXPECT_EQ(Field(Record()->MaxLineLength), 20);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 0);
     EXPECT_TRUE(windows.RangesOf(SB_HORZ).empty());
 }
 
@@ -71,8 +71,8 @@ TEST_F(Appending, WithoutTabStopsTheWidestLineIsTheLongestInBytes) {
     MeasureWindow(320, 8);
     ASSERT_EQ(Append(std::string(30, 'a')), 0);
     ASSERT_EQ(Append(std::string(25, 'b')), 0);
-    EXPECT_EQ(Record()->MaxLineLength, 30);
-    EXPECT_EQ(Record()->WidestLineChars, 30);
+    EXPECT_EQ(Field(Record()->MaxLineLength), 30);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 30);
     EXPECT_TRUE(windows.measures.empty());
     EXPECT_EQ(windows.openDCs, 0);
     const auto ranges = windows.RangesOf(SB_HORZ);
@@ -94,7 +94,7 @@ TEST_F(Appending, WithTabStopsTheWidestLineIsMeasuredInTheControlsFont) {
     EXPECT_EQ(windows.measures[0].text, text);
     EXPECT_EQ(windows.measures[0].tabStops, (std::vector<INT16>{40, 80}));
     EXPECT_EQ(windows.openDCs, 0);
-    EXPECT_EQ(Record()->WidestLineChars, static_cast<INT16>(text.size() * 10 / 8));
+    EXPECT_EQ(Field(Record()->WidestLineChars), static_cast<INT16>(text.size() * 10 / 8));
 }
 
 TEST_F(Appending, WithoutAFontTheSystemFontMeasures) {
@@ -120,7 +120,7 @@ TEST_F(Appending, AFontWithoutAnAverageWidthDividesByNothing) {
     windows.metrics.tmAveCharWidth = 0;
     Record()->TabCount = 1;
     ASSERT_EQ(Append(std::string(25, 'a')), 0);
-    EXPECT_EQ(Record()->WidestLineChars, 250);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 250);
 }
 
 struct ColumnCase {
@@ -186,7 +186,7 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
     };
     AppendLines(0, 10002);
     windows.onPaint = nullptr;
-    EXPECT_EQ(Record()->ListCount, 10002);
+    EXPECT_EQ(Field(Record()->ListCount), 10002);
     for (LONG index : {0, 4999, 5000, 9999, 10000, 10001}) {
         EXPECT_EQ(Fetch(index), LineText(index));
     }

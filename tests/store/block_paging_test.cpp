@@ -2,6 +2,8 @@
 // what a failed write-back or read leaves behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "store/line_store.h"
 #include "support/store_fixture.h"
 
@@ -27,13 +29,15 @@ struct PageCase {
     INT16 current;
 };
 
+void PrintTo(const PageCase& page, std::ostream* out) { *out << "block " << page.block << " line " << page.line; }
+
 class BlockChoice : public BlockPaging, public testing::WithParamInterface<PageCase> {};
 
 TEST_P(BlockChoice, BlockZeroStandsForTheBlockOfTheLine) {
     FillFourBlocks();
     ASSERT_TRUE(PageIn(GetParam().block, GetParam().line));
-    EXPECT_EQ(Record()->CurrentBlock, GetParam().current);
-    EXPECT_EQ(Buffer().LineOffset[0], Record()->BlockPos[GetParam().current] + static_cast<LONG>(BLOCK_BYTES));
+    EXPECT_EQ(Field(Record()->CurrentBlock), GetParam().current);
+    EXPECT_EQ(Field(Buffer().LineOffset[0]), Record()->BlockPos[GetParam().current] + static_cast<LONG>(BLOCK_BYTES));
 }
 
 INSTANTIATE_TEST_SUITE_P(PageInBlock, BlockChoice,
@@ -42,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(PageInBlock, BlockChoice,
 
 TEST_F(BlockPaging, TheCurrentBlockCostsNoFileAccessEvenWhenDirty) {
     AppendLines(0, 10);
-    ASSERT_EQ(Buffer().BlockDirty, 1);
+    ASSERT_EQ(Field(Buffer().BlockDirty), 1);
     files.calls.clear();
     EXPECT_TRUE(PageIn(0, 9));
     EXPECT_EQ(files.CallCount(), 0);
@@ -55,7 +59,7 @@ TEST_F(BlockPaging, ABlockThatDoesNotExistIsRefusedWithoutFileAccess) {
     EXPECT_FALSE(PageIn(0, -LINES_PER_BLOCK));  // block -1
     EXPECT_FALSE(PageIn(MAX_BLOCKS, 0));
     EXPECT_EQ(files.CallCount(), 0);
-    EXPECT_EQ(Record()->CurrentBlock, 1);
+    EXPECT_EQ(Field(Record()->CurrentBlock), 1);
 }
 
 TEST_F(BlockPaging, AFailedWriteBackKeepsTheBlockDirtyInTheBuffer) {
@@ -65,8 +69,8 @@ TEST_F(BlockPaging, AFailedWriteBackKeepsTheBlockDirtyInTheBuffer) {
         return call == Call::Write && position == block3;
     };
     EXPECT_FALSE(PageIn(0, 0));
-    EXPECT_EQ(Record()->CurrentBlock, 3);
-    EXPECT_EQ(Buffer().BlockDirty, 1);
+    EXPECT_EQ(Field(Record()->CurrentBlock), 3);
+    EXPECT_EQ(Field(Buffer().BlockDirty), 1);
 
     files.fails = nullptr;  // the disk recovers
     EXPECT_TRUE(PageIn(0, 0));
@@ -80,7 +84,7 @@ TEST_F(BlockPaging, AFailedReadLeavesTheRecordNamingNoBlock) {
         return call == Call::Read && position == block0;
     };
     EXPECT_FALSE(PageIn(0, 0));
-    EXPECT_EQ(Record()->CurrentBlock, NO_BLOCK);
+    EXPECT_EQ(Field(Record()->CurrentBlock), NO_BLOCK);
 
     files.fails = nullptr;
     files.calls.clear();
@@ -104,7 +108,7 @@ TEST_F(BlockPaging, AReadThatEndsEarlyFails) {
     AppendLines(0, 5001);
     Record()->BlockPos[0] = Record()->BlockPos[1] + 100;  // fewer than a block's bytes lie there
     EXPECT_FALSE(PageIn(0, 0));
-    EXPECT_EQ(Record()->CurrentBlock, NO_BLOCK);
+    EXPECT_EQ(Field(Record()->CurrentBlock), NO_BLOCK);
 }
 
 }  // namespace

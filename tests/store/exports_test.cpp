@@ -51,8 +51,8 @@ class AdjustColor : public Exports, public testing::WithParamInterface<ColorCase
 TEST_P(AdjustColor, SetsOneLineColourOrAnswers30003WithNothingChanged) {
     const ColorCase& c = GetParam();
     EXPECT_EQ(ADJUSTCOLOR(WINDOW, c.which, c.red, c.green, c.blue), c.answer);
-    EXPECT_EQ(Record()->LightLineColor, c.light);
-    EXPECT_EQ(Record()->ShadowLineColor, c.shadow);
+    EXPECT_EQ(Field(Record()->LightLineColor), c.light);
+    EXPECT_EQ(Field(Record()->ShadowLineColor), c.shadow);
     EXPECT_TRUE(host.errors.empty()) << "no text goes to the host";
 }
 
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);
     AppendLines(0, 3);
-    EXPECT_EQ(Record()->LightLineColor, 0x0000FFu);
+    EXPECT_EQ(Field(Record()->LightLineColor), 0x0000FFu);
     ASSERT_EQ(ResetLineStore(control), 0);
-    EXPECT_EQ(Record()->LightLineColor, LIGHT);
+    EXPECT_EQ(Field(Record()->LightLineColor), LIGHT);
 }
 
 TEST_F(Exports, AWindowThatIsNoControlIsRefusedWithNothingWritten) {
@@ -98,14 +98,14 @@ TEST_F(Exports, AddLineAppendsTheTextAsTheLastLine) {
     AppendLines(0, 2);
     windows.paints.clear();
     EXPECT_EQ(AddLine(WINDOW, "added by a program"), 0);
-    EXPECT_EQ(Record()->ListCount, 3);
+    EXPECT_EQ(Field(Record()->ListCount), 3);
     EXPECT_EQ(Fetch(2), "added by a program");
     EXPECT_EQ(windows.RangesOf(SB_VERT).back().maxPos, 3);
 }
 
 TEST_F(Exports, AddLineWithoutATextIsRefused) {
     EXPECT_EQ(ADDLINE(WINDOW, 0), ERR_BAD_ARGUMENT);
-    EXPECT_EQ(Record()->ListCount, 0);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
 }
 
 TEST_F(Exports, AddLineAnswersTheAppendsRefusal) {
@@ -127,7 +127,7 @@ TEST_F(Exports, TheTableEntersEachExportAtItsOrdinal) {
     // Called through the table as the loader links them.
     auto adjust = reinterpret_cast<INT16 (*)(HWND, INT16, INT16, INT16, INT16)>(exports[1].procedure);
     EXPECT_EQ(adjust(WINDOW, 2, 0, 0, 255), 0);
-    EXPECT_EQ(Record()->ShadowLineColor, 0xFF0000u);
+    EXPECT_EQ(Field(Record()->ShadowLineColor), 0xFF0000u);
 }
 
 }  // namespace

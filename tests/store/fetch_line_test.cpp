@@ -2,10 +2,15 @@
 // variants, and never an unterminated text after a failed or short read.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "store/line_store.h"
 #include "support/store_fixture.h"
+
+void PrintTo(FetchVariant variant, std::ostream* out) {
+    *out << (variant == FetchVariant::Property ? "property" : "painting");
+}
 
 namespace {
 
@@ -33,7 +38,7 @@ TEST_P(FetchingLines, TheLongestLineComesBackWhole) {
     ASSERT_EQ(Append("short"), 0);
     ASSERT_EQ(Append(longest), 0);
     ASSERT_EQ(Append("after"), 0);
-    EXPECT_EQ(Record()->MaxLineLength, 32767);
+    EXPECT_EQ(Field(Record()->MaxLineLength), 32767);
     EXPECT_EQ(Fetch(1, GetParam()), longest);
     EXPECT_EQ(Fetch(0, GetParam()), "short");
     EXPECT_EQ(Fetch(2, GetParam()), "after");

@@ -62,7 +62,7 @@ protected:
 
     void ExpectNoStore(HCTL refused) {
         EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
-        EXPECT_EQ(host.Record(refused)->FileHandle, -1);
+        EXPECT_EQ(Field(host.Record(refused)->FileHandle), -1);
         files.calls.clear();
         EXPECT_EQ(AppendLine(refused, 0x0300, "text"), ERR_OPEN_LIST_FILE);
         EXPECT_EQ(files.CallCount(), 0);
@@ -81,7 +81,7 @@ TEST_F(LineStore, TheListFileIsMadeInTheTemporaryDirectoryForItsOwnerOnly) {
     ASSERT_EQ(::stat(name.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(status.st_size, static_cast<off_t>(BLOCK_BYTES));
-    EXPECT_GE(Record()->FileHandle, 0);
+    EXPECT_GE(Field(Record()->FileHandle), 0);
     EXPECT_EQ(platform::kernel::GlobalSize(Record()->BlockBuffer), BLOCK_BYTES);
 }
 
@@ -99,19 +99,19 @@ TEST_F(LineStore, OpeningSetsTheListFieldsAndKeepsTheOthers) {
     record->ListIndex = 6;
     ASSERT_EQ(OpenLineStore(other), 0);
     record = host.Record(other);
-    EXPECT_EQ(record->ListCount, 0);
-    EXPECT_EQ(record->TopIndex, 0);
-    EXPECT_EQ(record->TimerId, 0);
-    EXPECT_EQ(record->LayoutChanged, 1);
-    EXPECT_EQ(record->CurrentBlock, 0);
-    EXPECT_EQ(record->LastBlock, 0);
-    EXPECT_EQ(record->LastBlockFill, 0);
-    EXPECT_EQ(record->VisibleRows, 0);
-    EXPECT_EQ(record->BlockPos[0], 0);
-    EXPECT_EQ(record->ShadowLineColor, RGB(100, 100, 100));
-    EXPECT_EQ(record->LightLineColor, RGB(250, 250, 250));
-    EXPECT_EQ(record->MaxLineLength, 99);
-    EXPECT_EQ(record->ListIndex, 6);
+    EXPECT_EQ(Field(record->ListCount), 0);
+    EXPECT_EQ(Field(record->TopIndex), 0);
+    EXPECT_EQ(Field(record->TimerId), 0);
+    EXPECT_EQ(Field(record->LayoutChanged), 1);
+    EXPECT_EQ(Field(record->CurrentBlock), 0);
+    EXPECT_EQ(Field(record->LastBlock), 0);
+    EXPECT_EQ(Field(record->LastBlockFill), 0);
+    EXPECT_EQ(Field(record->VisibleRows), 0);
+    EXPECT_EQ(Field(record->BlockPos[0]), 0);
+    EXPECT_EQ(Field(record->ShadowLineColor), RGB(100, 100, 100));
+    EXPECT_EQ(Field(record->LightLineColor), RGB(250, 250, 250));
+    EXPECT_EQ(Field(record->MaxLineLength), 99);
+    EXPECT_EQ(Field(record->ListIndex), 6);
 }
 
 TEST_F(LineStore, ClosingDeletesTheFileAndFreesTheBuffer) {
@@ -120,9 +120,9 @@ TEST_F(LineStore, ClosingDeletesTheFileAndFreesTheBuffer) {
     CloseLineStore(Record());
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(BlocksAlive(), 1u);
-    EXPECT_EQ(Record()->FileHandle, -1);
-    EXPECT_EQ(Record()->BlockBuffer, 0);
-    EXPECT_EQ(Record()->ListCount, 0);
+    EXPECT_EQ(Field(Record()->FileHandle), -1);
+    EXPECT_EQ(Field(Record()->BlockBuffer), 0);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
     files.calls.clear();
     CloseLineStore(Record());
     EXPECT_EQ(files.CallCount(), 0);
@@ -142,14 +142,14 @@ TEST_F(LineStore, ResetStartsAnEmptyFileUnderANewNameAndKeepsWhatIsNotTheLists) 
     const std::string newName = Record()->TempFileName;
     EXPECT_NE(newName, oldName);
     EXPECT_TRUE(SameBytes(ListFileBytes(), std::string(BLOCK_BYTES, '\0')));
-    EXPECT_EQ(Record()->ListCount, 0);
-    EXPECT_EQ(Record()->LastBlock, 0);
-    EXPECT_EQ(Record()->LightLineColor, RGB(250, 250, 250));
-    EXPECT_EQ(Record()->ShadowLineColor, RGB(100, 100, 100));
-    EXPECT_EQ(Record()->MaxLineLength, 30);
-    EXPECT_EQ(Record()->WidestLineChars, 30);
-    EXPECT_EQ(Record()->ListIndex, 2);
-    EXPECT_EQ(Record()->TabsChanged, 0);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
+    EXPECT_EQ(Field(Record()->LastBlock), 0);
+    EXPECT_EQ(Field(Record()->LightLineColor), RGB(250, 250, 250));
+    EXPECT_EQ(Field(Record()->ShadowLineColor), RGB(100, 100, 100));
+    EXPECT_EQ(Field(Record()->MaxLineLength), 30);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 30);
+    EXPECT_EQ(Field(Record()->ListIndex), 2);
+    EXPECT_EQ(Field(Record()->TabsChanged), 0);
     EXPECT_EQ(BlocksAlive(), 2u);
     AppendLines(0, 2);
     EXPECT_EQ(Fetch(1), LineText(1));
@@ -182,8 +182,8 @@ TEST_F(LineStore, AFailedResetLeavesAControlWithoutStoreOrLines) {
     AppendLines(0, 10);
     UseTmpdir(directory_ + "/missing");
     EXPECT_EQ(ResetLineStore(control), ERR_OPEN_LIST_FILE);
-    EXPECT_EQ(Record()->ListCount, 0);
-    EXPECT_EQ(Record()->LastBlockFill, 0);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 0);
     EXPECT_EQ(FilesInDirectory(), 0u);
     EXPECT_EQ(BlocksAlive(), 1u);
     ExpectNoStore(control);
@@ -198,9 +198,9 @@ TEST_F(LineStore, EachControlHasItsOwnFileAndBuffer) {
     AppendLines(0, 5001);
     ASSERT_EQ(AppendLine(second, 0x0300, "second's line"), 0);
     EXPECT_NE(std::string(Record()->TempFileName), std::string(host.Record(second)->TempFileName));
-    EXPECT_NE(Record()->BlockBuffer, host.Record(second)->BlockBuffer);
-    EXPECT_EQ(host.Record(second)->ListCount, 1);
-    EXPECT_EQ(Record()->ListCount, 5001);
+    EXPECT_NE(Field(Record()->BlockBuffer), Field(host.Record(second)->BlockBuffer));
+    EXPECT_EQ(Field(host.Record(second)->ListCount), 1);
+    EXPECT_EQ(Field(Record()->ListCount), 5001);
     EXPECT_EQ(Fetch(5000), LineText(5000));
 }
 

@@ -29,16 +29,16 @@ protected:
 
 TEST_F(ListFileLayout, OpenStoreHoldsOnlyAnEmptyBlockZero) {
     EXPECT_TRUE(SameBytes(ListFileBytes(), std::string(BLOCK_BYTES, '\0')));
-    EXPECT_EQ(Record()->BlockPos[0], 0);
-    EXPECT_EQ(Record()->ListCount, 0);
+    EXPECT_EQ(Field(Record()->BlockPos[0]), 0);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
 }
 
 TEST_F(ListFileLayout, FirstLineFollowsBlockZeroWhoseStoredCopyStaysEmpty) {
     AppendLines(0, 1);
     EXPECT_TRUE(SameBytes(ListFileBytes(), std::string(BLOCK_BYTES, '\0') + "line 0\n"));
     const BlockRecord buffer = Buffer();
-    EXPECT_EQ(buffer.LineOffset[0], static_cast<LONG>(BLOCK_BYTES));
-    EXPECT_EQ(buffer.BlockDirty, 1);
+    EXPECT_EQ(Field(buffer.LineOffset[0]), static_cast<LONG>(BLOCK_BYTES));
+    EXPECT_EQ(Field(buffer.BlockDirty), 1);
 }
 
 TEST_F(ListFileLayout, AFullBlockZeroIsStillOnlyInTheBuffer) {
@@ -46,9 +46,9 @@ TEST_F(ListFileLayout, AFullBlockZeroIsStillOnlyInTheBuffer) {
     std::string expected(BLOCK_BYTES, '\0');
     const std::vector<LONG> offsets = AddTexts(&expected, 0, 5000);
     EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
-    EXPECT_EQ(Record()->LastBlock, 0);
-    EXPECT_EQ(Record()->LastBlockFill, 5000);
-    EXPECT_EQ(Buffer().LineOffset[4999], offsets.back());
+    EXPECT_EQ(Field(Record()->LastBlock), 0);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 5000);
+    EXPECT_EQ(Field(Buffer().LineOffset[4999]), offsets.back());
 }
 
 TEST_F(ListFileLayout, Line5001WritesBlockZeroAsItIsThenAddsBlockOneBeforeItsText) {
@@ -60,11 +60,11 @@ TEST_F(ListFileLayout, Line5001WritesBlockZeroAsItIsThenAddsBlockOneBeforeItsTex
     expected += BlockBytes({}, 0);
     AddTexts(&expected, 5000, 1);
     EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
-    EXPECT_EQ(Record()->BlockPos[1], block1);
-    EXPECT_EQ(Record()->LastBlock, 1);
-    EXPECT_EQ(Record()->CurrentBlock, 1);
-    EXPECT_EQ(Record()->LastBlockFill, 1);
-    EXPECT_EQ(Buffer().LineOffset[0], block1 + static_cast<LONG>(BLOCK_BYTES));
+    EXPECT_EQ(Field(Record()->BlockPos[1]), block1);
+    EXPECT_EQ(Field(Record()->LastBlock), 1);
+    EXPECT_EQ(Field(Record()->CurrentBlock), 1);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 1);
+    EXPECT_EQ(Field(Buffer().LineOffset[0]), block1 + static_cast<LONG>(BLOCK_BYTES));
 }
 
 TEST_F(ListFileLayout, Line10001AddsBlockTwoAfterTheTextsOfBlockOne) {
@@ -80,10 +80,10 @@ TEST_F(ListFileLayout, Line10001AddsBlockTwoAfterTheTextsOfBlockOne) {
     expected += BlockBytes({}, 0);
     AddTexts(&expected, 10000, 1);
     EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
-    EXPECT_EQ(Record()->BlockPos[2], block2);
-    EXPECT_EQ(Record()->ListCount, 10001);
-    EXPECT_EQ(Record()->LastBlock, 2);
-    EXPECT_EQ(Record()->LastBlockFill, 1);
+    EXPECT_EQ(Field(Record()->BlockPos[2]), block2);
+    EXPECT_EQ(Field(Record()->ListCount), 10001);
+    EXPECT_EQ(Field(Record()->LastBlock), 2);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 1);
 }
 
 TEST_F(ListFileLayout, PagingADirtyBlockAwayWritesItAtItsPositionWithFlagZero) {
@@ -98,7 +98,7 @@ TEST_F(ListFileLayout, PagingADirtyBlockAwayWritesItAtItsPositionWithFlagZero) {
     PutBlock(&expected, 0, offsets0, 1);
     PutBlock(&expected, block1, offsets1, 0);
     EXPECT_TRUE(SameBytes(ListFileBytes(), expected));
-    EXPECT_EQ(Buffer().BlockDirty, 1) << "the rollover's copy was read back with its flag";
+    EXPECT_EQ(Field(Buffer().BlockDirty), 1) << "the rollover's copy was read back with its flag";
 
     // Read back dirty, block 0 counts as changed and is written back too.
     ASSERT_TRUE(PageIn(1, 0));
@@ -111,7 +111,7 @@ TEST_F(ListFileLayout, PagingACleanBlockAwayWritesNothing) {
     ASSERT_TRUE(PageIn(0, 0));
     ASSERT_TRUE(PageIn(1, 0));
     const std::string before = ListFileBytes();
-    ASSERT_EQ(Buffer().BlockDirty, 0);
+    ASSERT_EQ(Field(Buffer().BlockDirty), 0);
     files.calls.clear();
     ASSERT_TRUE(PageIn(0, 0));
     EXPECT_EQ(files.calls[FaultyFileSystem::Call::Write], 0);

@@ -54,6 +54,12 @@ protected:
     HCTL control = 0;
 };
 
+// A packed field's value: assertions take their arguments by reference, which a packed field cannot give.
+template <typename T>
+T Field(T value) {
+    return value;
+}
+
 // The bytes of a stored block: these line offsets, the dirty flag, no line selected, no item data.
 std::string BlockBytes(const std::vector<LONG>& offsets, WORD dirty);
 std::string FileBytes(const std::string& path);
