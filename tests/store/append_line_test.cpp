@@ -143,7 +143,8 @@ TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
-                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2}, ColumnCase{50, 12}));
+                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2},
+                                         ColumnCase{50, 12}));
 
 TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
     Record()->VisibleRows = 5;

@@ -29,7 +29,9 @@ struct PageCase {
     INT16 current;
 };
 
-void PrintTo(const PageCase& page, std::ostream* out) { *out << "block " << page.block << " line " << page.line; }
+void PrintTo(const PageCase& page, std::ostream* out) {
+    *out << "block " << page.block << " line " << page.line;
+}
 
 class BlockChoice : public BlockPaging, public testing::WithParamInterface<PageCase> {};
 

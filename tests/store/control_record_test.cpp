@@ -1,14 +1,14 @@
 // The record is an interface with the host: the host reads and writes fields
 // at their byte positions, little-endian, so each is checked in the bytes.
+#include "store/control_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstring>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <vector>
-
-#include "store/control_record.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ struct FieldCase {
     std::vector<BYTE> bytes;  // as they must lie from the position on
 };
 
-void PrintTo(const FieldCase& field, std::ostream* out) { *out << field.field; }
+void PrintTo(const FieldCase& field, std::ostream* out) {
+    *out << field.field;
+}
 
 class RecordBytes : public testing::TestWithParam<FieldCase> {};
 
@@ -49,15 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"LastBlockFill", 31, [](ControlRecord& r) { r.LastBlockFill = 5000; }, {0x88, 0x13}},
         FieldCase{"Tabs", 43, [](ControlRecord& r) { r.Tabs = 0x12345678; }, {0x78, 0x56, 0x34, 0x12}},
         FieldCase{"ListStyle", 47, [](ControlRecord& r) { r.ListStyle = 1; }, {0x01}},
-        FieldCase{"BlockPos[999]", 48 + 4 * 999, [](ControlRecord& r) { r.BlockPos[999] = 0x7FFFFFFF; },
+        FieldCase{"BlockPos[999]",
+                  48 + 4 * 999,
+                  [](ControlRecord& r) { r.BlockPos[999] = 0x7FFFFFFF; },
                   {0xFF, 0xFF, 0xFF, 0x7F}},
         FieldCase{"BlockBuffer", 4048, [](ControlRecord& r) { r.BlockBuffer = 0xBEEF; }, {0xEF, 0xBE}},
-        FieldCase{"TabStopPixels[19]", 4116 + 38, [](ControlRecord& r) { r.TabStopPixels[19] = 0x0102; },
-                  {0x02, 0x01}},
-        FieldCase{"TempFileName", 4162, [](ControlRecord& r) { std::memcpy(r.TempFileName, "/t", 3); },
-                  {'/', 't', 0}},
+        FieldCase{"TabStopPixels[19]", 4116 + 38, [](ControlRecord& r) { r.TabStopPixels[19] = 0x0102; }, {0x02, 0x01}},
+        FieldCase{"TempFileName", 4162, [](ControlRecord& r) { std::memcpy(r.TempFileName, "/t", 3); }, {'/', 't', 0}},
         FieldCase{"FileHandle", 4306, [](ControlRecord& r) { r.FileHandle = -1; }, {0xFF, 0xFF}},
-        FieldCase{"LightLineColor", 4312, [](ControlRecord& r) { r.LightLineColor = RGB(250, 250, 250); },
+        FieldCase{"LightLineColor",
+                  4312,
+                  [](ControlRecord& r) { r.LightLineColor = RGB(250, 250, 250); },
                   {250, 250, 250, 0}}),
     [](const testing::TestParamInfo<FieldCase>& info) {
         std::string name;

@@ -1,5 +1,7 @@
 // The exported functions for Basic programs, called as a program would: with
 // the control's window and far addresses.
+#include "host/exports.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "host/errors.h"
-#include "host/exports.h"
 #include "store/line_store.h"
 #include "support/store_fixture.h"
 
@@ -44,7 +45,9 @@ struct ColorCase {
     COLORREF shadow;
 };
 
-void PrintTo(const ColorCase& colorCase, std::ostream* out) { *out << colorCase.name; }
+void PrintTo(const ColorCase& colorCase, std::ostream* out) {
+    *out << colorCase.name;
+}
 
 class AdjustColor : public Exports, public testing::WithParamInterface<ColorCase> {};
 
@@ -59,19 +62,18 @@ TEST_P(AdjustColor, SetsOneLineColourOrAnswers30003WithNothingChanged) {
 constexpr COLORREF LIGHT = RGB(250, 250, 250);
 constexpr COLORREF SHADOW = RGB(100, 100, 100);
 
-INSTANTIATE_TEST_SUITE_P(
-    Exports, AdjustColor,
-    testing::Values(ColorCase{"LightPureRed", 1, 255, 0, 0, 0, 0x0000FF, SHADOW},
-                    ColorCase{"ShadowPureBlue", 2, 0, 0, 255, 0, LIGHT, 0xFF0000},
-                    ColorCase{"EveryComponentInItsByte", 1, 1, 2, 3, 0, 0x030201, SHADOW},
-                    ColorCase{"RedAbove255", 1, 256, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"GreenAbove255", 2, 0, 300, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"BlueBelow0", 1, 0, 0, -1, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"RedBelow0", 2, -5, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"Which0", 0, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"Which3", 3, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
-                    ColorCase{"Which3AndRed300", 3, 300, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW}),
-    [](const testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exports, AdjustColor,
+                         testing::Values(ColorCase{"LightPureRed", 1, 255, 0, 0, 0, 0x0000FF, SHADOW},
+                                         ColorCase{"ShadowPureBlue", 2, 0, 0, 255, 0, LIGHT, 0xFF0000},
+                                         ColorCase{"EveryComponentInItsByte", 1, 1, 2, 3, 0, 0x030201, SHADOW},
+                                         ColorCase{"RedAbove255", 1, 256, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"GreenAbove255", 2, 0, 300, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"BlueBelow0", 1, 0, 0, -1, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"RedBelow0", 2, -5, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which0", 0, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which3", 3, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which3AndRed300", 3, 300, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW}),
+                         [](const testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);

@@ -1,5 +1,7 @@
 // Opening, closing and resetting a store: the temporary file, the fields the
 // open sets, and what a failed open leaves (nothing).
+#include "store/line_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +11,6 @@
 
 #include "host/errors.h"
 #include "platform/kernel/kernel.h"
-#include "store/line_store.h"
 #include "support/store_fixture.h"
 
 namespace {

@@ -5,7 +5,9 @@
 
 FaultyFileSystem::FaultyFileSystem() : previous_(InstallListFileSystem(this)) {}
 
-FaultyFileSystem::~FaultyFileSystem() { InstallListFileSystem(previous_); }
+FaultyFileSystem::~FaultyFileSystem() {
+    InstallListFileSystem(previous_);
+}
 
 long FaultyFileSystem::CallCount() const {
     long total = 0;

@@ -44,7 +44,9 @@ void StoreTest::AppendLines(LONG first, LONG count) const {
     }
 }
 
-std::string StoreTest::LineText(LONG index) { return "line " + std::to_string(index); }
+std::string StoreTest::LineText(LONG index) {
+    return "line " + std::to_string(index);
+}
 
 std::string StoreTest::ListFileBytes() const {
     EXPECT_TRUE(FlushLineStore(Record()));
@@ -96,7 +98,9 @@ std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
 testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
     if (actual == expected) {
