@@ -87,6 +87,7 @@ TEST_F(BlockPaging, AFailedReadLeavesTheRecordNamingNoBlock) {
     };
     EXPECT_FALSE(PageIn(0, 0));
     EXPECT_EQ(Field(Record()->CurrentBlock), NO_BLOCK);
+    EXPECT_FALSE(PageIn(0, -LINES_PER_BLOCK)) << "no block is held, not even block -1";
 
     files.fails = nullptr;
     files.calls.clear();
