@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "host/control_procedure.h"
 #include "host/errors.h"
+#include "host/library.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 
@@ -67,8 +69,12 @@ INT16 ADDLINE(HWND window, SEGPTR text) {
 
 std::span<const ExportEntry> LibraryExports() {
     static const ExportEntry exports[] = {
+        {1, "WEP", Procedure(&WEP)},
         {2, "GETKLOVAVERSION", Procedure(&GETKLOVAVERSION)},
+        {3, "VBINITCC", Procedure(&VBINITCC)},
+        {5, "KLOVACTLPROC", Procedure(&KLOVACTLPROC)},
         {7, "ADJUSTCOLOR", Procedure(&ADJUSTCOLOR)},
+        {8, "VBGETMODELINFO", Procedure(&VBGETMODELINFO)},
         {9, "ADDLINE", Procedure(&ADDLINE)},
     };
     return exports;

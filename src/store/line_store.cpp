@@ -107,3 +107,5 @@ bool FlushLineStore(const ControlRecord* record) {
     ListFile* listFile = ListFileOf(record);
     return listFile != nullptr && listFile->Flush();
 }
+
+bool HasLineStore(const ControlRecord* record) { return ListFileOf(record) != nullptr; }

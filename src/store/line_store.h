@@ -24,3 +24,7 @@ bool FlushLineStore(const ControlRecord* record);
 // record never names a block the buffer does not hold (NO_BLOCK after a
 // failed read).
 bool PageInBlock(LONG block, LONG line, ControlRecord* record, BlockRecord* buffer);
+
+// Whether the record names an open store (not so in design mode, after a
+// failed open, or after a close).
+bool HasLineStore(const ControlRecord* record);

@@ -27,7 +27,8 @@ struct Framebuffer {
     // Fills [left, right) x [top, bottom), cut to the framebuffer.
     void Fill(int left, int top, int right, int bottom, COLORREF c) {
         for (int y = top < 0 ? 0 : top; y < bottom && y < height; ++y)
-            for (int x = left < 0 ? 0 : left; x < right && x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = c;
+            for (int x = left < 0 ? 0 : left; x < right && x < width; ++x)
+                pixels[static_cast<std::size_t>(y) * width + x] = c;
     }
 };
 

@@ -52,6 +52,8 @@ Block& BlockOrFault(HGLOBAL handle, const char* call) {
 
 void Discard(BYTE* bytes, DWORD size) {
     std::memset(bytes, kFreedPoison, size);
+    // Keeps the compiler from dropping the poison as a store nobody reads.
+    asm volatile("" : : "r"(bytes) : "memory");
     std::free(bytes);
 }
 

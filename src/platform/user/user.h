@@ -10,39 +10,112 @@
 
 namespace platform::user {
 
+// System metrics and colours the seam does not name, with their Windows values.
+constexpr INT16 SM_CXBORDER = 5;
+constexpr INT16 SM_CYBORDER = 6;
+constexpr INT16 SM_CYVTHUMB = 9;
+constexpr INT16 SM_CXHTHUMB = 10;
+constexpr INT16 SM_CYVSCROLL = 20;
+constexpr INT16 SM_CXHSCROLL = 21;
+constexpr INT16 SM_CXDOUBLECLK = 36;
+constexpr INT16 SM_CYDOUBLECLK = 37;
+constexpr INT16 COLOR_SCROLLBAR = 0;
+constexpr INT16 COLOR_BACKGROUND = 1;
+constexpr INT16 COLOR_ACTIVECAPTION = 2;
+constexpr INT16 COLOR_INACTIVECAPTION = 3;
+constexpr INT16 COLOR_MENU = 4;
+constexpr INT16 COLOR_WINDOW = 5;
+constexpr INT16 COLOR_WINDOWFRAME = 6;
+constexpr INT16 COLOR_MENUTEXT = 7;
+constexpr INT16 COLOR_WINDOWTEXT = 8;
+constexpr INT16 COLOR_CAPTIONTEXT = 9;
+constexpr INT16 COLOR_ACTIVEBORDER = 10;
+constexpr INT16 COLOR_INACTIVEBORDER = 11;
+constexpr INT16 COLOR_APPWORKSPACE = 12;
+constexpr INT16 COLOR_BTNFACE = 15;
+constexpr INT16 COLOR_BTNSHADOW = 16;
+constexpr INT16 COLOR_GRAYTEXT = 17;
+constexpr INT16 COLOR_BTNTEXT = 18;
+constexpr INT16 COLOR_INACTIVECAPTIONTEXT = 19;
+constexpr INT16 COLOR_BTNHIGHLIGHT = 20;
+
+// The services of the window seam, by their Windows names and argument orders.
+// A handle that names no window is answered with 0 (and zeroed rectangles),
+// never followed. Call them qualified (user::GetClientRect): for RECT and
+// POINT arguments the seam's global functions of the same names are found too.
+void GetWindowRect(HWND, RECT*);
+void GetClientRect(HWND, RECT*);
+// Windows keep the order they were created in, later ones on top: insertAfter
+// and SWP_NOZORDER change nothing, and there is no activation.
+BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags);
+void GetCursorPos(POINT*);
+HWND SetFocus(HWND);
+HWND GetParent(HWND);
+// Ranges and positions are kept as given: no clamping of the position to the
+// range, and a bar is shown or hidden only by ShowScrollBar.
+void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw);
+void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos);
+INT16 SetScrollPos(HWND, INT16 bar, INT16 pos, BOOL redraw);
+INT16 GetScrollPos(HWND, INT16 bar);
+void ShowScrollBar(HWND, INT16 bar, BOOL show);
+INT16 GetSystemMetrics(INT16 index);
+COLORREF GetSysColor(INT16 index);
+LRESULT SendMessage(HWND, UINT message, WPARAM, LPARAM);
+// A window timer; elapse 0 counts as 1 ms. With a callback the callback is
+// called instead of sending WM_TIMER. Id 0 is refused.
+UINT SetTimer(HWND, UINT id, UINT elapse, TIMERPROC);
+BOOL KillTimer(HWND, UINT id);
+INT16 GetKeyState(INT16 virtualKey);
+
 struct WindowClass {
     std::string name;
     WORD style = 0;  // CS_*
     WNDPROC procedure = nullptr;
 };
 
+// Fails for a class name (compared without case) already registered or a
+// class without a procedure.
 BOOL RegisterClass(const WindowClass&);
 // A top-level window (parent 0) gets a framebuffer of its own; a child draws
 // into its top-level ancestor's. x and y are relative to the parent's client
 // area (screen coordinates for a top-level window). WM_CREATE is sent before
-// it returns; a WM_CREATE answer of -1 destroys the window and answers 0.
-HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, INT16 width, INT16 height,
-                  HWND parent);
+// it returns, then WM_SIZE; a WM_CREATE answer of -1 destroys the window and
+// answers 0. Window handles are not given out twice until Reset.
+HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, INT16 width, INT16 height, HWND parent);
 BOOL DestroyWindow(HWND);  // WM_DESTROY, then the window and its children are gone
 BOOL IsWindow(HWND);
+// What the move exposes is invalidated whatever repaint says.
 BOOL MoveWindow(HWND, INT16 x, INT16 y, INT16 width, INT16 height, BOOL repaint);
 DWORD GetWindowStyle(HWND);
 HWND GetFocus();
 BOOL ScreenToClient(HWND, POINT*);
 BOOL ClientToScreen(HWND, POINT*);
 
-// Invalidation: WM_PAINT goes to windows that need painting.
+// Invalidation: WM_PAINT goes to windows that need painting. The update area
+// is the bounding rectangle of what was invalidated; ValidateRect clears it
+// when its rectangle (null: the whole client area) covers it. A window's
+// procedure validates when it paints; one that does not stays invalid.
 void InvalidateRect(HWND, const RECT* rect, BOOL erase);
 void ValidateRect(HWND, const RECT* rect);
 bool NeedsPaint(HWND);
-void UpdateWindow(HWND);  // sends WM_PAINT now when the window needs painting
+// Sends WM_PAINT now when the window needs painting. Since a parent paints over
+// its children, they need painting afterwards (their frames are redrawn).
+void UpdateWindow(HWND);
+// One pass over every window, parents before children, sending WM_PAINT to
+// each that needs painting (for an interactive front end).
+void DispatchPaints();
 
 // Input state, set by whoever drives input.
 void SetKeyState(INT16 virtualKey, bool down);
 void SetCursorPos(INT16 screenX, INT16 screenY);
-// Delivers a mouse message at a screen point to the window under it: client
-// area messages (WM_LBUTTONDOWN, ...) to the window, clicks and drags on a
-// scroll bar as WM_VSCROLL / WM_HSCROLL with the usual codes.
+// Delivers a mouse message at a screen point to the deepest window under it:
+// client area messages (WM_LBUTTONDOWN, ...) in client coordinates, and only
+// while the pointer is over the client area (there is no capture). A second
+// press within 500 ms of clock time, at most 2 pixels away, on a window whose
+// class has CS_DBLCLKS arrives as WM_LBUTTONDBLCLK. Clicks and drags on a
+// scroll bar arrive as WM_VSCROLL / WM_HSCROLL with the usual codes; the bar
+// follows the pointer wherever it goes until the release, and a held arrow or
+// track repeats from the clock (after 200 ms, then every 50 ms).
 void MouseButtonDown(INT16 screenX, INT16 screenY);
 void MouseMove(INT16 screenX, INT16 screenY);
 void MouseButtonUp(INT16 screenX, INT16 screenY);
@@ -64,18 +137,22 @@ ScrollBarState GetScrollBarState(HWND, INT16 bar);
 
 // Where a window's pixels are: its top-level ancestor's framebuffer, the
 // client area's origin in it, and the visible part of the client area (cut
-// to every ancestor's client area). framebuffer is null for no window.
+// to every ancestor's client area). framebuffer is null for no window. The
+// framebuffer lives as long as the top-level window; resizing keeps its
+// address.
 struct DrawingTarget {
     gdi::Framebuffer* framebuffer = nullptr;
     POINT clientOrigin{0, 0};
     RECT clip{0, 0, 0, 0};
 };
 DrawingTarget GetDrawingTarget(HWND);
-// The window's outer rectangle in its framebuffer (for screenshots).
+// The window's outer rectangle in its framebuffer (for screenshots):
+// clientOrigin is the outer top-left corner, clip the outer rectangle cut to
+// every ancestor's client area.
 DrawingTarget GetWindowTarget(HWND);
 
 // Puts the window system back to its first state: no windows, no timers,
-// no keys held, the clock at 0.
+// no window classes, no keys held, the cursor at (0, 0), the clock at 0.
 void Reset();
 
 }  // namespace platform::user

@@ -1,0 +1,16 @@
+// The library as the system loads it: its start-up, its exit procedure, the
+// host's initialisation and model-info entries, and what a loader needs of it.
+#pragma once
+
+#include "host/module.h"
+#include "host/vbapi.h"
+
+// The library's instance handle, stored at start-up; one for all controls.
+extern HINSTANCE LibraryInstance;
+
+INT16 LibMain(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR commandLine);
+INT16 WEP(INT16 exitType);
+WORD VBINITCC(WORD version, WORD runtime);
+SEGPTR VBGETMODELINFO(WORD version);
+
+const ModuleDefinition& KlovaModule();

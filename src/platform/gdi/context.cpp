@@ -1,0 +1,71 @@
+// Device contexts: taking and giving back, colours, the current position,
+// metrics of the selected font, pixels read back.
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/surface.h"
+
+namespace platform::gdi {
+
+HDC CreateTargetDC(const user::DrawingTarget& target) {
+    if (target.framebuffer == nullptr) return 0;
+    DeviceContext context;
+    context.target = target;
+    return CreateContext(context);
+}
+
+INT16 ReleaseDC(HWND window, HDC hdc) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || context->window != window) return 0;
+    gdi.contexts.Remove(hdc);
+    return 1;
+}
+
+COLORREF GetTextColor(HDC hdc) {
+    const DeviceContext* context = Gdi().contexts.Find(hdc);
+    return context != nullptr ? context->textColor : CLR_INVALID;
+}
+
+COLORREF GetBkColor(HDC hdc) {
+    const DeviceContext* context = Gdi().contexts.Find(hdc);
+    return context != nullptr ? context->bkColor : CLR_INVALID;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+    DeviceContext* context = Gdi().contexts.Find(hdc);
+    if (context == nullptr) return CLR_INVALID;
+    const COLORREF previous = context->textColor;
+    context->textColor = colour;
+    return previous;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF colour) {
+    DeviceContext* context = Gdi().contexts.Find(hdc);
+    if (context == nullptr) return CLR_INVALID;
+    const COLORREF previous = context->bkColor;
+    context->bkColor = colour;
+    return previous;
+}
+
+DWORD MoveTo(HDC hdc, INT16 x, INT16 y) {
+    DeviceContext* context = Gdi().contexts.Find(hdc);
+    if (context == nullptr) return 0;
+    const POINT previous = context->position;
+    context->position = {x, y};
+    return MAKELONG(static_cast<WORD>(previous.x), static_cast<WORD>(previous.y));
+}
+
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || metrics == nullptr) return 0;
+    *metrics = gdi.FontOf(*context).metrics;
+    return 1;
+}
+
+COLORREF GetPixel(HDC hdc, INT16 x, INT16 y) {
+    const DeviceContext* context = Gdi().contexts.Find(hdc);
+    return context != nullptr ? Surface(context->CurrentTarget()).Pixel(x, y) : CLR_INVALID;
+}
+
+}  // namespace platform::gdi

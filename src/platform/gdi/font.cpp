@@ -1,0 +1,192 @@
+// Renders a face with FreeType: every glyph once, at load time, so that
+// drawing text is copying bits.
+#include "platform/gdi/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace platform::gdi {
+namespace {
+
+// Text is in the ANSI character set (Windows code page 1252): Latin-1 but for
+// 0x80..0x9F. 0 marks a byte with no character, drawn as the missing-glyph box.
+char32_t CodePointOf(unsigned byte) {
+    static constexpr char32_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (byte < 0x20 || byte == 0x7F) return 0;
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+class FreeTypeFace {
+public:
+    explicit FreeTypeFace(const std::string& file) {
+        if (FT_Init_FreeType(&library_) != 0) {
+            library_ = nullptr;
+            error_ = "FreeType could not start";
+        } else if (FT_New_Face(library_, file.c_str(), 0, &face_) != 0) {
+            face_ = nullptr;
+            error_ = "cannot be read as a font";
+        } else if (!FT_IS_SCALABLE(face_)) {
+            error_ = "is not a scalable font";
+        }
+    }
+    ~FreeTypeFace() {
+        if (face_ != nullptr) FT_Done_Face(face_);
+        if (library_ != nullptr) FT_Done_FreeType(library_);
+    }
+    FreeTypeFace(const FreeTypeFace&) = delete;
+    FreeTypeFace& operator=(const FreeTypeFace&) = delete;
+
+    FT_Face face() const { return face_; }
+    // Empty when the face is usable.
+    const std::string& error() const { return error_; }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+    std::string error_;
+};
+
+// Windows takes a TrueType font's cell from the OS/2 table's Windows ascent
+// and descent, and its external leading from what the line gap adds to them.
+struct VerticalMetrics {
+    int ascent;
+    int descent;
+    int externalLeading;
+};
+
+VerticalMetrics VerticalMetricsAt(FT_Face face, int emPixels) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const long ascent = os2 != nullptr ? os2->usWinAscent : face->ascender;
+    const long descent = os2 != nullptr ? os2->usWinDescent : -face->descender;
+    const long lineGap =
+        hhea != nullptr ? std::max(0L, hhea->Line_Gap - ((ascent + descent) - (hhea->Ascender - hhea->Descender))) : 0;
+    const long unitsPerEm = face->units_per_EM;
+    auto scale = [&](long units) { return static_cast<int>((units * emPixels + unitsPerEm / 2) / unitsPerEm); };
+    return {scale(ascent), scale(descent), scale(lineGap)};
+}
+
+bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
+    const char32_t codePoint = CodePointOf(byte);
+    const FT_UInt index = codePoint == 0 ? 0 : FT_Get_Char_Index(face, codePoint);
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (embolden) FT_GlyphSlot_Embolden(slot);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.pitch = bitmap.pitch;  // the mono renderer writes rows top down
+    glyph.bits.assign(bitmap.buffer, bitmap.buffer + static_cast<std::size_t>(glyph.rows) * glyph.pitch);
+    return true;
+}
+
+BYTE PitchAndFamily(FT_Face face) {
+    constexpr BYTE kVariablePitch = 0x01, kVector = 0x02, kTrueType = 0x04;
+    constexpr BYTE kRoman = 0x10, kSwiss = 0x20, kModern = 0x30;
+    const std::string family = face->family_name != nullptr ? face->family_name : "";
+    BYTE value = kVector | kTrueType;
+    if (FT_IS_FIXED_WIDTH(face)) return value | kModern;
+    value |= kVariablePitch;
+    if (family.find("Sans") != std::string::npos) return value | kSwiss;
+    if (family.find("Serif") != std::string::npos) return value | kRoman;
+    return value;
+}
+
+TEXTMETRIC MetricsOf(FT_Face face, int emPixels, bool embolden, const RenderedFont& font) {
+    const VerticalMetrics vertical = VerticalMetricsAt(face, emPixels);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    TEXTMETRIC tm{};
+    tm.tmAscent = static_cast<INT16>(vertical.ascent);
+    tm.tmDescent = static_cast<INT16>(vertical.descent);
+    tm.tmHeight = static_cast<INT16>(vertical.ascent + vertical.descent);
+    tm.tmInternalLeading = static_cast<INT16>(std::max(0, tm.tmHeight - emPixels));
+    tm.tmExternalLeading = static_cast<INT16>(vertical.externalLeading);
+    tm.tmAveCharWidth = static_cast<INT16>(font.GlyphOf('x').advance);
+    int widest = 0;
+    for (unsigned byte = 0x20; byte <= 0xFF; ++byte) widest = std::max(widest, font.glyphs[byte].advance);
+    tm.tmMaxCharWidth = static_cast<INT16>(widest);
+    tm.tmWeight = static_cast<INT16>(embolden ? 700 : (os2 != nullptr ? os2->usWeightClass : 400));
+    tm.tmItalic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0 ? 1 : 0;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmPitchAndFamily = PitchAndFamily(face);
+    tm.tmCharSet = 0;  // ANSI
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    return tm;
+}
+
+std::unique_ptr<RenderedFont> Render(const std::string& file, int emPixels, bool embolden) {
+    FreeTypeFace face(file);
+    if (!face.error().empty()) {
+        std::fprintf(stderr, "klova: font file %s %s\n", file.c_str(), face.error().c_str());
+        return nullptr;
+    }
+    auto font = std::make_unique<RenderedFont>();
+    if (FT_Set_Pixel_Sizes(face.face(), 0, static_cast<FT_UInt>(emPixels)) != 0) {
+        std::fprintf(stderr, "klova: font file %s cannot be set to %d pixels\n", file.c_str(), emPixels);
+        return nullptr;
+    }
+    for (unsigned byte = 0; byte < font->glyphs.size(); ++byte) {
+        if (!RenderGlyph(face.face(), byte, embolden, font->glyphs[byte])) {
+            std::fprintf(stderr, "klova: font file %s: character 0x%02X cannot be rendered\n", file.c_str(), byte);
+            return nullptr;
+        }
+    }
+    font->metrics = MetricsOf(face.face(), emPixels, embolden, *font);
+    return font;
+}
+
+struct FontKey {
+    std::string file;
+    int emPixels;
+    bool embolden;
+    auto operator<=>(const FontKey&) const = default;
+};
+
+}  // namespace
+
+const RenderedFont* LoadFont(const std::string& file, int emPixels, bool embolden) {
+    if (emPixels < 1 || emPixels > kMaxFontPixels) {
+        std::fprintf(stderr, "klova: font size %d is not between 1 and %d pixels\n", emPixels, kMaxFontPixels);
+        return nullptr;
+    }
+    static std::map<FontKey, std::unique_ptr<RenderedFont>> rendered;
+    FontKey key{file, emPixels, embolden};
+    auto found = rendered.find(key);
+    if (found != rendered.end()) return found->second.get();
+    std::unique_ptr<RenderedFont> font = Render(file, emPixels, embolden);
+    if (font == nullptr) return nullptr;
+    return rendered.emplace(std::move(key), std::move(font)).first->second.get();
+}
+
+int EmSizeForCellHeight(const std::string& file, int cellHeight) {
+    FreeTypeFace face(file);
+    if (!face.error().empty()) return 0;
+    int best = 0;
+    for (int em = 1; em <= kMaxFontPixels; ++em) {
+        const VerticalMetrics vertical = VerticalMetricsAt(face.face(), em);
+        if (vertical.ascent + vertical.descent > cellHeight) break;
+        best = em;
+    }
+    return best;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,48 @@
+// Fonts as the drawing layer uses them: a face rendered once, monochrome as on
+// Windows 3.1, for the 256 byte values of the ANSI character set, with the
+// metrics Windows would report for it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "view/win16.h"
+
+namespace platform::gdi {
+
+struct Glyph {
+    int advance = 0;
+    int left = 0;  // the bitmap's left column, from the pen position
+    int top = 0;   // the bitmap's top row, above the baseline
+    int width = 0;
+    int rows = 0;
+    int pitch = 0;                    // bytes per bitmap row
+    std::vector<unsigned char> bits;  // one bit a pixel, the leftmost in the high bit
+
+    bool Ink(int column, int row) const {
+        return (bits[static_cast<std::size_t>(row) * pitch + (column >> 3)] & (0x80 >> (column & 7))) != 0;
+    }
+};
+
+struct RenderedFont {
+    TEXTMETRIC metrics{};
+    std::array<Glyph, 256> glyphs;
+
+    const Glyph& GlyphOf(char c) const { return glyphs[static_cast<unsigned char>(c)]; }
+};
+
+// The largest em size accepted by LoadFont.
+constexpr int kMaxFontPixels = 256;
+
+// The font in a file at an em size in pixels, emboldened by stroking when asked
+// (for a file that has no bold face beside it). Rendered on first use and kept
+// for the whole run; null, with a message on standard error, when the file
+// cannot be read as a font or the size is out of range.
+const RenderedFont* LoadFont(const std::string& file, int emPixels, bool embolden);
+
+// The largest em size at which the font's cell (tmAscent + tmDescent) is at
+// most cellHeight pixels; 0 when the file cannot be read as a font.
+int EmSizeForCellHeight(const std::string& file, int cellHeight);
+
+}  // namespace platform::gdi

@@ -1,0 +1,34 @@
+#include "platform/gdi/font_faces.h"
+
+#include <array>
+
+namespace platform::gdi {
+namespace {
+
+struct NamedFace {
+    const char* name;
+    const char* regularFile;
+    const char* boldFile;
+};
+
+constexpr std::array<NamedFace, 3> kNamedFaces{{
+    {"DejaVu Sans", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+    {"DejaVu Sans Mono", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
+    {"DejaVu Serif", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"},
+}};
+
+bool IsPath(const std::string& text) {
+    return text.find('/') != std::string::npos || (text.size() > 4 && text.ends_with(".ttf"));
+}
+
+}  // namespace
+
+std::optional<FaceFile> FindFaceFile(const std::string& faceOrFile, bool bold) {
+    for (const NamedFace& face : kNamedFaces)
+        if (faceOrFile == face.name)
+            return FaceFile{std::string(kDejaVuDirectory) + (bold ? face.boldFile : face.regularFile)};
+    if (IsPath(faceOrFile)) return FaceFile{faceOrFile, bold};
+    return std::nullopt;
+}
+
+}  // namespace platform::gdi

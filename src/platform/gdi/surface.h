@@ -1,0 +1,41 @@
+// The pixels a context reaches: a framebuffer seen through a window's client
+// area, in client coordinates, cut to the clip.
+#pragma once
+
+#include "platform/gdi/framebuffer.h"
+#include "platform/user/user.h"
+
+namespace platform::gdi {
+
+// Right and bottom edges excluded.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool Empty() const { return left >= right || top >= bottom; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    PixelRect Intersect(const PixelRect& other) const;
+};
+
+class Surface {
+public:
+    explicit Surface(const user::DrawingTarget& target);
+
+    // Client coordinates from here on; whatever falls outside the clip is
+    // left alone.
+    void Fill(const PixelRect& area, COLORREF colour);
+    void Plot(int x, int y, COLORREF colour);
+    void Invert(int x, int y);
+    COLORREF Pixel(int x, int y) const;  // CLR_INVALID outside the clip
+    PixelRect ClientClip() const;
+
+private:
+    Framebuffer* framebuffer_;
+    int originX_;
+    int originY_;
+    PixelRect clip_;  // framebuffer coordinates, inside the framebuffer
+};
+
+}  // namespace platform::gdi

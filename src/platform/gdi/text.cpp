@@ -1,0 +1,126 @@
+// Measuring and drawing text in the selected font, with and without tabs.
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/gdi/surface.h"
+#include "platform/gdi/tab_stops.h"
+
+namespace platform::gdi {
+namespace {
+
+bool ValidText(LPCSTR text, INT16 length) {
+    return length >= 0 && (text != nullptr || length == 0);
+}
+
+int RunWidth(const RenderedFont& font, LPCSTR text, int length) {
+    int width = 0;
+    for (int k = 0; k < length; ++k) width += font.GlyphOf(text[k]).advance;
+    return width;
+}
+
+// Walks the runs between tabs from x, handing each to eachRun with its x;
+// answers where the text ends.
+template <typename EachRun>
+int LayOutTabbed(const RenderedFont& font, LPCSTR text, int length, int x, const TabStops& stops, EachRun eachRun) {
+    int start = 0;
+    for (int k = 0; k <= length; ++k) {
+        if (k < length && text[k] != '\t') continue;
+        eachRun(text + start, k - start, x);
+        x += RunWidth(font, text + start, k - start);
+        if (k < length) x = stops.After(x);
+        start = k + 1;
+    }
+    return x;
+}
+
+TabStops StopsFor(const RenderedFont& font, INT16 tabCount, const INT16* tabPositions, int tabOrigin) {
+    return TabStops(tabCount, tabPositions, tabOrigin, 8 * font.metrics.tmAveCharWidth);
+}
+
+DWORD Extent(const RenderedFont& font, int width) {
+    return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(font.metrics.tmHeight));
+}
+
+// Text is drawn opaque in cells: the cell takes the background colour and the
+// glyphs, cut to the cell, the text colour, so that every pixel drawn is one
+// of the two.
+class TextPainter {
+public:
+    TextPainter(const DeviceContext& context, const RenderedFont& font)
+        : surface_(context.CurrentTarget()), font_(font), context_(context) {}
+
+    void FillCell(int left, int top, int right) {
+        cell_ = PixelRect{left, top, right, top + font_.metrics.tmHeight};
+        surface_.Fill(cell_, context_.bkColor);
+        visible_ = cell_.Intersect(surface_.ClientClip());
+    }
+
+    void DrawRun(LPCSTR text, int length, int x) {
+        const int baseline = cell_.top + font_.metrics.tmAscent;
+        for (int k = 0; k < length; ++k) {
+            const Glyph& glyph = font_.GlyphOf(text[k]);
+            DrawGlyph(glyph, x + glyph.left, baseline - glyph.top);
+            x += glyph.advance;
+        }
+    }
+
+private:
+    void DrawGlyph(const Glyph& glyph, int left, int top) {
+        const PixelRect box = PixelRect{left, top, left + glyph.width, top + glyph.rows}.Intersect(visible_);
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (glyph.Ink(x - left, y - top)) surface_.Plot(x, y, context_.textColor);
+    }
+
+    Surface surface_;
+    const RenderedFont& font_;
+    const DeviceContext& context_;
+    PixelRect cell_;
+    PixelRect visible_;
+};
+
+}  // namespace
+
+DWORD GetTextExtent(HDC hdc, LPCSTR text, INT16 length) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || !ValidText(text, length)) return 0;
+    const RenderedFont& font = gdi.FontOf(*context);
+    return Extent(font, RunWidth(font, text, length));
+}
+
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || !ValidText(text, length)) return 0;
+    const RenderedFont& font = gdi.FontOf(*context);
+    const TabStops stops = StopsFor(font, tabCount, tabPositions, 0);
+    return Extent(font, LayOutTabbed(font, text, length, 0, stops, [](LPCSTR, int, int) {}));
+}
+
+BOOL TextOut(HDC hdc, INT16 x, INT16 y, LPCSTR text, INT16 length) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || !ValidText(text, length)) return 0;
+    const RenderedFont& font = gdi.FontOf(*context);
+    TextPainter painter(*context, font);
+    painter.FillCell(x, y, x + RunWidth(font, text, length));
+    painter.DrawRun(text, length, x);
+    return 1;
+}
+
+LONG TabbedTextOut(HDC hdc, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions,
+                   INT16 tabOrigin) {
+    GdiState& gdi = Gdi();
+    const DeviceContext* context = gdi.contexts.Find(hdc);
+    if (context == nullptr || !ValidText(text, length)) return 0;
+    const RenderedFont& font = gdi.FontOf(*context);
+    const TabStops stops = StopsFor(font, tabCount, tabPositions, tabOrigin);
+    const int end = LayOutTabbed(font, text, length, x, stops, [](LPCSTR, int, int) {});
+    TextPainter painter(*context, font);
+    painter.FillCell(x, y, end);
+    LayOutTabbed(font, text, length, x, stops,
+                 [&painter](LPCSTR run, int runLength, int runX) { painter.DrawRun(run, runLength, runX); });
+    return static_cast<LONG>(Extent(font, end - x));
+}
+
+}  // namespace platform::gdi

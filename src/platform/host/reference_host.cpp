@@ -1,0 +1,380 @@
+#include "platform/host/reference_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
+
+namespace platform::host {
+namespace {
+
+constexpr const char* kFormClassName = "HostForm";
+
+// The standard events the host raises itself when a message reaches default
+// processing, in the order it raises them.
+struct MessageEvent {
+    UINT message;
+    WORD standardEvent;
+};
+constexpr MessageEvent kMessageEvents[] = {
+    {WM_LBUTTONDOWN, EVENT_MOUSEDOWN},  {WM_LBUTTONUP, EVENT_MOUSEUP},   {WM_LBUTTONUP, EVENT_CLICK},
+    {WM_LBUTTONDBLCLK, EVENT_DBLCLICK}, {WM_MOUSEMOVE, EVENT_MOUSEMOVE}, {WM_KEYDOWN, EVENT_KEYDOWN},
+    {WM_CHAR, EVENT_KEYPRESS},          {WM_KEYUP, EVENT_KEYUP},         {WM_SETFOCUS, EVENT_GOTFOCUS},
+    {WM_KILLFOCUS, EVENT_LOSTFOCUS},
+};
+
+}  // namespace
+
+ReferenceHost* ReferenceHost::running_ = nullptr;
+
+ReferenceHost::ReferenceHost() {
+    if (running_ != nullptr) {
+        std::fputs("klova: a second reference host was started while one runs\n", stderr);
+        std::abort();
+    }
+    running_ = this;
+    // A class left from an earlier host has the same procedure; its answer does not matter.
+    user::RegisterClass(user::WindowClass{kFormClassName, 0, FormWindowProcedure});
+}
+
+ReferenceHost::~ReferenceHost() {
+    while (!forms_.empty()) DestroyForm(forms_.back());
+    running_ = nullptr;
+}
+
+ReferenceHost& ReferenceHost::Running() {
+    return *running_;
+}
+
+// ---- Host services ----
+
+WORD ReferenceHost::HostRegisterModel(HINSTANCE library, SEGPTR model) {
+    ControlModel decoded = DecodeControlModel(library, model);
+    if (!user::RegisterClass(user::WindowClass{decoded.className, decoded.classStyle, ControlWindowProcedure}))
+        return 0;
+    models_.push_back(std::move(decoded));
+    return 1;
+}
+
+SEGPTR ReferenceHost::HostDerefControl(HCTL control) {
+    Control* found = Find(control);
+    return found == nullptr ? 0 : kernel::GlobalSegPtr(found->record);
+}
+
+LONG ReferenceHost::HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM, LPARAM) {
+    if (message == WM_PAINT)
+        user::ValidateRect(window, nullptr);
+    else
+        RaiseStandardEvents(control, message);
+    return 0;
+}
+
+WORD ReferenceHost::HostFireEvent(HCTL control, WORD event, void* parameters) {
+    Control* found = Find(control);
+    if (found == nullptr) return ERR_ILLEGAL_FUNCTION_CALL;
+    const ControlModel& model = models_[found->model];
+    if (event >= model.events.size()) return ERR_ILLEGAL_FUNCTION_CALL;
+    RaisedEvent raised{control, event, model.EventName(event), {}};
+    if (!model.events[event].standard) raised.parameters = DecodeParameters(model.events[event].info, parameters);
+    firedEvents_.push_back(std::move(raised));
+    return 0;
+}
+
+WORD ReferenceHost::HostGetControlProperty(HCTL control, WORD property, DWORD* value) {
+    Control* found = Find(control);
+    if (found == nullptr || value == nullptr) return ERR_ILLEGAL_FUNCTION_CALL;
+    const std::vector<PropertyEntry>& properties = models_[found->model].properties;
+    if (property >= properties.size() || !properties[property].standard) return ERR_ILLEGAL_FUNCTION_CALL;
+    switch (*properties[property].standard) {
+        case STANDARD_CTLNAME:
+            *value = NameString(*found);
+            return 0;
+        case STANDARD_BACKCOLOR:
+            *value = found->backColor;
+            return 0;
+        case STANDARD_FORECOLOR:
+            *value = found->foreColor;
+            return 0;
+        default:
+            return ERR_ILLEGAL_FUNCTION_CALL;
+    }
+}
+
+// All forms share one string table, so the control's high word picks nothing.
+HSZ ReferenceHost::HostCreateString(WORD /*controlHigh*/, LPCSTR text) {
+    HSZ created = strings_.Create(text);
+    if (kernel::StrictMode()) MoveRecords();
+    return created;
+}
+
+void ReferenceHost::HostDestroyString(HSZ text) {
+    strings_.Destroy(text, "HostDestroyString");
+}
+
+SEGPTR ReferenceHost::HostDerefString(HSZ text) {
+    return strings_.Deref(text, "HostDerefString");
+}
+
+HCTL ReferenceHost::HostControlFromWindow(HWND window) {
+    auto found = controlOfWindow_.find(window);
+    return found == controlOfWindow_.end() ? 0 : found->second;
+}
+
+LONG ReferenceHost::HostXPixelsToTwips(INT16 pixels) {
+    return pixels * TWIPS_PER_PIXEL;
+}
+
+LONG ReferenceHost::HostYTwipsToPixels(LONG twips) {
+    LONG half = TWIPS_PER_PIXEL / 2;
+    return twips >= 0 ? (twips + half) / TWIPS_PER_PIXEL : -((half - twips) / TWIPS_PER_PIXEL);
+}
+
+WORD ReferenceHost::HostSetErrorMessage(WORD code, LPCSTR text) {
+    lastErrorCode_ = code;
+    lastErrorMessage_ = text == nullptr ? "" : text;
+    errorMessages_[code] = lastErrorMessage_;
+    return code;
+}
+
+// ---- Forms ----
+
+HWND ReferenceHost::CreateForm(INT16 x, INT16 y, INT16 width, INT16 height) {
+    HWND form = user::CreateWindow(kFormClassName, 0, x, y, width, height, 0);
+    if (form != 0) forms_.push_back(form);
+    return form;
+}
+
+void ReferenceHost::DestroyForm(HWND form) {
+    std::vector<HCTL> children;
+    for (auto& [handle, control] : controls_)
+        if (control.form == form) children.push_back(handle);
+    for (HCTL child : children) DestroyControl(child);
+    user::DestroyWindow(form);
+    std::erase(forms_, form);
+}
+
+LRESULT ReferenceHost::FormWindowProcedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
+    ReferenceHost& host = Running();
+    switch (message) {
+        case WM_PAINT:
+            host.PaintForm(form);
+            return 0;
+        case WM_CTLCOLOR:
+            return host.AnswerCtlColor(wParam, LOWORD(static_cast<DWORD>(lParam)));
+        case WM_DESTROY:
+            std::erase(host.forms_, form);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void ReferenceHost::PaintForm(HWND form) {
+    RECT client;
+    user::GetClientRect(form, &client);
+    HDC context = gdi::GetDC(form);
+    gdi::FillRect(context, &client, gdi::GetStockObject(gdi::WHITE_BRUSH));
+    gdi::ReleaseDC(form, context);
+    user::ValidateRect(form, nullptr);
+}
+
+LRESULT ReferenceHost::AnswerCtlColor(HDC context, HWND child) {
+    Control* control = Find(HostControlFromWindow(child));
+    if (control == nullptr) return 0;
+    gdi::SetTextColor(context, control->foreColor);
+    gdi::SetBkColor(context, control->backColor);
+    if (control->brush == 0 || control->brushColor != control->backColor) {
+        if (control->brush != 0) gdi::DeleteObject(control->brush);
+        control->brush = gdi::CreateSolidBrush(control->backColor);
+        control->brushColor = control->backColor;
+    }
+    return control->brush;
+}
+
+// ---- Controls ----
+
+ControlCreation ReferenceHost::CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x,
+                                             INT16 y, INT16 width, INT16 height) {
+    auto model =
+        std::find_if(models_.begin(), models_.end(), [&](const ControlModel& m) { return m.className == className; });
+    if (model == models_.end()) throw std::invalid_argument("no control model has the class " + className);
+    return CreateControl(form, static_cast<std::size_t>(model - models_.begin()), name, x, y, width, height);
+}
+
+ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, const std::string& name, INT16 x,
+                                             INT16 y, INT16 width, INT16 height) {
+    if (std::find(forms_.begin(), forms_.end(), form) == forms_.end())
+        throw std::invalid_argument("the host has no form " + std::to_string(form));
+    if (modelIndex >= models_.size()) throw std::invalid_argument("no control model " + std::to_string(modelIndex));
+    const ControlModel& model = models_[modelIndex];
+    HGLOBAL record = kernel::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, model.recordSize);
+    if (record == 0) return ControlCreation{0, -1};
+
+    HCTL handle = NewHandle(form);
+    Control& control = controls_[handle];
+    control.handle = handle;
+    control.form = form;
+    control.model = modelIndex;
+    control.record = record;
+    control.name = name.empty() ? DefaultName(form, model) : name;
+
+    // The window procedure binds the window to the control at its first
+    // message, so that the HCTL is known for WM_CREATE inside CreateWindow.
+    creating_ = handle;
+    HWND window = user::CreateWindow(model.className, model.windowStyle, x, y, width, height, form);
+    creating_ = 0;
+    if (window == 0) {
+        LONG answer = controls_.at(handle).refusal;
+        Forget(handle);
+        return ControlCreation{0, answer != 0 ? answer : -1};
+    }
+    return ControlCreation{handle, 0};
+}
+
+void ReferenceHost::DestroyControl(HCTL control) {
+    if (Control* found = Find(control)) user::DestroyWindow(found->window);
+}
+
+LRESULT ReferenceHost::ControlWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Running().DeliverToControl(window, message, wParam, lParam);
+}
+
+LRESULT ReferenceHost::DeliverToControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    HCTL handle = HostControlFromWindow(window);
+    if (handle == 0 && creating_ != 0) {
+        handle = creating_;
+        controls_.at(handle).window = window;
+        controlOfWindow_[window] = handle;
+    }
+    Control* control = Find(handle);
+    // A refused control hears nothing more, not even WM_DESTROY.
+    if (control == nullptr || control->refusal != 0) return 0;
+    LRESULT result = models_[control->model].procedure(handle, window, message, wParam, lParam);
+    if (message == WM_CREATE && result != 0) {
+        Find(handle)->refusal = result;
+        return -1;  // the window system destroys a window whose creation answers -1
+    }
+    if (message == WM_DESTROY) Forget(handle);
+    return result;
+}
+
+HCTL ReferenceHost::NewHandle(HWND form) {
+    HCTL handle;
+    do handle = MAKELONG(nextControlNumber_++, form);
+    while (LOWORD(handle) == 0 || controls_.contains(handle));
+    return handle;
+}
+
+std::string ReferenceHost::DefaultName(HWND form, const ControlModel& model) const {
+    for (int number = 1;; ++number) {
+        std::string candidate = model.defaultName + std::to_string(number);
+        bool taken = std::any_of(controls_.begin(), controls_.end(), [&](const auto& entry) {
+            return entry.second.form == form && entry.second.name == candidate;
+        });
+        if (!taken) return candidate;
+    }
+}
+
+HSZ ReferenceHost::NameString(Control& control) {
+    // One string per control, remade only if someone destroyed it.
+    if (!strings_.IsAlive(control.nameString)) control.nameString = strings_.Create(control.name.c_str());
+    return control.nameString;
+}
+
+void ReferenceHost::MoveRecords() {
+    for (auto& [handle, control] : controls_) kernel::GlobalMove(control.record);
+}
+
+void ReferenceHost::Forget(HCTL handle) {
+    Control& control = controls_.at(handle);
+    kernel::GlobalFree(control.record);
+    if (control.brush != 0) gdi::DeleteObject(control.brush);
+    if (strings_.IsAlive(control.nameString)) strings_.Destroy(control.nameString, "forgetting a control");
+    controlOfWindow_.erase(control.window);
+    controls_.erase(handle);
+}
+
+void ReferenceHost::RaiseStandardEvents(HCTL handle, UINT message) {
+    Control* control = Find(handle);
+    if (control == nullptr) return;
+    const ControlModel& model = models_[control->model];
+    for (const MessageEvent& entry : kMessageEvents) {
+        if (entry.message != message) continue;
+        if (auto event = model.EventNumberOf(entry.standardEvent))
+            standardEvents_.push_back(RaisedEvent{handle, *event, StandardEventName(entry.standardEvent), {}});
+    }
+}
+
+std::vector<EventParameter> ReferenceHost::DecodeParameters(const EventInfo& info, void* parameters) const {
+    std::vector<EventParameter> decoded;
+    if (info.parameterTypes.empty()) return decoded;
+    if (parameters == nullptr) {
+        std::string what = "HostFireEvent: the event " + info.name + " has parameters but no parameter block";
+        kernel::ProtectionFault(what.c_str());
+    }
+    // The block holds one address per parameter.
+    auto* const* addresses = static_cast<void* const*>(parameters);
+    for (std::size_t i = 0; i < info.parameterTypes.size(); ++i) {
+        EventParameter parameter{info.parameterTypes[i], std::nullopt};
+        if (parameter.type == PARAMETER_SINGLE_BY_ADDRESS) parameter.single = *static_cast<const float*>(addresses[i]);
+        decoded.push_back(parameter);
+    }
+    return decoded;
+}
+
+// ---- For whoever drives the host ----
+
+HWND ReferenceHost::ControlWindow(HCTL control) const {
+    return Known(control).window;
+}
+HGLOBAL ReferenceHost::ControlRecordBlock(HCTL control) const {
+    return Known(control).record;
+}
+std::string ReferenceHost::ControlName(HCTL control) const {
+    return Known(control).name;
+}
+COLORREF ReferenceHost::BackColor(HCTL control) const {
+    return Known(control).backColor;
+}
+COLORREF ReferenceHost::ForeColor(HCTL control) const {
+    return Known(control).foreColor;
+}
+void ReferenceHost::SetBackColor(HCTL control, COLORREF color) {
+    Known(control).backColor = color;
+}
+void ReferenceHost::SetForeColor(HCTL control, COLORREF color) {
+    Known(control).foreColor = color;
+}
+
+void ReferenceHost::ClearEvents() {
+    firedEvents_.clear();
+    standardEvents_.clear();
+}
+
+std::optional<std::string> ReferenceHost::ErrorMessage(WORD code) const {
+    auto found = errorMessages_.find(code);
+    if (found == errorMessages_.end()) return std::nullopt;
+    return found->second;
+}
+
+ReferenceHost::Control* ReferenceHost::Find(HCTL control) {
+    auto found = controls_.find(control);
+    return found == controls_.end() ? nullptr : &found->second;
+}
+
+const ReferenceHost::Control& ReferenceHost::Known(HCTL control) const {
+    auto found = controls_.find(control);
+    if (found == controls_.end()) throw std::invalid_argument("the host has no control " + std::to_string(control));
+    return found->second;
+}
+
+ReferenceHost::Control& ReferenceHost::Known(HCTL control) {
+    return const_cast<Control&>(std::as_const(*this).Known(control));
+}
+
+}  // namespace platform::host

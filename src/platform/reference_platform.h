@@ -1,0 +1,41 @@
+// The whole reference platform in one object: fresh KERNEL, USER and GDI
+// state, the reference window system and host installed behind the seams,
+// and the control libraries it loaded. Destroying it destroys the forms and
+// controls still alive, unloads the libraries and puts back the seams it found.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/module.h"
+#include "host/vbapi.h"
+#include "platform/host/reference_host.h"
+#include "platform/reference_window_system.h"
+
+namespace platform {
+
+class ReferencePlatform {
+public:
+    explicit ReferencePlatform(bool strict = true);
+    ReferencePlatform(const ReferencePlatform&) = delete;
+    ReferencePlatform& operator=(const ReferencePlatform&) = delete;
+    ~ReferencePlatform();
+
+    host::ReferenceHost& Host() { return *host_; }
+
+    // Loads a control library and initialises it as the host does: its
+    // VBINITCC export, called with the interface version and whether the
+    // host runs, registers its models. Answers the instance, or 0 when the
+    // library does not load, has no VBINITCC or VBINITCC answers 0 (the
+    // library is unloaded again then).
+    HINSTANCE LoadControlLibrary(const ModuleDefinition& module);
+
+private:
+    ReferenceWindowSystem windowSystem_;
+    std::unique_ptr<host::ReferenceHost> host_;
+    WindowSystem* previousWindowSystem_ = nullptr;
+    HostServices* previousHost_ = nullptr;
+    std::vector<HINSTANCE> libraries_;
+};
+
+}  // namespace platform

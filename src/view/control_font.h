@@ -1,0 +1,7 @@
+// Selecting the control's font: its Font, or the system font while it has none.
+#pragma once
+
+#include "view/win16.h"
+
+// Answers the object it replaced in the context.
+HGDIOBJ SelectControlFont(HDC dc, HFONT font);

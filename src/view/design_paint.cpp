@@ -1,0 +1,31 @@
+#include "view/design_paint.h"
+
+#include "view/control_font.h"
+#include "view/parent_background.h"
+
+namespace {
+constexpr WORD CTLNAME_PROPERTY = 0;
+constexpr BOOL HIDE = 0;
+}  // namespace
+
+void PaintDesignMode(HWND window, HCTL control, const ControlRecord* record) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previousFont = SelectControlFont(dc, record->Font);
+
+    const HBRUSH background = RequestBackgroundBrush(window, dc);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, background);
+
+    ShowScrollBar(window, SB_HORZ, HIDE);
+    ShowScrollBar(window, SB_VERT, HIDE);
+
+    // The host keeps the name string; it is not destroyed here.
+    DWORD name = 0;
+    HostGetControlProperty(control, CTLNAME_PROPERTY, &name);
+    const LPCSTR text = MapSLString(HostDerefString(name));
+    TextOut(dc, 0, 0, text, lstrlen(text));
+
+    SelectObject(dc, previousFont);
+    ReleaseDC(window, dc);
+}

@@ -1,0 +1,15 @@
+// The text buffer one run-mode paint reads its lines into: taken from the
+// heap at the start of the paint and freed at its end. The buffer is zeroed so
+// that a row whose read fails draws nothing rather than stale heap bytes.
+#pragma once
+
+#include <cstddef>
+
+// Where line buffers come from; what it gives is released with std::free.
+// A test installs one that fails to show what a paint does without memory.
+using LineBufferHeap = void* (*)(std::size_t bytes);
+LineBufferHeap InstallLineBufferHeap(LineBufferHeap heap);
+
+// nullptr when the heap has no room.
+char* AllocateLineBuffer(std::size_t bytes);
+void FreeLineBuffer(char* buffer);

@@ -1,0 +1,132 @@
+#include "view/paint_control.h"
+
+#include "store/block_record.h"
+#include "store/line_store.h"
+#include "store/lines.h"
+#include "store/list_file_table.h"
+#include "view/control_font.h"
+#include "view/design_paint.h"
+#include "view/last_measures.h"
+#include "view/line_buffer.h"
+#include "view/list_options.h"
+#include "view/parent_background.h"
+#include "view/recorded_host_mode.h"
+#include "view/row_drawing.h"
+#include "view/row_layout.h"
+#include "view/rows_finish.h"
+#include "view/run_paint.h"
+#include "view/vertical_range.h"
+
+namespace {
+
+constexpr BOOL REDRAW = 1;
+
+// Without a line buffer, or without a store (its list file could not be
+// opened), no line can be read: the control shows only its background.
+void FillClientArea(HWND window, HDC dc) {
+    const HBRUSH background = RequestBackgroundBrush(window, dc);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, background);
+}
+
+void ConvertChangedTabStops(ControlRecord* record, INT16 avg) {
+    if (record->TabsChanged == 0) return;
+    for (INT16 k = 0; k < record->TabCount; ++k) {
+        record->TabStopPixels[k] = static_cast<INT16>(record->TabStops[k] * avg);
+    }
+    record->TabsChanged = 0;
+}
+
+// Drawing positions move left with the horizontal scroll position; measuring
+// positions count from the start of the text and do not.
+void PlaceTabStops(RunPaint& paint, ControlRecord* record) {
+    for (INT16 k = 0; k < record->TabCount; ++k) {
+        record->TabStopPixels[k] = static_cast<INT16>((record->TabStops[k] - paint.hpos) * paint.avg);
+        paint.measuringTabs[k] = static_cast<INT16>(record->TabStops[k] * paint.avg);
+    }
+}
+
+bool VerticalBarWanted(const ControlRecord* record) {
+    return record->VisibleRows < record->ListCount ||
+           ((record->OptionFlags & LO_FREETOPINDEX) != 0 && record->TopIndex > 0);
+}
+
+void TakeColoursAndTools(RunPaint& paint, const ControlRecord* record) {
+    paint.normalText = GetTextColor(paint.dc);
+    paint.normalBack = GetBkColor(paint.dc);
+    paint.highlight = GetSysColor(COLOR_HIGHLIGHT);
+    paint.highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    paint.highlightBrush = CreateSolidBrush(paint.highlight);
+    paint.lightPen = CreatePen(PS_SOLID, 1, record->LightLineColor);
+    paint.shadowPen = CreatePen(PS_SOLID, 1, record->ShadowLineColor);
+}
+
+void GiveBackTools(const RunPaint& paint) {
+    DeleteObject(paint.highlightBrush);
+    DeleteObject(paint.lightPen);
+    DeleteObject(paint.shadowPen);
+}
+
+void ReleasePaintResources(const RunPaint& paint, HGDIOBJ previousFont) {
+    FreeLineBuffer(paint.lineBuffer);
+    SelectObject(paint.dc, previousFont);
+    ReleaseDC(paint.window, paint.dc);
+}
+
+// The rows and what follows them, on the locked block buffer.
+void DrawList(RunPaint& paint, HCTL control, BlockRecord* block) {
+    GetClientRect(paint.window, &LastRect);
+    paint.right = LastRect.right;
+    paint.bottom = LastRect.bottom;
+
+    ShowScrollBar(paint.window, SB_VERT, VerticalBarWanted(DerefControlRecord(control)) ? 1 : 0);
+    paint.background = RequestBackgroundBrush(paint.window, paint.dc);
+    ControlRecord* record = DerefControlRecord(control);
+    TakeColoursAndTools(paint, record);
+
+    DrawRows(paint, record, block);
+    FinishRows(paint, record);
+}
+
+void PaintRunMode(HWND window, HCTL control, ControlRecord* record) {
+    RunPaint paint;
+    paint.window = window;
+    paint.lineBuffer = AllocateLineBuffer(FetchBufferBytes(record, FetchVariant::Painting));
+    paint.dc = GetDC(window);
+    const HGDIOBJ previousFont = SelectControlFont(paint.dc, record->Font);
+    GetTextMetrics(paint.dc, &LastMetrics);
+    paint.avg = LastMetrics.tmAveCharWidth;
+
+    if (paint.lineBuffer == nullptr || ListFileOf(record) == nullptr) {
+        FillClientArea(window, paint.dc);
+        ReleasePaintResources(paint, previousFont);
+        return;
+    }
+
+    SetVerticalRange(window, record, REDRAW);
+    ConvertChangedTabStops(record, paint.avg);
+    if (LayoutNeeded(record)) {
+        LayOutRows(window, control, paint.avg);
+        record = DerefControlRecord(control);
+    }
+
+    paint.hpos = record->HScroll != 0 ? GetScrollPos(window, SB_HORZ) : static_cast<INT16>(0);
+    PlaceTabStops(paint, record);
+    const HGLOBAL blockBuffer = record->BlockBuffer;
+    DrawList(paint, control, static_cast<BlockRecord*>(GlobalLock(blockBuffer)));
+
+    GiveBackTools(paint);
+    ReleasePaintResources(paint, previousFont);
+    GlobalUnlock(blockBuffer);
+}
+
+}  // namespace
+
+void PaintControl(HWND window, HCTL control, ControlRecord* record) {
+    if (RecordedHostMode == MODE_RUN) {
+        PaintRunMode(window, control, record);
+    } else {
+        PaintDesignMode(window, control, record);
+    }
+}

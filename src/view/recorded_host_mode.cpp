@@ -1,0 +1,3 @@
+#include "view/recorded_host_mode.h"
+
+WORD RecordedHostMode = 0;

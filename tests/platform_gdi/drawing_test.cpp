@@ -1,0 +1,110 @@
+// Rectangles, lines and the focus frame, pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "target_fixture.h"
+
+namespace {
+
+using Drawing = TargetFixture;
+
+TEST_F(Drawing, FillRectLeavesOutTheRightAndBottomEdges) {
+    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const RECT rect{2, 3, 7, 9};
+    EXPECT_EQ(gdi::FillRect(dc, &rect, red), 1);
+    const std::vector<POINT> filled = PointsOf(kRed);
+    ASSERT_EQ(filled.size(), 5u * 6u);
+    EXPECT_EQ(filled.front(), (POINT{2, 3}));
+    EXPECT_EQ(filled.back(), (POINT{6, 8}));
+}
+
+TEST_F(Drawing, FillRectIsClippedToTheClientArea) {
+    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const RECT rect{-10, -10, 100, 100};
+    gdi::FillRect(dc, &rect, red);
+    const std::vector<POINT> filled = PointsOf(kRed);
+    ASSERT_EQ(filled.size(), static_cast<std::size_t>(kClientWidth * kClientHeight));
+    EXPECT_EQ(filled.front(), (POINT{0, 0}));
+    EXPECT_EQ(filled.back(), (POINT{kClientWidth - 1, kClientHeight - 1}));
+}
+
+TEST_F(Drawing, FillRectOfNothingDrawsNothing) {
+    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const RECT inverted{7, 3, 2, 9};
+    gdi::FillRect(dc, &inverted, red);
+    EXPECT_TRUE(PointsOf(kRed).empty());
+}
+
+TEST_F(Drawing, MoveToAnswersThePreviousPosition) {
+    EXPECT_EQ(gdi::MoveTo(dc, 5, -2), MAKELONG(0, 0));
+    EXPECT_EQ(gdi::MoveTo(dc, 1, 1), MAKELONG(5, static_cast<WORD>(-2)));
+}
+
+TEST_F(Drawing, LineToDrawsWithThePenAndLeavesOutTheEndPoint) {
+    const HPEN red = gdi::CreatePen(PS_SOLID, 1, kRed);
+    gdi::SelectObject(dc, red);
+    gdi::MoveTo(dc, 2, 5);
+    EXPECT_EQ(gdi::LineTo(dc, 8, 5), 1);
+    const std::vector<POINT> line = PointsOf(kRed);
+    ASSERT_EQ(line.size(), 6u);
+    EXPECT_EQ(line.front(), (POINT{2, 5}));
+    EXPECT_EQ(line.back(), (POINT{7, 5}));
+    EXPECT_EQ(gdi::MoveTo(dc, 0, 0), MAKELONG(8, 5));
+}
+
+TEST_F(Drawing, ASlantedLineTakesOnePixelPerColumn) {
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
+    gdi::MoveTo(dc, 0, 0);
+    gdi::LineTo(dc, 10, 5);
+    const std::vector<POINT> line = PointsOf(kRed);
+    ASSERT_EQ(line.size(), 10u);
+    EXPECT_EQ(line.front(), (POINT{0, 0}));
+    for (const POINT& point : line) EXPECT_NEAR(point.y, point.x / 2.0, 0.5);
+}
+
+TEST_F(Drawing, ANewContextDrawsLinesInBlack) {
+    gdi::LineTo(dc, 3, 0);
+    EXPECT_EQ(PointsOf(kBlack).size(), 3u);
+}
+
+TEST_F(Drawing, LinesStopAtTheClientEdge) {
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
+    gdi::MoveTo(dc, -3, 4);
+    gdi::LineTo(dc, kClientWidth + 3, 4);
+    const std::vector<POINT> line = PointsOf(kRed);
+    ASSERT_EQ(line.size(), static_cast<std::size_t>(kClientWidth));
+    EXPECT_EQ(line.front(), (POINT{0, 4}));
+    EXPECT_EQ(line.back(), (POINT{kClientWidth - 1, 4}));
+}
+
+TEST_F(Drawing, FocusRectInvertsEveryOtherPixelOfItsFrame) {
+    const HBRUSH white = gdi::CreateSolidBrush(kWhite);
+    const RECT all{0, 0, kClientWidth, kClientHeight};
+    gdi::FillRect(dc, &all, white);
+    const RECT frame{2, 2, 12, 8};
+    gdi::DrawFocusRect(dc, &frame);
+    const std::vector<POINT> dots = PointsOf(kBlack);
+    // A 10 x 6 frame has 28 pixels, half of them on even x + y.
+    EXPECT_EQ(dots.size(), 14u);
+    for (const POINT& dot : dots) {
+        const bool onFrame = dot.x == 2 || dot.x == 11 || dot.y == 2 || dot.y == 7;
+        EXPECT_TRUE(onFrame && dot.x >= 2 && dot.x <= 11 && dot.y >= 2 && dot.y <= 7) << dot.x << "," << dot.y;
+        EXPECT_EQ((dot.x + dot.y) % 2, 0);
+    }
+}
+
+TEST_F(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
+    for (INT16 y = 0; y < kClientHeight; y += 3) {
+        gdi::MoveTo(dc, 0, y);
+        gdi::LineTo(dc, kClientWidth, y);
+    }
+    const std::vector<COLORREF> before = framebuffer.pixels;
+    // Reaching past the client area: the clipped part is left alone both times.
+    const RECT frame{-1, 1, 33, 9};
+    gdi::DrawFocusRect(dc, &frame);
+    EXPECT_NE(framebuffer.pixels, before);
+    gdi::DrawFocusRect(dc, &frame);
+    EXPECT_EQ(framebuffer.pixels, before);
+}
+
+}  // namespace

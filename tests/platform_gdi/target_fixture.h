@@ -1,0 +1,51 @@
+// A context over a framebuffer the test owns: 40 x 30 pixels of grey, with a
+// client area at 4,3 of which the part from 4,3 to 34,23 (30 x 20) is visible.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gdi/framebuffer.h"
+#include "platform/gdi/gdi.h"
+
+namespace gdi = platform::gdi;
+
+class TargetFixture : public testing::Test {
+protected:
+    static constexpr COLORREF kGrey = RGB(128, 128, 128);
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+    static constexpr COLORREF kBlue = RGB(0, 0, 255);
+    static constexpr COLORREF kBlack = RGB(0, 0, 0);
+    static constexpr COLORREF kWhite = RGB(255, 255, 255);
+    static constexpr int kOriginX = 4;
+    static constexpr int kOriginY = 3;
+    static constexpr int kClientWidth = 30;
+    static constexpr int kClientHeight = 20;
+
+    void SetUp() override {
+        framebuffer.Resize(40, 30, kGrey);
+        dc = gdi::CreateTargetDC({&framebuffer, {kOriginX, kOriginY}, {4, 3, 34, 23}});
+        ASSERT_NE(dc, 0);
+    }
+    void TearDown() override { gdi::Reset(); }
+
+    // The pixel at a client point, read from the framebuffer itself.
+    COLORREF At(int clientX, int clientY) const { return framebuffer.At(clientX + kOriginX, clientY + kOriginY); }
+
+    // The client points (inside the framebuffer) of the given colour.
+    std::vector<POINT> PointsOf(COLORREF colour) const {
+        std::vector<POINT> points;
+        for (int y = -kOriginY; y < framebuffer.height - kOriginY; ++y)
+            for (int x = -kOriginX; x < framebuffer.width - kOriginX; ++x)
+                if (At(x, y) == colour) points.push_back({static_cast<INT16>(x), static_cast<INT16>(y)});
+        return points;
+    }
+
+    gdi::Framebuffer framebuffer;
+    HDC dc = 0;
+};
+
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}

@@ -1,0 +1,82 @@
+// A small control library for testing the host: a data segment with a
+// control model (class "ProbeBox", default name "Probe", a 48-byte record),
+// its property and event lists, and a control procedure that notes what
+// reaches it and hands everything but WM_CREATE to default processing.
+#pragma once
+
+#include <vector>
+
+#include "host/module.h"
+#include "host/vbapi.h"
+#include "support/reference_platform_fixture.h"
+
+namespace probe {
+
+constexpr WORD kRecordSize = 48;
+constexpr WORD kClassStyle = CS_DBLCLKS;
+constexpr DWORD kWindowStyle = WS_CHILD | WS_BORDER;
+// Property numbers: positions in the property list.
+constexpr WORD kCtlNameProperty = 0;
+constexpr WORD kLevelProperty = 1;  // the control's own
+constexpr WORD kBackColorProperty = 2;
+constexpr WORD kForeColorProperty = 3;
+constexpr WORD kTagProperty = 4;  // a standard property the host does not answer
+constexpr WORD kPropertyCount = 5;
+// Event numbers: positions in the event list.
+constexpr WORD kClickEvent = 0;
+constexpr WORD kGotFocusEvent = 1;
+constexpr WORD kLostFocusEvent = 2;
+constexpr WORD kSlideEvent = 3;  // the control's own: left As Single, code As Integer, right As Single
+constexpr WORD kKeyDownEvent = 4;
+constexpr WORD kMouseDownEvent = 5;
+constexpr WORD kMouseUpEvent = 6;
+constexpr WORD kEventCount = 7;
+
+struct Message {
+    HCTL control;
+    HWND window;
+    UINT message;
+    SEGPTR record;  // what HostDerefControl answered when the message arrived
+};
+
+struct Observations {
+    HINSTANCE instance = 0;
+    WORD dataSelector = 0;
+    WORD initVersion = 0;
+    WORD initRuntime = 0;
+    WORD initAnswer = 1;    // 0 makes VBINITCC refuse without registering
+    LONG createAnswer = 0;  // what WM_CREATE answers
+    bool recordZeroAtCreate = false;
+    std::vector<Message> messages;
+
+    std::vector<Message> Received(UINT message) const;
+};
+
+// What the library saw; Reset before each test.
+Observations& Observed();
+void Reset();
+
+const ModuleDefinition& Module();
+FARPROC ControlProcedure();
+WORD ModelOffset();  // in the data segment
+
+}  // namespace probe
+
+// A fresh platform with the probe library loaded and one form.
+class ProbeHostTest : public ReferencePlatformTest {
+protected:
+    void SetUp() override {
+        probe::Reset();
+        ASSERT_NE(platform_.LoadControlLibrary(probe::Module()), 0);
+        form_ = host_.CreateForm(0, 0, 320, 240);
+        ASSERT_NE(form_, 0);
+    }
+
+    HCTL Create(const std::string& name = "") {
+        platform::host::ControlCreation made = host_.CreateControl(form_, "ProbeBox", name, 10, 10, 100, 60);
+        EXPECT_NE(made.control, 0u);
+        return made.control;
+    }
+
+    HWND form_ = 0;
+};

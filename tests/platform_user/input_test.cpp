@@ -1,0 +1,39 @@
+// Key state and the cursor as input drivers set them.
+#include "recording_window.h"
+
+namespace user_test {
+namespace {
+
+using InputTest = RecordingWindowTest;
+
+TEST_F(InputTest, KeyStateHasTheHighBitSetWhileHeld) {
+    EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
+    user::SetKeyState(VK_SHIFT, true);
+    EXPECT_LT(user::GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(user::GetKeyState(VK_CONTROL), 0);
+    user::SetKeyState(VK_SHIFT, false);
+    EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(user::GetKeyState(-1), 0);
+    EXPECT_EQ(user::GetKeyState(1000), 0);
+}
+
+TEST_F(InputTest, MouseButtonHoldsLeftButtonAndMovesTheCursor) {
+    user::MouseButtonDown(12, 34);
+    EXPECT_LT(user::GetKeyState(VK_LBUTTON), 0);
+    user::MouseMove(56, 78);
+    POINT cursor;
+    user::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 56);
+    EXPECT_EQ(cursor.y, 78);
+    user::MouseButtonUp(-5, -6);
+    EXPECT_EQ(user::GetKeyState(VK_LBUTTON), 0);
+    user::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, -5);
+    EXPECT_EQ(cursor.y, -6);
+    user::SetCursorPos(1, 2);
+    user::GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 1);
+}
+
+}  // namespace
+}  // namespace user_test

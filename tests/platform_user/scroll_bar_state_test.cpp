@@ -1,0 +1,82 @@
+// Scroll ranges and positions as stored and read back.
+#include "recording_window.h"
+
+namespace user_test {
+namespace {
+
+using ScrollBarStateTest = RecordingWindowTest;
+
+TEST_F(ScrollBarStateTest, BarsAskedForByTheStyleStartShownWithRangeZeroToHundred) {
+    const HWND window = Create(WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100);
+    for (const INT16 bar : {SB_VERT, SB_HORZ}) {
+        const user::ScrollBarState state = user::GetScrollBarState(window, bar);
+        EXPECT_TRUE(state.shown);
+        EXPECT_EQ(state.minPos, 0);
+        EXPECT_EQ(state.maxPos, 100);
+        EXPECT_EQ(state.pos, 0);
+    }
+    const HWND plain = Create(0, 0, 0, 100, 100);
+    EXPECT_FALSE(user::GetScrollBarState(plain, SB_VERT).shown);
+}
+
+struct RangeCase {
+    INT16 minPos;
+    INT16 maxPos;
+    INT16 pos;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.minPos << ".." << c.maxPos << " at " << c.pos;
+}
+
+class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchangedAndTheBarStays) {
+    const HWND window = Create(WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100);
+    const RangeCase c = GetParam();
+    for (const INT16 bar : {SB_VERT, SB_HORZ}) {
+        user::SetScrollRange(window, bar, c.minPos, c.maxPos, 1);
+        user::SetScrollPos(window, bar, c.pos, 1);
+        INT16 minPos = 1, maxPos = 1;
+        user::GetScrollRange(window, bar, &minPos, &maxPos);
+        EXPECT_EQ(minPos, c.minPos);
+        EXPECT_EQ(maxPos, c.maxPos);
+        EXPECT_EQ(user::GetScrollPos(window, bar), c.pos);
+        EXPECT_TRUE(user::GetScrollBarState(window, bar).shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ScrollRangeRoundTrip,
+                         testing::Values(RangeCase{0, 9989, 4994},       // a long list
+                                         RangeCase{0, -10, 0},           // an empty list with ten rows
+                                         RangeCase{0, 0, 0},             // an empty range
+                                         RangeCase{0, 90, 500},          // a position beyond the range
+                                         RangeCase{-32768, 32767, -5}),  // the extremes
+                         [](const testing::TestParamInfo<RangeCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+TEST_F(ScrollBarStateTest, SetScrollPosAnswersThePreviousPosition) {
+    const HWND window = Create(WS_VSCROLL, 0, 0, 100, 100);
+    EXPECT_EQ(user::SetScrollPos(window, SB_VERT, 7, 0), 0);
+    EXPECT_EQ(user::SetScrollPos(window, SB_VERT, 9, 0), 7);
+}
+
+TEST_F(ScrollBarStateTest, RangeAndPositionAreKeptForAHiddenBar) {
+    const HWND window = Create(0, 0, 0, 100, 100);
+    user::SetScrollRange(window, SB_HORZ, 0, 12, 1);
+    user::SetScrollPos(window, SB_HORZ, 5, 1);
+    EXPECT_EQ(user::GetScrollPos(window, SB_HORZ), 5);
+    EXPECT_FALSE(user::GetScrollBarState(window, SB_HORZ).shown);
+    RECT client;
+    user::GetClientRect(window, &client);
+    EXPECT_EQ(client.bottom, 100);
+}
+
+TEST_F(ScrollBarStateTest, ScrollBarMetricsAreSeventeen) {
+    EXPECT_EQ(user::GetSystemMetrics(SM_CYHSCROLL), 17);
+    EXPECT_EQ(user::GetSystemMetrics(SM_CXVSCROLL), 17);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -1,0 +1,40 @@
+// System colours and metrics at their Windows 3.1 defaults.
+#include "recording_window.h"
+
+namespace user_test {
+namespace {
+
+struct ColourCase {
+    INT16 index;
+    COLORREF colour;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* out) {
+    *out << "colour " << c.index;
+}
+
+class SysColorTest : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(SysColorTest, DefaultColour) {
+    EXPECT_EQ(user::GetSysColor(GetParam().index), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, SysColorTest,
+                         testing::Values(ColourCase{COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+                                         ColourCase{COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+                                         ColourCase{user::COLOR_WINDOW, RGB(255, 255, 255)},
+                                         ColourCase{user::COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+                                         ColourCase{user::COLOR_WINDOWFRAME, RGB(0, 0, 0)},
+                                         ColourCase{user::COLOR_SCROLLBAR, RGB(192, 192, 192)},
+                                         ColourCase{user::COLOR_BTNFACE, RGB(192, 192, 192)},
+                                         ColourCase{user::COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                                         ColourCase{user::COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                                         ColourCase{user::COLOR_BTNTEXT, RGB(0, 0, 0)}));
+
+TEST(SystemMetricsTest, BordersAreOnePixel) {
+    EXPECT_EQ(user::GetSystemMetrics(user::SM_CXBORDER), 1);
+    EXPECT_EQ(user::GetSystemMetrics(user::SM_CYBORDER), 1);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -1,0 +1,100 @@
+// A reference platform with the Klova library loaded and a form to put
+// controls on; messages go straight to the control procedure, and the host's
+// default processing is watched.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/control_procedure.h"
+#include "host/library.h"
+#include "store/control_record.h"
+#include "support/reference_platform_fixture.h"
+
+// Stands in front of the reference host and counts the calls of its default
+// processing, which answers DEFAULT_ANSWER so that a result shows where it
+// came from.
+class DefaultProcSpy : public HostServices {
+public:
+    static constexpr LONG DEFAULT_ANSWER = 0x5EED;
+    struct Call {
+        HCTL control;
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    explicit DefaultProcSpy(HostServices& inner) : inner_(inner) { previous_ = InstallHostServices(this); }
+    ~DefaultProcSpy() override { InstallHostServices(previous_); }
+
+    std::vector<Call> calls;
+
+    WORD HostRegisterModel(HINSTANCE l, SEGPTR m) override { return inner_.HostRegisterModel(l, m); }
+    SEGPTR HostDerefControl(HCTL c) override { return inner_.HostDerefControl(c); }
+    LONG HostDefaultProc(HCTL c, HWND w, UINT m, WPARAM wp, LPARAM lp) override {
+        calls.push_back({c, w, m, wp, lp});
+        inner_.HostDefaultProc(c, w, m, wp, lp);
+        return DEFAULT_ANSWER;
+    }
+    WORD HostFireEvent(HCTL c, WORD e, void* p) override { return inner_.HostFireEvent(c, e, p); }
+    WORD HostGetControlProperty(HCTL c, WORD p, DWORD* v) override { return inner_.HostGetControlProperty(c, p, v); }
+    HSZ HostCreateString(WORD c, LPCSTR t) override { return inner_.HostCreateString(c, t); }
+    void HostDestroyString(HSZ s) override { inner_.HostDestroyString(s); }
+    SEGPTR HostDerefString(HSZ s) override { return inner_.HostDerefString(s); }
+    WORD HostGetMode() override { return inner_.HostGetMode(); }
+    HCTL HostControlFromWindow(HWND w) override { return inner_.HostControlFromWindow(w); }
+    LONG HostXPixelsToTwips(INT16 p) override { return inner_.HostXPixelsToTwips(p); }
+    LONG HostYTwipsToPixels(LONG t) override { return inner_.HostYTwipsToPixels(t); }
+    WORD HostSetErrorMessage(WORD c, LPCSTR t) override { return inner_.HostSetErrorMessage(c, t); }
+
+private:
+    HostServices& inner_;
+    HostServices* previous_ = nullptr;
+};
+
+class KlovaControlTest : public ReferencePlatformTest {
+protected:
+    void SetUp() override {
+        ASSERT_NE(platform_.LoadControlLibrary(KlovaModule()), 0);
+        form_ = host_.CreateForm(0, 0, 480, 360);
+    }
+
+    HCTL Create(WORD mode, INT16 width = 200, INT16 height = 162) {
+        host_.SetMode(mode);
+        platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, width, height);
+        EXPECT_EQ(made.answer, 0);
+        return made.control;
+    }
+    HCTL CreateRun() { return Create(MODE_RUN); }
+
+    // Valid until the next call that may move host memory.
+    ControlRecord& Record(HCTL control) { return *DerefControlRecord(control); }
+    HWND Window(HCTL control) { return host_.ControlWindow(control); }
+    LONG Send(HCTL control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return KLOVACTLPROC(control, Window(control), message, wParam, lParam);
+    }
+
+    HWND form_ = 0;
+};
+
+// A value given a far address for as long as it lives, as a caller's data
+// reaches the control through lParam.
+template <typename T>
+class FarValue {
+public:
+    explicit FarValue(const T& value = T{}) : value_(value), address_(MapLS(&value_, sizeof(T))) {}
+    FarValue(const FarValue&) = delete;
+    FarValue& operator=(const FarValue&) = delete;
+    ~FarValue() { UnMapLS(address_); }
+
+    LPARAM lParam() const { return static_cast<LPARAM>(address_); }
+    T& operator*() { return value_; }
+    T* operator->() { return &value_; }
+
+private:
+    T value_;
+    SEGPTR address_;
+};
