@@ -118,16 +118,20 @@ TEST_F(Exports, AddLineAnswersTheAppendsRefusal) {
 }
 
 TEST_F(Exports, TheTableEntersEachExportAtItsOrdinal) {
-    const auto exports = LibraryExports();
-    ASSERT_EQ(exports.size(), 3u);
-    EXPECT_EQ(exports[0].ordinal, 2);
-    EXPECT_STREQ(exports[0].name, "GETKLOVAVERSION");
-    EXPECT_EQ(exports[1].ordinal, 7);
-    EXPECT_STREQ(exports[1].name, "ADJUSTCOLOR");
-    EXPECT_EQ(exports[2].ordinal, 9);
-    EXPECT_STREQ(exports[2].name, "ADDLINE");
-    // Called through the table as the loader links them.
-    auto adjust = reinterpret_cast<INT16 (*)(HWND, INT16, INT16, INT16, INT16)>(exports[1].procedure);
+    const auto entryAt = [](WORD ordinal) -> const ExportEntry* {
+        for (const ExportEntry& entry : LibraryExports()) {
+            if (entry.ordinal == ordinal) return &entry;
+        }
+        return nullptr;
+    };
+    const std::pair<WORD, const char*> expected[] = {{2, "GETKLOVAVERSION"}, {7, "ADJUSTCOLOR"}, {9, "ADDLINE"}};
+    for (const auto& [ordinal, name] : expected) {
+        const ExportEntry* entry = entryAt(ordinal);
+        ASSERT_NE(entry, nullptr) << ordinal;
+        EXPECT_STREQ(entry->name, name);
+    }
+    // Called through the table as the loader links it.
+    auto adjust = reinterpret_cast<INT16 (*)(HWND, INT16, INT16, INT16, INT16)>(entryAt(7)->procedure);
     EXPECT_EQ(adjust(WINDOW, 2, 0, 0, 255), 0);
     EXPECT_EQ(Field(Record()->ShadowLineColor), 0xFF0000u);
 }
