@@ -6,6 +6,7 @@
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "store/list_file_table.h"
+#include "view/control_font.h"
 #include "view/last_measures.h"
 
 namespace {
@@ -78,10 +79,6 @@ LONG StoreLine(ControlRecord* record, BlockRecord* buffer, ListFile& listFile, L
     return 0;
 }
 
-HGDIOBJ ControlFont(const ControlRecord* record) {
-    return record->Font != 0 ? record->Font : GetStockObject(SYSTEM_FONT);
-}
-
 // A line longer than all before it sets the horizontal range: its width in
 // columns, measured with the control's font when there are tab stops.
 void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
@@ -93,7 +90,7 @@ void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 leng
     INT16 pixels = 0;
     if (measureMetrics || tabCount > 0) {
         HDC dc = GetDC(window);
-        HGDIOBJ previous = SelectObject(dc, ControlFont(record));
+        HGDIOBJ previous = SelectControlFont(dc, record->Font);
         if (measureMetrics) {
             GetTextMetrics(dc, &LastMetrics);
         }
