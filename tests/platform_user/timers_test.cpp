@@ -77,6 +77,19 @@ TEST_F(TimersTest, SettingATimerAgainStartsItsIntervalOver) {
     EXPECT_EQ(ticks, (Ticks{{1, 90}}));
 }
 
+TEST_F(TimersTest, ClockAdvancedWithinATickDoesNotGoBack) {
+    onMessage = [](const Message& m) -> LRESULT {
+        if (m.message == WM_TIMER) {
+            user::KillTimer(m.window, 1);
+            user::AdvanceClock(100);
+        }
+        return 0;
+    };
+    user::SetTimer(window, 1, 50, nullptr);
+    user::AdvanceClock(60);
+    EXPECT_EQ(user::CurrentTime(), 150u);
+}
+
 TEST_F(TimersTest, DestroyedWindowsTimersStop) {
     user::SetTimer(window, 1, 50, nullptr);
     user::DestroyWindow(window);

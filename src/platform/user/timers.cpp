@@ -95,7 +95,8 @@ void AdvanceClock(DWORD milliseconds) {
         const Timer fired = *next;
         Fire(fired);
     }
-    now = target;
+    // A tick may have advanced the clock itself, past this call's target.
+    now = std::max(now, target);
 }
 
 DWORD CurrentTime() {

@@ -108,9 +108,14 @@ void DispatchPaints();
 // Input state, set by whoever drives input.
 void SetKeyState(INT16 virtualKey, bool down);
 void SetCursorPos(INT16 screenX, INT16 screenY);
-// Delivers a mouse message at a screen point to the window under it: client
-// area messages (WM_LBUTTONDOWN, ...) to the window, clicks and drags on a
-// scroll bar as WM_VSCROLL / WM_HSCROLL with the usual codes.
+// Delivers a mouse message at a screen point to the deepest window under it:
+// client area messages (WM_LBUTTONDOWN, ...) in client coordinates, and only
+// while the pointer is over the client area (there is no capture). A second
+// press within 500 ms of clock time, at most 2 pixels away, on a window whose
+// class has CS_DBLCLKS arrives as WM_LBUTTONDBLCLK. Clicks and drags on a
+// scroll bar arrive as WM_VSCROLL / WM_HSCROLL with the usual codes; the bar
+// follows the pointer wherever it goes until the release, and a held arrow or
+// track repeats from the clock (after 200 ms, then every 50 ms).
 void MouseButtonDown(INT16 screenX, INT16 screenY);
 void MouseMove(INT16 screenX, INT16 screenY);
 void MouseButtonUp(INT16 screenX, INT16 screenY);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace common {
+
+// The process's peak resident memory so far, in KiB.
+long PeakResidentKiB();
+
+}  // namespace common

@@ -1,0 +1,56 @@
+#include "common/progress.h"
+
+#include <unistd.h>
+
+namespace common {
+namespace {
+
+constexpr int kBarWidth = 30;
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+Progress::Progress(std::FILE* out, std::string what, long total)
+    : out_(out),
+      what_(std::move(what)),
+      total_(total > 0 ? total : 1),
+      terminal_(::isatty(::fileno(out)) != 0),
+      start_(std::chrono::steady_clock::now()),
+      lastDraw_(start_) {}
+
+void Progress::Update(long done) {
+    auto now = std::chrono::steady_clock::now();
+    if (terminal_) {
+        if (now - lastDraw_ < kRedrawInterval) return;
+        lastDraw_ = now;
+        Draw(done, false);
+        return;
+    }
+    int quarter = static_cast<int>(4 * done / total_);
+    if (quarter > lastQuarter_ && quarter < 4) {
+        lastQuarter_ = quarter;
+        Draw(done, false);
+    }
+}
+
+void Progress::Finish(long done) { Draw(done, true); }
+
+void Progress::Draw(long done, bool final) {
+    double elapsed = Seconds(std::chrono::steady_clock::now() - start_);
+    double rate = elapsed > 0 ? done / elapsed : 0;
+    int filled = static_cast<int>(kBarWidth * done / total_);
+    if (terminal_) {
+        std::string bar(filled, '#');
+        bar.append(kBarWidth - filled, '.');
+        std::fprintf(out_, "\r%s [%s] %3ld%% %ld lines  %.0f lines/s  %.1f s%s", what_.c_str(), bar.c_str(),
+                     100 * done / total_, done, rate, elapsed, final ? "\n" : "");
+    } else {
+        std::fprintf(out_, "%s: %ld of %ld lines (%ld%%), %.0f lines/s, %.1f s\n", what_.c_str(), done, total_,
+                     100 * done / total_, rate, elapsed);
+    }
+    std::fflush(out_);
+}
+
+}  // namespace common

@@ -1,0 +1,23 @@
+// Looks into a run-mode control's list without changing anything: the block
+// in the buffer as it is, every other block from its stored copy in the list
+// file (which paging keeps up to date).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/vbapi.h"
+
+namespace inspect {
+
+struct LineRange {
+    LONG first;
+    LONG last;
+};
+
+// The selected lines in ascending ranges; none for a control without lines.
+std::vector<LineRange> SelectedRanges(HCTL control);
+// "10-12 15", or "none".
+std::string FormatRanges(const std::vector<LineRange>& ranges);
+
+}  // namespace inspect
