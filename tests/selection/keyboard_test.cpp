@@ -6,10 +6,6 @@
 namespace selection_test {
 namespace {
 
-constexpr BYTE NONE = 0;
-constexpr BYTE SIMPLE = 1;
-constexpr BYTE EXTENDED = 2;
-
 class CaretKeys : public SelectionTest, public testing::WithParamInterface<Scenario> {};
 
 TEST_P(CaretKeys, MoveCaretAndSelectionByMode) { RunScenario(GetParam()); }
