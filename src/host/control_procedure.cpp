@@ -12,8 +12,10 @@
 #include "selection/mouse_selection.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
+#include "view/horizontal_scroll.h"
 #include "view/paint_control.h"
 #include "view/recorded_host_mode.h"
+#include "view/vertical_scroll.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ LONG SetProperty(HCTL control, HWND window, ControlRecord* record, WPARAM wParam
             PaintControl(window, control, DerefControlRecord(control));
             return HandlerResult(result, control, window, HM_SETPROPERTY, wParam, lParam);
         }
+        case PROPERTY_TOPINDEX:
+            ApplyTopIndex(window, control, record);
+            break;
         case PROPERTY_ITEMDATA:
             return HandlerResult(ArrayPropertyRequest(control, record, wParam, lParam, true), control, window,
                                  HM_SETPROPERTY, wParam, lParam);
@@ -126,6 +131,12 @@ LONG KLOVACTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM
             return record->Font;
         case WM_KEYDOWN:
             KeyDown(window, control, record, wParam);
+            break;
+        case WM_HSCROLL:
+            ScrollColumns(window, control, record, wParam, LOWORD(lParam));
+            break;
+        case WM_VSCROLL:
+            ScrollRows(window, control, record, wParam, LOWORD(lParam));
             break;
         case WM_LBUTTONDOWN:
             LeftButtonDown(window, control, record, wParam, lParam);
