@@ -106,7 +106,32 @@ const Scenario TIMER_SCENARIOS[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class DragTimer : public SelectionTest {};
+class DragTimer : public SelectionTest {
+protected:
+    INT16 VerticalThumb(HCTL control) { return platform::user::GetScrollBarState(Window(control), SB_VERT).pos; }
+    void SetVerticalThumb(HCTL control, INT16 pos) { SetScrollPos(Window(control), SB_VERT, pos, 0); }
+};
+
+TEST_F(DragTimer, EveryTickSetsTheVerticalThumbEvenWithThePointerInside) {
+    const HCTL control = MakeList(EXTENDED, 40);
+    Do(control, Press(8));
+    SetVerticalThumb(control, 77);
+    Do(control, TickBelow(-1));
+    EXPECT_EQ(VerticalThumb(control), 0);
+    Do(control, TickBelow(1));
+    Do(control, TickBelow(1));
+    ASSERT_EQ(+Record(control).TopIndex, 1);
+    EXPECT_EQ(VerticalThumb(control), 1);
+}
+
+TEST_F(DragTimer, WithFreeTopIndexAndTheWholeListInViewATickLeavesTheThumb) {
+    const HCTL control = MakeList(EXTENDED, 8);
+    Send(control, LM_SETOPTIONS, LO_FREETOPINDEX);
+    Do(control, Press(2));
+    SetVerticalThumb(control, 77);
+    Do(control, TickBelow(1));
+    EXPECT_EQ(VerticalThumb(control), 77);
+}
 
 TEST_F(DragTimer, CancelModeStopsItAndTheNextPressStartsItAgain) {
     const HCTL control = MakeList(EXTENDED, 40);

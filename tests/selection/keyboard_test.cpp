@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "host/exports.h"
 #include "host/messages.h"
+#include "host/model_tables.h"
+#include "platform/user/user.h"
 #include "selection/selection_fixture.h"
 
 namespace selection_test {
@@ -121,7 +126,64 @@ const Scenario KEY_SCENARIOS[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, CaretKeys, testing::ValuesIn(KEY_SCENARIOS),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class Keyboard : public SelectionTest {};
+class Keyboard : public SelectionTest {
+protected:
+    INT16 VerticalThumb(HCTL control) { return platform::user::GetScrollBarState(Window(control), SB_VERT).pos; }
+    void SetVerticalThumb(HCTL control, INT16 pos) { SetScrollPos(Window(control), SB_VERT, pos, 0); }
+};
+
+TEST_F(Keyboard, CaretKeysSetTheVerticalThumbFromTopIndex) {
+    const HCTL control = MakeList(EXTENDED, 40);
+    for (INT16 key : {VK_NEXT, VK_NEXT, VK_DOWN, VK_END, VK_UP, VK_PRIOR, VK_HOME}) {
+        SetVerticalThumb(control, 77);
+        Do(control, Key(key));
+        EXPECT_EQ(VerticalThumb(control), +Record(control).TopIndex) << key;
+    }
+    Do(control, Key(VK_NEXT));
+    Do(control, Key(VK_NEXT));
+    ASSERT_EQ(+Record(control).TopIndex, 9);
+    SetVerticalThumb(control, 77);
+    Do(control, Key(VK_SPACE));
+    Do(control, Key(VK_RIGHT));
+    EXPECT_EQ(VerticalThumb(control), 77) << "only the caret keys set it";
+}
+
+// From 10000 lines on the range keeps its last maximum, 9999 - 10, and the thumb is proportional.
+TEST_F(Keyboard, FromTenThousandLinesTheThumbIsProportional) {
+    const HCTL control = MakeList(EXTENDED, 20000);
+    ASSERT_EQ(platform::user::GetScrollBarState(Window(control), SB_VERT).maxPos, 9989);
+    Do(control, Key(VK_END));
+    EXPECT_EQ(VerticalThumb(control), 9989);
+    Place(control, {9995, 9995, 9995, {}});
+    Do(control, Key(VK_DOWN));
+    EXPECT_EQ(VerticalThumb(control), 4994);
+    Do(control, Key(VK_HOME));
+    EXPECT_EQ(VerticalThumb(control), 0);
+}
+
+TEST_F(Keyboard, LeftAndRightScrollTenColumnsAndLeaveTheSelection) {
+    const HCTL control = CreateRun();
+    Record(control).MultiSelect = EXTENDED;
+    Record(control).HScroll = 1;
+    Send(control, HM_SETPROPERTY, PROPERTY_HSCROLL);
+    AddLines(control, 20);
+    const std::string wide(80, 'w');
+    SEGPTR far = MapLS(wide.c_str(), static_cast<DWORD>(wide.size() + 1));
+    ASSERT_EQ(ADDLINE(Window(control), far), 0);
+    UnMapLS(far);
+    Send(control, WM_PAINT);
+    Place(control, {3, 3, 0, {{3, 3}}});
+    host_.ClearEvents();
+
+    const std::pair<INT16, INT16> steps[] = {{VK_RIGHT, 10}, {VK_RIGHT, 20}, {VK_LEFT, 10}, {VK_LEFT, 0}, {VK_LEFT, 0}};
+    for (auto [key, columns] : steps) {
+        Do(control, Key(key));
+        EXPECT_EQ(platform::user::GetScrollBarState(Window(control), SB_HORZ).pos, columns) << key;
+        EXPECT_EQ(Now(control), (State{3, 3, 0, {{3, 3}}}));
+    }
+    ASSERT_EQ(host_.FiredEvents().size(), std::size(steps));
+    for (const platform::host::RaisedEvent& event : host_.FiredEvents()) EXPECT_EQ(event.event, EVENT_HSCROLL);
+}
 
 TEST_F(Keyboard, WithOneVisibleRowAPageIsNoLine) {
     const HCTL control = CreateRun();
