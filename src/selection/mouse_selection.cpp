@@ -21,7 +21,9 @@ POINT ClientPoint(LPARAM point) {
     return POINT{static_cast<INT16>(LOWORD(packed)), static_cast<INT16>(HIWORD(packed))};
 }
 
-void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
+void SelectLine(ControlRecord* record, LONG line) {
+    SetRangeSelected(record, line, line, 1);
+}
 
 // None and Extended modes: Shift selects from the anchor, Ctrl adds the line,
 // a plain click selects it alone; the clicked line becomes caret and anchor.

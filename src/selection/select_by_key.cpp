@@ -7,8 +7,12 @@
 
 namespace {
 
-void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
-void DeselectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 0); }
+void SelectLine(ControlRecord* record, LONG line) {
+    SetRangeSelected(record, line, line, 1);
+}
+void DeselectLine(ControlRecord* record, LONG line) {
+    SetRangeSelected(record, line, line, 0);
+}
 
 // In None mode the selection follows the caret.
 void MoveSelectedCaret(ControlRecord* record, INT16 key) {
