@@ -35,11 +35,9 @@ DemoForm::DemoForm(INT16 width, INT16 height) : platform_(false), host_(platform
 
 HCTL DemoForm::Create(WORD mode, const std::string& name, RECT where, const std::vector<StoredProperty>& stored) {
     host_.SetMode(mode);
-    std::vector<std::pair<std::string, platform::host::PropertyValue>> properties;
-    for (const StoredProperty& p : stored) properties.emplace_back(p.name, p.value);
     platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", name, where.left, where.top,
                                                                static_cast<INT16>(where.right - where.left),
-                                                               static_cast<INT16>(where.bottom - where.top), properties);
+                                                               static_cast<INT16>(where.bottom - where.top), stored);
     if (made.control == 0) throw std::runtime_error("the control " + name + " was refused: " + std::to_string(made.answer));
     return made.control;
 }

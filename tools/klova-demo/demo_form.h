@@ -12,10 +12,7 @@
 
 namespace demo {
 
-struct StoredProperty {
-    std::string name;
-    platform::host::PropertyValue value;
-};
+using platform::host::StoredProperty;
 
 // What a step leaves behind, for the table.
 struct Snapshot {

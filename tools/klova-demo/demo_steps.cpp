@@ -109,7 +109,10 @@ int RunDemo(const DemoOptions& options) {
     step("TopIndex = half the list", list, "Klova1", [&] { form.SetProperty(list, "TopIndex", filled / 2); });
 
     HCTL threeD = form.Create(2, "Klova2", RECT{320, 10, 650, 212},
-                              {{"ListStyle", LONG{1}}, {"HScroll", LONG{-1}}, {"Tabs", std::string("12, 22, 34")}});
+                              {{"ListStyle", LONG{1}},
+                               {"HScroll", LONG{-1}},
+                               {"Tabs", std::string("12, 22, 34")},
+                               {"BackColor", LONG{RGB(192, 192, 192)}}});
     step("Three D, tabs, selection", threeD, "Klova2", [&] {
         for (LONG i = 0; i < kThreeDLines; ++i) form.AddLine(threeD, ThreeDLine(i));
         form.Paint(threeD);
