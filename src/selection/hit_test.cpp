@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr LONG NO_LINE = -1;
-
-void MeasureControlFont(HWND window, const ControlRecord* record) {
+void MeasureControlFont(HWND window, HFONT font) {
     const HDC dc = GetDC(window);
-    const HGDIOBJ previousFont = SelectControlFont(dc, record->Font);
+    const HGDIOBJ previousFont = SelectControlFont(dc, font);
     GetTextMetrics(dc, &LastMetrics);
     SelectObject(dc, previousFont);
     ReleaseDC(window, dc);
@@ -20,7 +18,7 @@ void MeasureControlFont(HWND window, const ControlRecord* record) {
 }  // namespace
 
 LONG HitTestLine(HWND window, const ControlRecord* record, POINT point) {
-    MeasureControlFont(window, record);
+    MeasureControlFont(window, record->Font);
     // RowHeight is 0 until the first run-mode paint has laid out the rows.
     if (record->RowHeight == 0) return NO_LINE;
     const std::int64_t row = static_cast<WORD>(point.y) / record->RowHeight;
