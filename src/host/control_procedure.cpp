@@ -10,8 +10,10 @@
 #include "host/tab_stops.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
+#include "view/horizontal_scroll.h"
 #include "view/paint_control.h"
 #include "view/recorded_host_mode.h"
+#include "view/vertical_scroll.h"
 
 namespace {
 
@@ -76,6 +78,9 @@ LONG SetProperty(HCTL control, HWND window, ControlRecord* record, WPARAM wParam
             PaintControl(window, control, DerefControlRecord(control));
             return HandlerResult(result, control, window, HM_SETPROPERTY, wParam, lParam);
         }
+        case PROPERTY_TOPINDEX:
+            ApplyTopIndex(window, control, record);
+            break;
         case PROPERTY_ITEMDATA:
             return HandlerResult(ArrayPropertyRequest(control, record, wParam, lParam, true), control, window,
                                  HM_SETPROPERTY, wParam, lParam);
@@ -122,6 +127,12 @@ LONG KLOVACTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_GETFONT:
             return record->Font;
+        case WM_HSCROLL:
+            ScrollColumns(window, control, record, wParam, LOWORD(lParam));
+            break;
+        case WM_VSCROLL:
+            ScrollRows(window, control, record, wParam, LOWORD(lParam));
+            break;
         case LM_SETOPTIONS:
             record->OptionFlags = static_cast<WORD>(record->OptionFlags | wParam);
             return 0;

@@ -20,7 +20,9 @@ ControlRecord* RecordOfWindow(HWND window, HCTL* control) {
     return *control != 0 ? DerefControlRecord(*control) : nullptr;
 }
 
-bool IsColorComponent(INT16 value) { return value >= 0 && value <= 255; }
+bool IsColorComponent(INT16 value) {
+    return value >= 0 && value <= 255;
+}
 
 template <typename Function>
 FARPROC Procedure(Function* function) {

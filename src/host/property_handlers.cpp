@@ -35,9 +35,13 @@ LONG ArrayPropertyRequest(HCTL control, ControlRecord* record, WPARAM property, 
 
     HGLOBAL buffer = record->BlockBuffer;
     auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
-    PageInBlock(0, line, record, block);
     LONG slot = line % LINES_PER_BLOCK;
     LONG result = 0;
+    if (!PageInBlock(0, line, record, block)) {
+        // The list file refused the block: no slot of it is in the buffer.
+        GlobalUnlock(buffer);
+        return ReportError(ERR_WRITE_LIST_FILE);
+    }
     switch (property) {
         case PROPERTY_LIST:
             result = ReadList(control, record, block, slot, lParam);

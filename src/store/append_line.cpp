@@ -6,12 +6,11 @@
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "store/list_file_table.h"
+#include "view/control_font.h"
 #include "view/last_measures.h"
+#include "view/vertical_range.h"
 
 namespace {
-
-// Below this many lines the vertical scroll range counts lines one to one.
-constexpr LONG EXACT_VERTICAL_RANGE_LINES = 10000;
 
 // Gives up a rollover whose new block cannot be used: the buffer holds that
 // block, not the full one, which is safe in the file.
@@ -78,10 +77,6 @@ LONG StoreLine(ControlRecord* record, BlockRecord* buffer, ListFile& listFile, L
     return 0;
 }
 
-HGDIOBJ ControlFont(const ControlRecord* record) {
-    return record->Font != 0 ? record->Font : GetStockObject(SYSTEM_FONT);
-}
-
 // A line longer than all before it sets the horizontal range: its width in
 // columns, measured with the control's font when there are tab stops.
 void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
@@ -93,7 +88,7 @@ void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 leng
     INT16 pixels = 0;
     if (measureMetrics || tabCount > 0) {
         HDC dc = GetDC(window);
-        HGDIOBJ previous = SelectObject(dc, ControlFont(record));
+        HGDIOBJ previous = SelectControlFont(dc, record->Font);
         if (measureMetrics) {
             GetTextMetrics(dc, &LastMetrics);
         }
@@ -119,10 +114,8 @@ void ShowNewLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) 
     if (record->MaxLineLength < length) {
         NoteLongestLine(record, window, text, length);
     }
-    if (record->ListCount < EXACT_VERTICAL_RANGE_LINES) {
-        constexpr BOOL redraw = 0;
-        SetScrollRange(window, SB_VERT, 0, static_cast<INT16>(record->ListCount - record->VisibleRows), redraw);
-    }
+    constexpr BOOL redraw = 0;
+    SetVerticalRange(window, record, redraw);
     // The new line lies in a visible row or the row just below the last whole one.
     if (std::int64_t{record->TopIndex} + record->VisibleRows >= std::int64_t{record->ListCount} - 1) {
         SendMessage(window, WM_PAINT, 0, 0);  // may move the record: it is not touched again

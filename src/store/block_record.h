@@ -32,4 +32,6 @@ static_assert(offsetof(BlockRecord, BlockDirty) == 20000);
 static_assert(offsetof(BlockRecord, SelectedFlag) == 20002);
 static_assert(offsetof(BlockRecord, ItemDataValue) == 30002);
 
-inline BlockRecord* LockBlockBuffer(HGLOBAL buffer) { return static_cast<BlockRecord*>(GlobalLock(buffer)); }
+inline BlockRecord* LockBlockBuffer(HGLOBAL buffer) {
+    return static_cast<BlockRecord*>(GlobalLock(buffer));
+}

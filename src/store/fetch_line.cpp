@@ -26,9 +26,11 @@ void FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot
     const VariantSizes sizes = SizesOf(variant);
     const auto maxLineLength = static_cast<std::size_t>(record->MaxLineLength);
     ListFile* listFile = ListFileOf(record);
-    long got = listFile != nullptr ? listFile->Read(buffer->LineOffset[slot], text, maxLineLength + sizes.readExtra) : -1;
+    long got =
+        listFile != nullptr ? listFile->Read(buffer->LineOffset[slot], text, maxLineLength + sizes.readExtra) : -1;
     const std::size_t scanned = std::min(static_cast<std::size_t>(std::max(got, 0L)), maxLineLength + sizes.scanExtra);
     const void* lineFeed = std::memchr(text, '\n', scanned);
-    const std::size_t end = lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text) : scanned;
+    const std::size_t end =
+        lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text) : scanned;
     text[end] = '\0';
 }

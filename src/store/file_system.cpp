@@ -31,7 +31,9 @@ ListFileSystem* installed = &posixFiles;
 
 }  // namespace
 
-ListFileSystem& PosixListFileSystem() { return posixFiles; }
+ListFileSystem& PosixListFileSystem() {
+    return posixFiles;
+}
 
 ListFileSystem* InstallListFileSystem(ListFileSystem* files) {
     ListFileSystem* previous = installed;
@@ -39,4 +41,6 @@ ListFileSystem* InstallListFileSystem(ListFileSystem* files) {
     return previous;
 }
 
-ListFileSystem& InstalledListFileSystem() { return *installed; }
+ListFileSystem& InstalledListFileSystem() {
+    return *installed;
+}

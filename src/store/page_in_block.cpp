@@ -9,11 +9,11 @@ bool PageInBlock(LONG block, LONG line, ControlRecord* record, BlockRecord* buff
     if (block == 0) {
         block = line / LINES_PER_BLOCK;
     }
-    if (block == record->CurrentBlock) {
-        return true;
-    }
     if (block < 0 || block > record->LastBlock) {
         return false;
+    }
+    if (block == record->CurrentBlock) {
+        return true;
     }
     if (record->CurrentBlock != NO_BLOCK && buffer->BlockDirty != 0) {
         // The stored copy holds 0: it is no longer behind the buffer.

@@ -4,7 +4,9 @@
 
 namespace {
 
-void* ZeroedHeapBytes(std::size_t bytes) { return std::calloc(bytes, 1); }
+void* ZeroedHeapBytes(std::size_t bytes) {
+    return std::calloc(bytes, 1);
+}
 
 LineBufferHeap installedHeap = ZeroedHeapBytes;
 
@@ -16,6 +18,10 @@ LineBufferHeap InstallLineBufferHeap(LineBufferHeap heap) {
     return previous;
 }
 
-char* AllocateLineBuffer(std::size_t bytes) { return static_cast<char*>(installedHeap(bytes)); }
+char* AllocateLineBuffer(std::size_t bytes) {
+    return static_cast<char*>(installedHeap(bytes));
+}
 
-void FreeLineBuffer(char* buffer) { std::free(buffer); }
+void FreeLineBuffer(char* buffer) {
+    std::free(buffer);
+}

@@ -3,7 +3,6 @@
 #include "store/block_record.h"
 #include "store/line_store.h"
 #include "store/lines.h"
-#include "store/list_file_table.h"
 #include "view/control_font.h"
 #include "view/design_paint.h"
 #include "view/last_measures.h"
@@ -98,7 +97,7 @@ void PaintRunMode(HWND window, HCTL control, ControlRecord* record) {
     GetTextMetrics(paint.dc, &LastMetrics);
     paint.avg = LastMetrics.tmAveCharWidth;
 
-    if (paint.lineBuffer == nullptr || ListFileOf(record) == nullptr) {
+    if (paint.lineBuffer == nullptr || !HasLineStore(record)) {
         FillClientArea(window, paint.dc);
         ReleasePaintResources(paint, previousFont);
         return;
@@ -114,7 +113,7 @@ void PaintRunMode(HWND window, HCTL control, ControlRecord* record) {
     paint.hpos = record->HScroll != 0 ? GetScrollPos(window, SB_HORZ) : static_cast<INT16>(0);
     PlaceTabStops(paint, record);
     const HGLOBAL blockBuffer = record->BlockBuffer;
-    DrawList(paint, control, static_cast<BlockRecord*>(GlobalLock(blockBuffer)));
+    DrawList(paint, control, LockBlockBuffer(blockBuffer));
 
     GiveBackTools(paint);
     ReleasePaintResources(paint, previousFont);

@@ -15,14 +15,13 @@ struct Row {
 };
 
 INT16 MeasureText(const RunPaint& paint, const ControlRecord* record, INT16 length) {
-    const DWORD extent = record->TabCount == 0
-                             ? GetTextExtent(paint.dc, paint.lineBuffer, length)
-                             : GetTabbedTextExtent(paint.dc, paint.lineBuffer, length, record->TabCount,
-                                                   paint.measuringTabs);
+    const DWORD extent = record->TabCount == 0 ? GetTextExtent(paint.dc, paint.lineBuffer, length)
+                                               : GetTabbedTextExtent(paint.dc, paint.lineBuffer, length,
+                                                                     record->TabCount, paint.measuringTabs);
     return static_cast<INT16>(LOWORD(extent));
 }
 
-void DrawText(const RunPaint& paint, const ControlRecord* record, INT16 x, INT16 y, INT16 length) {
+void DrawLineText(const RunPaint& paint, const ControlRecord* record, INT16 x, INT16 y, INT16 length) {
     if (record->TabCount == 0) {
         TextOut(paint.dc, x, y, paint.lineBuffer, length);
     } else {
@@ -57,7 +56,7 @@ void DrawLine(RunPaint& paint, const ControlRecord* record, const BlockRecord* b
 
     const INT16 shift = static_cast<INT16>(paint.hpos * paint.avg);
     const INT16 textEnd = static_cast<INT16>(MeasureText(paint, record, length) - shift);
-    DrawText(paint, record, static_cast<INT16>(-shift), y, length);
+    DrawLineText(paint, record, static_cast<INT16>(-shift), y, length);
     if (textEnd <= paint.right) Fill(paint, textEnd, y, paint.right, static_cast<INT16>(y + row.height), rowBrush);
 
     if (selected) {

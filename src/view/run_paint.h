@@ -15,7 +15,7 @@ struct RunPaint {
     // the drawing positions, shifted left by hpos).
     INT16 measuringTabs[MAX_TAB_STOPS] = {};
 
-    INT16 right = 0;   // client area
+    INT16 right = 0;  // client area
     INT16 bottom = 0;
 
     HBRUSH background = 0;  // the parent's; not deleted

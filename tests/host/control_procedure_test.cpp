@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/messages.h"
+#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 #include "view/recorded_host_mode.h"
 
@@ -34,6 +35,18 @@ TEST_F(ControlProcedure, RunModeCreationOpensTheListFile) {
     EXPECT_EQ(+r.ListIndex, 0);
     EXPECT_TRUE(fs::exists(r.TempFileName));
     EXPECT_EQ(fs::file_size(r.TempFileName), 50002u);
+}
+
+TEST_F(ControlProcedure, RunModeCreationAnswers30000WhenTheListFileCannotBeOpened) {
+    FaultyFileSystem files;
+    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyFileSystem::Call::Open;
+    };
+    host_.SetMode(MODE_RUN);
+    platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
+    EXPECT_EQ(made.answer, 30000);
+    EXPECT_EQ(made.control, 0u);
+    EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");
 }
 
 TEST_F(ControlProcedure, DestructionClosesTheControlsOwnListFileWhateverModeWasRecordedLast) {

@@ -5,6 +5,7 @@
 
 #include "host/exports.h"
 #include "host/messages.h"
+#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -64,6 +65,27 @@ TEST_F(Methods, AddItemWithoutAListFileAnswers30000AndClearMakesOne) {
     EXPECT_EQ(AddItem(control, "x"), 0);
     EXPECT_EQ(+Record(control).ListCount, 1);
     host_.DestroyControl(control);
+}
+
+TEST_F(Methods, AClearThatCannotOpenANewFileAnswers30000UntilOneOpens) {
+    FaultyFileSystem files;
+    HCTL control = CreateRun();
+    AddItem(control, "gone after the clear");
+    std::string before = Record(control).TempFileName;
+    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyFileSystem::Call::Open;
+    };
+    EXPECT_EQ(Send(control, HM_METHOD, METHOD_CLEAR, 0), 30000);
+    EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");
+    EXPECT_FALSE(fs::exists(before));
+    EXPECT_EQ(+Record(control).ListCount, 0);
+    EXPECT_EQ(AddItem(control, "x"), 30000);
+    EXPECT_EQ(Send(control, HM_METHOD, METHOD_REFRESH, 0), 0) << "painting touches no missing buffer";
+    files.fails = nullptr;
+    EXPECT_EQ(Send(control, HM_METHOD, METHOD_CLEAR, 0), 0);
+    EXPECT_EQ(AddItem(control, "x"), 0);
+    host_.DestroyControl(control);
+    EXPECT_EQ(files.OpenFiles(), 0u);
 }
 
 }  // namespace

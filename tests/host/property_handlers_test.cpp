@@ -3,6 +3,7 @@
 #include "host/errors.h"
 #include "host/messages.h"
 #include "host/exports.h"
+#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -99,6 +100,23 @@ TEST_F(PropertyHandlers, AControlWithoutAListFileAnswers30000) {
     EXPECT_EQ(Get(PROPERTY_LIST).first, 30000);
     EXPECT_EQ(Set(PROPERTY_SELECTED, -1), 30000);
     EXPECT_EQ(Set(PROPERTY_ITEMDATA, 1), 30000);
+}
+
+TEST_F(PropertyHandlers, ABlockTheFileRefusesIsNotReadFrom) {
+    FaultyFileSystem files;
+    HCTL control = CreateRun();
+    std::swap(control_, control);
+    for (int i = 0; i <= 5000; ++i) AddLine(i == 7 ? "seven" : "line");
+    Record(control_).ListIndex = 7;  // in block 0, while block 1 is in the buffer
+    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyFileSystem::Call::Read;
+    };
+    auto [answer, value] = Get(PROPERTY_LIST);
+    EXPECT_EQ(answer, 30001);
+    EXPECT_EQ(value, 0x7A7A);
+    EXPECT_EQ(Set(PROPERTY_SELECTED, -1), 30001);
+    files.fails = nullptr;
+    EXPECT_EQ(ListText(), "seven") << "the control works again once the file does";
 }
 
 }  // namespace

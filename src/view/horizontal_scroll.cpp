@@ -1,0 +1,65 @@
+#include "view/horizontal_scroll.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "host/model_tables.h"
+#include "view/control_font.h"
+#include "view/last_measures.h"
+#include "view/paint_control.h"
+
+namespace {
+
+constexpr BOOL REDRAW = 1;
+constexpr int PAGE_COLUMNS = 10;
+
+// The position a code moves to, or none for a code that leaves it alone.
+// Computed wider than 16 bits so that a step near the end of the range stops
+// at the maximum instead of wrapping round to the far side.
+std::optional<INT16> NewColumnPosition(WORD code, INT16 pos, INT16 maximum, WORD thumb) {
+    switch (code) {
+        case SB_LINELEFT:
+            return static_cast<INT16>(std::max(pos - 1, 0));
+        case SB_LINERIGHT:
+            return static_cast<INT16>(std::min(pos + 1, int{maximum}));
+        case SB_PAGELEFT:
+            return static_cast<INT16>(std::max(pos - PAGE_COLUMNS, 0));
+        case SB_PAGERIGHT:
+            return static_cast<INT16>(std::min(pos + PAGE_COLUMNS, int{maximum}));
+        case SB_THUMBTRACK:
+            return static_cast<INT16>(thumb);
+        default:
+            return std::nullopt;
+    }
+}
+
+void MeasureControlFont(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectControlFont(dc, font);
+    GetTextMetrics(dc, &LastMetrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+}
+
+// The event's one parameter, "left_twips As Single", passed by address.
+void FireHScroll(HCTL control, INT16 leftPixels) {
+    float leftTwips = static_cast<float>(HostXPixelsToTwips(leftPixels));
+    void* parameters[] = {&leftTwips};
+    HostFireEvent(control, EVENT_HSCROLL, parameters);
+}
+
+}  // namespace
+
+void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, WORD thumb) {
+    const INT16 pos = GetScrollPos(window, SB_HORZ);
+    INT16 minimum = 0;
+    INT16 maximum = 0;
+    GetScrollRange(window, SB_HORZ, &minimum, &maximum);
+    if (const std::optional<INT16> next = NewColumnPosition(code, pos, maximum, thumb)) {
+        SetScrollPos(window, SB_HORZ, *next, REDRAW);
+    }
+    PaintControl(window, control, record);
+    MeasureControlFont(window, DerefControlRecord(control)->Font);
+    // The event tells where the rows stood before this scroll.
+    FireHScroll(control, static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
+}

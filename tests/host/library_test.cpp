@@ -1,0 +1,73 @@
+#include "host/library.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/control_procedure.h"
+#include "host/exports.h"
+#include "platform/loader/loader.h"
+#include "support/reference_platform_fixture.h"
+
+namespace {
+
+namespace loader = platform::loader;
+
+class Library : public ReferencePlatformTest {
+protected:
+    void SetUp() override {
+        instance_ = platform_.LoadControlLibrary(KlovaModule());
+        ASSERT_NE(instance_, 0);
+    }
+    template <typename F>
+    F Export(const char* name) {
+        return reinterpret_cast<F>(loader::GetProcAddress(instance_, name));
+    }
+    HINSTANCE instance_ = 0;
+};
+
+TEST_F(Library, StartUpKeepsTheInstanceAndInitialisationRegistersOneModel) {
+    EXPECT_EQ(LibraryInstance, instance_);
+    ASSERT_EQ(host_.Models().size(), 1u);
+}
+
+TEST_F(Library, ExportsByOrdinalAndName) {
+    const std::pair<WORD, const char*> exports[] = {{1, "WEP"},          {2, "GETKLOVAVERSION"}, {3, "VBINITCC"},
+                                                    {5, "KLOVACTLPROC"}, {7, "ADJUSTCOLOR"},     {8, "VBGETMODELINFO"},
+                                                    {9, "ADDLINE"}};
+    for (auto [ordinal, name] : exports) {
+        EXPECT_NE(loader::GetProcAddress(instance_, ordinal), nullptr) << name;
+        EXPECT_EQ(loader::GetProcAddress(instance_, ordinal), loader::GetProcAddress(instance_, name)) << name;
+    }
+    EXPECT_EQ(loader::GetProcAddress(instance_, WORD{4}), nullptr) << "ordinal 4 carries no function";
+    EXPECT_EQ(loader::GetProcAddress(instance_, "KLOVACTLPROC"), reinterpret_cast<FARPROC>(&KLOVACTLPROC));
+}
+
+TEST_F(Library, ModelInformationLeadsToTheControlModelWhateverTheArgument) {
+    auto getModelInfo = Export<SEGPTR (*)(WORD)>("VBGETMODELINFO");
+    SEGPTR info = getModelInfo(0);
+    EXPECT_EQ(getModelInfo(0xFFFF), info);
+    const auto* bytes = static_cast<const BYTE*>(MapSL(info, 6));
+    EXPECT_EQ(bytes[0] | bytes[1] << 8, 0x0300);
+    SEGPTR list;
+    std::memcpy(&list, bytes + 2, 4);
+    const auto* models = static_cast<const SEGPTR*>(MapSL(list, 8));
+    EXPECT_EQ(models[1], 0u) << "one model, then 0";
+    const auto* model = static_cast<const BYTE*>(MapSL(models[0], 35));
+    SEGPTR procedure;
+    std::memcpy(&procedure, model + 6, 4);
+    EXPECT_EQ(loader::ResolveCodeAddress(procedure), reinterpret_cast<FARPROC>(&KLOVACTLPROC));
+    EXPECT_EQ(model[16] | model[17] << 8, 4324);
+}
+
+TEST_F(Library, InitialisationAndExitAnswerTheSameWhateverTheArguments) {
+    auto initialise = Export<WORD (*)(WORD, WORD)>("VBINITCC");
+    auto exitProcedure = Export<INT16 (*)(INT16)>("WEP");
+    // The model is registered already: the host's answer to registering it again, whatever the arguments.
+    EXPECT_EQ(initialise(0xFFFF, 1), initialise(0x0300, 0));
+    EXPECT_EQ(host_.Models().size(), 1u);
+    EXPECT_EQ(exitProcedure(0), 1);
+    EXPECT_EQ(exitProcedure(-1), 1);
+}
+
+}  // namespace

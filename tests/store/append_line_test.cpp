@@ -1,0 +1,244 @@
+// AppendLine: the slot and counters of a new line, the longest-line measures,
+// the scroll ranges and the repaint, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/errors.h"
+#include "store/line_store.h"
+#include "support/store_fixture.h"
+#include "view/last_measures.h"
+
+namespace {
+
+class Appending : public StoreTest {
+protected:
+    void MeasureWindow(INT16 width, INT16 avg) {
+        LastRect = RECT{0, 0, width, 100};
+        LastMetrics.tmAveCharWidth = avg;
+    }
+    std::vector<BYTE> RecordBytes() const {
+        const auto* bytes = reinterpret_cast<const BYTE*>(Record());
+        return std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord));
+    }
+};
+
+TEST_F(Appending, ANewLineTakesTheNextSlotUnselectedAndWithoutItemData) {
+    AppendLines(0, 3);
+    EXPECT_EQ(Field(Record()->ListCount), 3);
+    EXPECT_EQ(Field(Record()->LastBlockFill), 3);
+    const BlockRecord buffer = Buffer();
+    const std::string file = ListFileBytes();
+    for (WORD slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(file.substr(static_cast<std::size_t>(buffer.LineOffset[slot]), 7), LineText(slot) + "\n");
+        EXPECT_EQ(Field(buffer.SelectedFlag[slot]), 0);
+        EXPECT_EQ(Field(buffer.ItemDataValue[slot]), 0);
+    }
+    EXPECT_EQ(Field(buffer.LineOffset[3]), 0);
+    EXPECT_EQ(Field(buffer.BlockDirty), 1);
+}
+
+TEST_F(Appending, NewLinesStartUnselectedWhenTheLine5000BeforeWasSelected) {
+    AppendLines(0, 5000);
+    ChangeBuffer([](BlockRecord* buffer) {
+        buffer->SelectedFlag[3] = 1;
+        buffer->ItemDataValue[3] = 77;
+        buffer->BlockDirty = 1;
+    });
+    AppendLines(5000, 4);
+    const BlockRecord buffer = Buffer();
+    EXPECT_EQ(Field(buffer.SelectedFlag[3]), 0);
+    EXPECT_EQ(Field(buffer.ItemDataValue[3]), 0);
+    // The new block's stored copy still carries the full block's values in slots not yet used.
+    const std::string file = ListFileBytes();
+    BlockRecord stored;
+    std::memcpy(&stored, file.data() + Record()->BlockPos[1], sizeof stored);
+    EXPECT_EQ(Field(stored.SelectedFlag[3]), 1);
+    EXPECT_EQ(Field(stored.ItemDataValue[3]), 77);
+    EXPECT_EQ(Field(stored.LineOffset[3]), 0);
+}
+
+TEST_F(Appending, ShortTextsChangeNoMeasuresAndNoHorizontalRange) {
+    ASSERT_EQ(Append(std::string(20, 'a')), 0);
+    EXPECT_EQ(Field(Record()->MaxLineLength), 20);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 0);
+    EXPECT_TRUE(windows.RangesOf(SB_HORZ).empty());
+}
+
+TEST_F(Appending, WithoutTabStopsTheWidestLineIsTheLongestInBytes) {
+    MeasureWindow(320, 8);
+    ASSERT_EQ(Append(std::string(30, 'a')), 0);
+    ASSERT_EQ(Append(std::string(25, 'b')), 0);
+    EXPECT_EQ(Field(Record()->MaxLineLength), 30);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 30);
+    EXPECT_TRUE(windows.measures.empty());
+    EXPECT_EQ(windows.openDCs, 0);
+    const auto ranges = windows.RangesOf(SB_HORZ);
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].maxPos, 30);
+    EXPECT_EQ(ranges[0].redraw, 1);
+}
+
+TEST_F(Appending, WithTabStopsTheWidestLineIsMeasuredInTheControlsFont) {
+    MeasureWindow(320, 8);
+    Record()->TabCount = 2;
+    Record()->TabStopPixels[0] = 40;
+    Record()->TabStopPixels[1] = 80;
+    Record()->Font = 0x1234;
+    const std::string text = "name\tvalue\tsome more text";
+    ASSERT_EQ(Append(text), 0);
+    ASSERT_EQ(windows.measures.size(), 1u);
+    EXPECT_EQ(windows.measures[0].font, 0x1234);
+    EXPECT_EQ(windows.measures[0].text, text);
+    EXPECT_EQ(windows.measures[0].tabStops, (std::vector<INT16>{40, 80}));
+    EXPECT_EQ(windows.openDCs, 0);
+    EXPECT_EQ(Field(Record()->WidestLineChars), static_cast<INT16>(text.size() * 10 / 8));
+}
+
+TEST_F(Appending, WithoutAFontTheSystemFontMeasures) {
+    MeasureWindow(320, 8);
+    Record()->TabCount = 1;
+    ASSERT_EQ(Append(std::string(21, 'a')), 0);
+    ASSERT_EQ(windows.measures.size(), 1u);
+    EXPECT_EQ(windows.measures[0].font, WindowDouble::SYSTEM_FONT_HANDLE);
+}
+
+TEST_F(Appending, BeforeAnythingMeasuredAColumnTheControlsFontIsMeasured) {
+    LastRect = RECT{0, 0, 160, 100};
+    Record()->Font = 0x2222;
+    windows.metrics.tmAveCharWidth = 8;
+    ASSERT_EQ(Append(std::string(25, 'a')), 0);
+    EXPECT_EQ(windows.metricsFonts, (std::vector<HGDIOBJ>{0x2222}));
+    EXPECT_EQ(LastMetrics.tmAveCharWidth, 8);
+    EXPECT_EQ(windows.openDCs, 0);
+    EXPECT_EQ(windows.RangesOf(SB_HORZ).at(0).maxPos, 25 - 160 / 8 + 2);
+}
+
+TEST_F(Appending, AFontWithoutAnAverageWidthDividesByNothing) {
+    windows.metrics.tmAveCharWidth = 0;
+    Record()->TabCount = 1;
+    ASSERT_EQ(Append(std::string(25, 'a')), 0);
+    EXPECT_EQ(Field(Record()->WidestLineChars), 250);
+}
+
+struct ColumnCase {
+    INT16 widest;
+    INT16 maximum;
+};
+
+class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd) {
+    Record()->WidestLineChars = GetParam().widest;
+    SetColumnRange(Record(), WINDOW, 320, 8);
+    ASSERT_EQ(windows.scrollRanges.size(), 1u);
+    const WindowDouble::ScrollRange& range = windows.scrollRanges[0];
+    EXPECT_EQ(range.window, WINDOW);
+    EXPECT_EQ(range.bar, SB_HORZ);
+    EXPECT_EQ(range.minPos, 0);
+    EXPECT_EQ(range.maxPos, GetParam().maximum);
+    EXPECT_EQ(range.redraw, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
+                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2},
+                                         ColumnCase{50, 12}));
+
+TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
+    Record()->VisibleRows = 5;
+    AppendLines(0, 3);
+    const auto ranges = windows.RangesOf(SB_VERT);
+    ASSERT_EQ(ranges.size(), 3u);
+    EXPECT_EQ(ranges[2].minPos, 0);
+    EXPECT_EQ(ranges[2].maxPos, 3 - 5);
+    EXPECT_EQ(ranges[2].redraw, 0);
+}
+
+TEST_F(Appending, TheTenThousandthLineSetsNoVerticalRange) {
+    AppendLines(0, 9999);
+    windows.scrollRanges.clear();
+    AppendLines(9999, 2);
+    EXPECT_TRUE(windows.RangesOf(SB_VERT).empty());
+}
+
+TEST_F(Appending, OnANewControlTheFirstLineRepaints) {
+    AppendLines(0, 2);
+    EXPECT_EQ(windows.paints, (std::vector<HWND>{WINDOW}));
+}
+
+TEST_F(Appending, LinesRepaintUpToTheRowJustBelowTheLastWholeOne) {
+    Record()->TopIndex = 4;
+    Record()->VisibleRows = 10;
+    AppendLines(0, 16);
+    // Line 14 has ListCount 15: 4 + 10 >= 14; line 15 does not.
+    EXPECT_EQ(windows.paints.size(), 15u);
+}
+
+TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
+    // The repaint dereferences the control again, which moves its record, and pages block 0 in.
+    Record()->VisibleRows = 30000;
+    windows.onPaint = [this](HWND) {
+        ControlRecord* record = DerefControlRecord(control);
+        HGLOBAL handle = record->BlockBuffer;
+        PageInBlock(0, 0, record, LockBlockBuffer(handle));
+        GlobalUnlock(handle);
+    };
+    AppendLines(0, 10002);
+    windows.onPaint = nullptr;
+    EXPECT_EQ(Field(Record()->ListCount), 10002);
+    for (LONG index : {0, 4999, 5000, 9999, 10000, 10001}) {
+        EXPECT_EQ(Fetch(index), LineText(index));
+    }
+}
+
+TEST_F(Appending, ALineLongerThan32767BytesIsRefusedAndChangesNothing) {
+    AppendLines(0, 2);
+    const std::vector<BYTE> before = RecordBytes();
+    const std::string file = ListFileBytes();
+    windows.scrollRanges.clear();
+    windows.paints.clear();
+    files.calls.clear();
+    EXPECT_EQ(Append(std::string(MAX_LINE_BYTES + 1, 'x')), ERR_LINE_TOO_LONG);
+    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30004, "Line Too Long"}));
+    EXPECT_EQ(RecordBytes(), before);
+    EXPECT_EQ(files.CallCount(), 0);
+    EXPECT_TRUE(windows.scrollRanges.empty());
+    EXPECT_TRUE(windows.paints.empty());
+    EXPECT_TRUE(SameBytes(ListFileBytes(), file));
+}
+
+TEST_F(Appending, AFullListRefusesTheNextLineAndChangesNothing) {
+    // Only the count is looked at before anything else; the slow tests fill a list for real.
+    Record()->ListCount = MAX_LINES;
+    const std::vector<BYTE> before = RecordBytes();
+    files.calls.clear();
+    EXPECT_EQ(Append("one too many"), ERR_LIST_FULL);
+    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30002, "List Is Full"}));
+    EXPECT_EQ(RecordBytes(), before);
+    EXPECT_EQ(files.CallCount(), 0);
+}
+
+TEST_F(Appending, AControlWithoutAStoreRefusesLinesAndTouchesNothing) {
+    HCTL designControl = host.AddControl(0x0300);  // created in design mode: no store
+    host.Record(designControl)->MaxLineLength = 20;
+    const auto* bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
+    const std::vector<BYTE> before(bytes, bytes + sizeof(ControlRecord));
+    files.calls.clear();
+    EXPECT_EQ(AppendLine(designControl, 0x0300, "text"), ERR_OPEN_LIST_FILE);
+    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
+    bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
+    EXPECT_EQ(std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord)), before);
+    EXPECT_EQ(files.CallCount(), 0);
+    EXPECT_TRUE(windows.paints.empty());
+}
+
+TEST_F(Appending, AClosedStoreRefusesLines) {
+    CloseLineStore(Record());
+    files.calls.clear();
+    EXPECT_EQ(Append("text"), ERR_OPEN_LIST_FILE);
+    EXPECT_EQ(files.CallCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The exported functions for Basic programs, called as a program would: with
+// the control's window and far addresses.
+#include "host/exports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/errors.h"
+#include "store/line_store.h"
+#include "support/store_fixture.h"
+
+namespace {
+
+class Exports : public StoreTest {
+protected:
+    // The text at a far address, as a program passes it.
+    INT16 AddLine(HWND window, const std::string& text) {
+        const SEGPTR address = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
+        const INT16 answer = ADDLINE(window, address);
+        UnMapLS(address);
+        return answer;
+    }
+};
+
+TEST_F(Exports, TheVersionIsFiveBytesWithoutTerminator) {
+    char buffer[10];
+    std::memcpy(buffer, "ABCDEFGHIJ", sizeof buffer);
+    const SEGPTR address = MapLS(buffer, sizeof buffer);
+    EXPECT_EQ(GETKLOVAVERSION(address), 0);
+    UnMapLS(address);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), " 1.46FGHIJ");
+}
+
+struct ColorCase {
+    const char* name;
+    INT16 which;
+    INT16 red;
+    INT16 green;
+    INT16 blue;
+    INT16 answer;
+    COLORREF light;
+    COLORREF shadow;
+};
+
+void PrintTo(const ColorCase& colorCase, std::ostream* out) {
+    *out << colorCase.name;
+}
+
+class AdjustColor : public Exports, public testing::WithParamInterface<ColorCase> {};
+
+TEST_P(AdjustColor, SetsOneLineColourOrAnswers30003WithNothingChanged) {
+    const ColorCase& c = GetParam();
+    EXPECT_EQ(ADJUSTCOLOR(WINDOW, c.which, c.red, c.green, c.blue), c.answer);
+    EXPECT_EQ(Field(Record()->LightLineColor), c.light);
+    EXPECT_EQ(Field(Record()->ShadowLineColor), c.shadow);
+    EXPECT_TRUE(host.errors.empty()) << "no text goes to the host";
+}
+
+constexpr COLORREF LIGHT = RGB(250, 250, 250);
+constexpr COLORREF SHADOW = RGB(100, 100, 100);
+
+INSTANTIATE_TEST_SUITE_P(Exports, AdjustColor,
+                         testing::Values(ColorCase{"LightPureRed", 1, 255, 0, 0, 0, 0x0000FF, SHADOW},
+                                         ColorCase{"ShadowPureBlue", 2, 0, 0, 255, 0, LIGHT, 0xFF0000},
+                                         ColorCase{"EveryComponentInItsByte", 1, 1, 2, 3, 0, 0x030201, SHADOW},
+                                         ColorCase{"RedAbove255", 1, 256, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"GreenAbove255", 2, 0, 300, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"BlueBelow0", 1, 0, 0, -1, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"RedBelow0", 2, -5, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which0", 0, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which3", 3, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
+                                         ColorCase{"Which3AndRed300", 3, 300, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW}),
+                         [](const testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
+    ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);
+    AppendLines(0, 3);
+    EXPECT_EQ(Field(Record()->LightLineColor), 0x0000FFu);
+    ASSERT_EQ(ResetLineStore(control), 0);
+    EXPECT_EQ(Field(Record()->LightLineColor), LIGHT);
+}
+
+TEST_F(Exports, AWindowThatIsNoControlIsRefusedWithNothingWritten) {
+    const std::vector<BYTE> before(reinterpret_cast<BYTE*>(Record()),
+                                   reinterpret_cast<BYTE*>(Record()) + sizeof(ControlRecord));
+    files.calls.clear();
+    EXPECT_EQ(ADJUSTCOLOR(0x0999, 1, 1, 2, 3), ERR_BAD_ARGUMENT);
+    EXPECT_EQ(AddLine(0x0999, "stray"), ERR_BAD_ARGUMENT);
+    const std::vector<BYTE> after(reinterpret_cast<BYTE*>(Record()),
+                                  reinterpret_cast<BYTE*>(Record()) + sizeof(ControlRecord));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(files.CallCount(), 0);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Exports, AddLineAppendsTheTextAsTheLastLine) {
+    AppendLines(0, 2);
+    windows.paints.clear();
+    EXPECT_EQ(AddLine(WINDOW, "added by a program"), 0);
+    EXPECT_EQ(Field(Record()->ListCount), 3);
+    EXPECT_EQ(Fetch(2), "added by a program");
+    EXPECT_EQ(windows.RangesOf(SB_VERT).back().maxPos, 3);
+}
+
+TEST_F(Exports, AddLineWithoutATextIsRefused) {
+    EXPECT_EQ(ADDLINE(WINDOW, 0), ERR_BAD_ARGUMENT);
+    EXPECT_EQ(Field(Record()->ListCount), 0);
+}
+
+TEST_F(Exports, AddLineAnswersTheAppendsRefusal) {
+    EXPECT_EQ(AddLine(WINDOW, std::string(MAX_LINE_BYTES + 1, 'x')), ERR_LINE_TOO_LONG);
+    EXPECT_EQ(AddLine(WINDOW, std::string(MAX_LINE_BYTES, 'x')), 0);
+    CloseLineStore(Record());
+    EXPECT_EQ(AddLine(WINDOW, "no store"), ERR_OPEN_LIST_FILE);
+}
+
+TEST_F(Exports, TheTableEntersEachExportAtItsOrdinal) {
+    const auto entryAt = [](WORD ordinal) -> const ExportEntry* {
+        for (const ExportEntry& entry : LibraryExports()) {
+            if (entry.ordinal == ordinal) return &entry;
+        }
+        return nullptr;
+    };
+    const std::pair<WORD, const char*> expected[] = {{2, "GETKLOVAVERSION"}, {7, "ADJUSTCOLOR"}, {9, "ADDLINE"}};
+    for (const auto& [ordinal, name] : expected) {
+        const ExportEntry* entry = entryAt(ordinal);
+        ASSERT_NE(entry, nullptr) << ordinal;
+        EXPECT_STREQ(entry->name, name);
+    }
+    // Called through the table as the loader links it.
+    auto adjust = reinterpret_cast<INT16 (*)(HWND, INT16, INT16, INT16, INT16)>(entryAt(7)->procedure);
+    EXPECT_EQ(adjust(WINDOW, 2, 0, 0, 255), 0);
+    EXPECT_EQ(Field(Record()->ShadowLineColor), 0xFF0000u);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The list file's calls for tests: each is counted and passed to POSIX, and
+// may be made to fail. A disk of limited room can be modelled: the files'
+// written and reserved bytes use it up, a write beyond it is cut short or
+// refused (ENOSPC), a reservation beyond it refused.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "store/file_system.h"
+
+class FaultyFileSystem final : public ListFileSystem {
+public:
+    enum class Call { Open, Read, Write, Reserve, Close, Unlink };
+
+    FaultyFileSystem();  // installs itself
+    ~FaultyFileSystem() override;
+    FaultyFileSystem(const FaultyFileSystem&) = delete;
+    FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
+
+    // Calls made, by kind.
+    std::map<Call, long> calls;
+    long CallCount() const;
+    // Files opened and not yet closed.
+    std::size_t OpenFiles() const { return allocatedEnd_.size(); }
+    // Makes a call fail with EIO when it answers true (position and count 0 where the call has none).
+    std::function<bool(Call, std::int64_t position, std::size_t count)> fails;
+    // Room left on the disk; none: as much as the real disk has.
+    std::optional<std::int64_t> freeBytes;
+    // Reservations answer EOPNOTSUPP when false, as on a file system that cannot reserve.
+    bool canReserve = true;
+    // Reads give at most this many bytes.
+    std::optional<std::size_t> readLimit;
+
+    int Open(const char* path) override;
+    long ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) override;
+    long WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) override;
+    int Reserve(int file, std::int64_t position, std::int64_t length) override;
+    int Close(int file) override;
+    int Unlink(const char* path) override;
+
+private:
+    bool Fails(Call call, std::int64_t position = 0, std::size_t count = 0);
+    // Takes the room that extending the file's used extent to end needs; false when there is not enough.
+    bool Allocate(int file, std::int64_t end);
+
+    ListFileSystem* previous_;
+    std::map<int, std::int64_t> allocatedEnd_;
+};

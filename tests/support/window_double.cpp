@@ -1,0 +1,99 @@
+#include "support/window_double.h"
+
+#include "platform/kernel/kernel.h"
+
+namespace kernel = platform::kernel;
+
+WindowDouble::WindowDouble() : previous_(InstallWindowSystem(this)) {
+    metrics.tmHeight = 16;
+    metrics.tmAveCharWidth = 8;
+}
+
+WindowDouble::~WindowDouble() {
+    InstallWindowSystem(previous_);
+}
+
+std::vector<WindowDouble::ScrollRange> WindowDouble::RangesOf(INT16 bar) const {
+    std::vector<ScrollRange> ranges;
+    for (const ScrollRange& range : scrollRanges) {
+        if (range.bar == bar) {
+            ranges.push_back(range);
+        }
+    }
+    return ranges;
+}
+
+void WindowDouble::SetScrollRange(HWND window, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) {
+    scrollRanges.push_back(ScrollRange{window, bar, minPos, maxPos, redraw});
+}
+
+HDC WindowDouble::GetDC(HWND) {
+    ++openDCs;
+    selected_[nextDC_] = SYSTEM_FONT_HANDLE;
+    return nextDC_++;
+}
+
+INT16 WindowDouble::ReleaseDC(HWND, HDC dc) {
+    --openDCs;
+    selected_.erase(dc);
+    return 1;
+}
+
+HGDIOBJ WindowDouble::SelectObject(HDC dc, HGDIOBJ object) {
+    HGDIOBJ previous = selected_[dc];
+    selected_[dc] = object;
+    return previous;
+}
+
+BOOL WindowDouble::GetTextMetrics(HDC dc, TEXTMETRIC* answer) {
+    metricsFonts.push_back(selected_[dc]);
+    *answer = metrics;
+    return 1;
+}
+
+DWORD WindowDouble::GetTabbedTextExtent(HDC dc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) {
+    measures.push_back(Measure{selected_[dc], std::string(text, static_cast<std::size_t>(length)),
+                               std::vector<INT16>(tabPositions, tabPositions + tabCount)});
+    return MAKELONG(Width(length), metrics.tmHeight);
+}
+
+LRESULT WindowDouble::SendMessage(HWND window, UINT message, WPARAM, LPARAM) {
+    if (message == WM_PAINT) {
+        paints.push_back(window);
+        if (onPaint) {
+            onPaint(window);
+        }
+    }
+    return 0;
+}
+
+HGLOBAL WindowDouble::GlobalAlloc(UINT flags, DWORD bytes) {
+    return refuseMemory ? 0 : kernel::GlobalAlloc(flags, bytes);
+}
+void* WindowDouble::GlobalLock(HGLOBAL memory) {
+    return kernel::GlobalLock(memory);
+}
+BOOL WindowDouble::GlobalUnlock(HGLOBAL memory) {
+    return kernel::GlobalUnlock(memory);
+}
+HGLOBAL WindowDouble::GlobalFree(HGLOBAL memory) {
+    return kernel::GlobalFree(memory);
+}
+void* WindowDouble::MapSL(SEGPTR address, DWORD size) {
+    return kernel::MapSL(address, size);
+}
+LPCSTR WindowDouble::MapSLString(SEGPTR address) {
+    return kernel::MapSLString(address);
+}
+SEGPTR WindowDouble::MapLS(const void* bytes, DWORD size) {
+    return kernel::MapLS(bytes, size);
+}
+void WindowDouble::UnMapLS(SEGPTR address) {
+    kernel::UnMapLS(address);
+}
+INT16 WindowDouble::GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
+    return kernel::GetTempFileName(drive, prefix, unique, tempFileName);
+}
+INT16 WindowDouble::lstrlen(LPCSTR text) {
+    return kernel::lstrlen(text);
+}

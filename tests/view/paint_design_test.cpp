@@ -1,0 +1,62 @@
+// Outside run mode a control shows its name on the parent's background.
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+#include "view/paint_fixture.h"
+#include "view/recorded_host_mode.h"
+
+namespace {
+
+constexpr COLORREF kCream = RGB(255, 255, 200);
+constexpr COLORREF kMaroon = RGB(128, 0, 0);
+
+class DesignPaintTest : public PaintTest {
+protected:
+    void SetUp() override {
+        PaintTest::SetUp();
+        host_.SetMode(MODE_DESIGN);
+        CreateControl(160, 60);
+        host_.SetBackColor(control_, kCream);
+        host_.SetForeColor(control_, kMaroon);
+    }
+
+    // The paint and, as the window system delivers it, the one that follows
+    // when hiding the bars has uncovered more of the client area.
+    void PaintAsDelivered() {
+        Paint();
+        platform::user::UpdateWindow(window_);
+    }
+};
+
+TEST_F(DesignPaintTest, ShowsTheNameAtTheTopLeftWithoutScrollBars) {
+    ASSERT_EQ(RecordedHostMode, MODE_DESIGN);
+    ASSERT_EQ(host_.ControlName(control_), "Klova1");
+    Smear();
+
+    PaintAsDelivered();
+
+    EXPECT_FALSE(platform::user::GetScrollBarState(window_, SB_HORZ).shown);
+    EXPECT_FALSE(platform::user::GetScrollBarState(window_, SB_VERT).shown);
+    const Snapshot painted = Capture();
+    const Snapshot expected = Reference("Klova1", 0, kMaroon, kCream);
+    EXPECT_TRUE(painted.SameRows(expected, 0, painted.height));
+}
+
+TEST_F(DesignPaintTest, LaysOutNothingAndLeavesTheNameToTheHost) {
+    DWORD name = 0;
+    ASSERT_EQ(host_.HostGetControlProperty(control_, 0, &name), 0);
+
+    PaintAsDelivered();
+
+    EXPECT_TRUE(host_.IsString(name));
+    EXPECT_EQ(Record()->RowHeight, 0);
+    EXPECT_EQ(Record()->VisibleRows, 0);
+    EXPECT_EQ(OuterHeight(), 60);
+}
+
+TEST_F(DesignPaintTest, WritesAScreenshot) {
+    PaintAsDelivered();
+
+    EXPECT_TRUE(platform::gdi::WriteWindowPng(window_, ScreenshotPath("design_mode.png")));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// A fresh reference platform with the library loaded, a form and one control
+// on it, and ways to look at the control's pixels.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/vbapi.h"
+#include "store/control_record.h"
+#include "support/reference_platform_fixture.h"
+
+// The client area's pixels at one moment.
+struct Snapshot {
+    INT16 width = 0;
+    INT16 height = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF At(INT16 x, INT16 y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // Whether every pixel of [left, right) x [top, bottom) has this colour.
+    bool Uniform(INT16 left, INT16 top, INT16 right, INT16 bottom, COLORREF colour) const;
+    bool UniformRow(INT16 y, COLORREF colour) const { return Uniform(0, y, width, static_cast<INT16>(y + 1), colour); }
+    bool Contains(COLORREF colour) const;
+    // Whether rows [top, bottom) hold the same pixels in both.
+    bool SameRows(const Snapshot& other, INT16 top, INT16 bottom) const;
+};
+
+// A piece of text drawn from x on.
+struct TextPiece {
+    std::string text;
+    INT16 x = 0;
+};
+
+class PaintTest : public ReferencePlatformTest {
+protected:
+    static constexpr INT16 kControlX = 10;
+    static constexpr INT16 kControlY = 10;
+    // A colour no paint uses.
+    static constexpr COLORREF kSmear = RGB(255, 0, 255);
+    static constexpr COLORREF kWhite = RGB(255, 255, 255);
+    static constexpr COLORREF kBlack = RGB(0, 0, 0);
+    static constexpr COLORREF kNavy = RGB(0, 0, 128);
+    static constexpr COLORREF kShadowGrey = RGB(100, 100, 100);
+    static constexpr COLORREF kLightGrey = RGB(250, 250, 250);
+    // DejaVu Sans Mono at 14 pixels: every character 8 pixels wide, 16 high.
+    static constexpr INT16 kMonoAverage = 8;
+    static constexpr INT16 kMonoHeight = 16;
+
+    void SetUp() override;
+
+    // The control, in run mode unless the host was set to another mode.
+    void CreateControl(INT16 width, INT16 height);
+    ControlRecord* Record() const { return DerefControlRecord(control_); }
+    void UseMonoFont();
+    void SetTabStops(std::span<const INT16> stops);
+    void AppendLines(LONG count, const std::string& prefix = "Line ");
+    void Append(const std::string& text);
+    void Select(LONG line);
+    void Paint() const;
+    // Paints the whole client area in kSmear, so that what a paint leaves
+    // alone shows.
+    void Smear() const;
+
+    Snapshot Capture() const;
+    // What the client area shows with nothing but these pieces drawn at row
+    // top y by the drawing layer itself, in the control's font, fore on back
+    // and on a background of back. It replaces what the window showed.
+    Snapshot Reference(std::span<const TextPiece> pieces, INT16 y, COLORREF fore, COLORREF back) const;
+    Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = kBlack, COLORREF back = kWhite) const;
+    INT16 OuterHeight() const;
+
+    HWND form_ = 0;
+    HCTL control_ = 0;
+    HWND window_ = 0;
+};
+
+// Where a test run leaves its screenshots: $KLOVA_SCREENSHOT_DIR, else
+// screenshots/ under the working directory (under CTest: build/tests/).
+// Made when missing.
+std::string ScreenshotPath(const std::string& fileName);

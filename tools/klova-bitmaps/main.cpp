@@ -1,0 +1,56 @@
+// klova-bitmaps: writes the control's toolbox pictures (resources 8000, 8001,
+// 8003 and 8006) as PNG files, enlarged, so that a person can look at them.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/toolbox_bitmaps.h"
+#include "platform/gdi/png.h"
+
+namespace {
+
+DWORD Field(std::span<const BYTE> dib, std::size_t at, int bytes) {
+    DWORD v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | dib[at + i];
+    return v;
+}
+
+// A 4-bit bottom-up DIB with its palette, each pixel made scale x scale.
+platform::gdi::Framebuffer Decode(std::span<const BYTE> dib, int scale) {
+    int width = static_cast<int>(Field(dib, 4, 4));
+    int height = static_cast<int>(Field(dib, 8, 4));
+    int rowBytes = (width * 4 + 31) / 32 * 4;
+    platform::gdi::Framebuffer image;
+    image.Resize(width * scale, height * scale, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            BYTE pair = dib[DIB_HEADER_BYTES + DIB_PALETTE_BYTES + static_cast<std::size_t>(rowBytes) * (height - 1 - y) +
+                            x / 2];
+            int index = x % 2 == 0 ? pair >> 4 : pair & 0x0F;
+            const BYTE* quad = &dib[DIB_HEADER_BYTES + 4 * index];
+            image.Fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, RGB(quad[2], quad[1], quad[0]));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path directory = argc > 1 ? argv[1] : "out";
+    int scale = argc > 2 ? std::atoi(argv[2]) : 4;
+    if (argc > 3 || scale < 1 || scale > 32) {
+        std::fputs("usage: klova-bitmaps [DIR [SCALE]]   (default: out 4)\n", stderr);
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    for (const ResourceEntry& bitmap : ToolboxBitmaps()) {
+        platform::gdi::Framebuffer image = Decode(bitmap.bytes, scale);
+        std::string path = (directory / ("bitmap-" + std::to_string(bitmap.id) + ".png")).string();
+        if (!platform::gdi::WritePng(image, {0, 0, image.width, image.height}, path)) return 1;
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
+}
