@@ -68,7 +68,7 @@ TEST_F(HostServicesTest, ErrorMessagesAreKeptPerCodeWithTheLastOne) {
     EXPECT_EQ(HostSetErrorMessage(30003, "refused"), 30003);
     EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");
     EXPECT_EQ(host_.ErrorMessage(30003), "refused");
-    EXPECT_EQ(host_.ErrorMessage(381), std::nullopt);
+    EXPECT_EQ(host_.ErrorMessage(30001), std::nullopt);
     EXPECT_EQ(host_.LastErrorCode(), 30003);
     EXPECT_EQ(host_.LastErrorMessage(), "refused");
     HostSetErrorMessage(30000, "again");

@@ -15,10 +15,11 @@
 
 // Stands in front of the reference host and counts the calls of its default
 // processing, which answers DEFAULT_ANSWER so that a result shows where it
-// came from.
+// came from, or the host's own answer when asked to pass answers through.
 class DefaultProcSpy : public HostServices {
 public:
     static constexpr LONG DEFAULT_ANSWER = 0x5EED;
+    enum class Answers { Marked, Host };
     struct Call {
         HCTL control;
         HWND window;
@@ -27,7 +28,9 @@ public:
         LPARAM lParam;
     };
 
-    explicit DefaultProcSpy(HostServices& inner) : inner_(inner) { previous_ = InstallHostServices(this); }
+    explicit DefaultProcSpy(HostServices& inner, Answers answers = Answers::Marked) : inner_(inner), answers_(answers) {
+        previous_ = InstallHostServices(this);
+    }
     ~DefaultProcSpy() override { InstallHostServices(previous_); }
 
     std::vector<Call> calls;
@@ -36,8 +39,8 @@ public:
     SEGPTR HostDerefControl(HCTL c) override { return inner_.HostDerefControl(c); }
     LONG HostDefaultProc(HCTL c, HWND w, UINT m, WPARAM wp, LPARAM lp) override {
         calls.push_back({c, w, m, wp, lp});
-        inner_.HostDefaultProc(c, w, m, wp, lp);
-        return DEFAULT_ANSWER;
+        LONG answer = inner_.HostDefaultProc(c, w, m, wp, lp);
+        return answers_ == Answers::Host ? answer : DEFAULT_ANSWER;
     }
     WORD HostFireEvent(HCTL c, WORD e, void* p) override { return inner_.HostFireEvent(c, e, p); }
     WORD HostGetControlProperty(HCTL c, WORD p, DWORD* v) override { return inner_.HostGetControlProperty(c, p, v); }
@@ -52,6 +55,7 @@ public:
 
 private:
     HostServices& inner_;
+    Answers answers_;
     HostServices* previous_ = nullptr;
 };
 

@@ -14,10 +14,21 @@ namespace platform::host {
 
 using ControlProcedure = LONG (*)(HCTL, HWND, UINT message, WPARAM, LPARAM);
 
-// The host's standard properties that it answers itself, by their numbers.
-constexpr WORD STANDARD_CTLNAME = 0;
-constexpr WORD STANDARD_BACKCOLOR = 3;
-constexpr WORD STANDARD_FORECOLOR = 4;
+// Data types of a property of the control's own: the low byte of its flags.
+constexpr BYTE DATA_TEXT = 1;  // a 32-bit HSZ in the record
+constexpr BYTE DATA_LONG = 3;
+constexpr BYTE DATA_BOOLEAN = 4;  // 16-bit
+constexpr BYTE DATA_ENUMERATED = 6;  // 8-bit
+
+// Behaviour bits of a property's flags: what the host does with it.
+constexpr DWORD FLAG_ARRAY = 0x00000100;            // each access passes a PropertyRequest
+constexpr DWORD FLAG_HOST_STORES = 0x00000200;      // a new value goes into the record at the data position
+constexpr DWORD FLAG_NOTIFY_SET = 0x00000400;       // HM_SETPROPERTY after a set
+constexpr DWORD FLAG_RUN_TIME_ONLY = 0x00000800;    // not offered at design time
+constexpr DWORD FLAG_DESIGN_SET_ONLY = 0x00001000;  // refused to set while the program runs
+constexpr DWORD FLAG_HOST_READS = 0x00002000;       // read from the record at the data position
+constexpr DWORD FLAG_CONTROL_READS = 0x00004000;    // asked of the control with HM_GETPROPERTY
+constexpr DWORD FLAG_SAVED = 0x00010000;            // stored with the form
 
 // The host's standard events, by their numbers.
 enum StandardEvent : WORD {
@@ -48,6 +59,9 @@ struct PropertyInfo {
     LONG defaultValue = 0;
     std::vector<std::string> enumerationTexts;
     BYTE enumerationMaximum = 0;
+
+    BYTE DataType() const { return static_cast<BYTE>(flags & 0xFF); }
+    bool Has(DWORD flag) const { return (flags & flag) != 0; }
 };
 
 // An entry of the property list: a standard property the host implements,

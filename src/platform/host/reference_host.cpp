@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/gdi/gdi.h"
+#include "platform/host/host_messages.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 
@@ -67,11 +68,16 @@ SEGPTR ReferenceHost::HostDerefControl(HCTL control) {
 }
 
 LONG ReferenceHost::HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM, LPARAM) {
-    if (message == WM_PAINT)
-        user::ValidateRect(window, nullptr);
-    else
-        RaiseStandardEvents(control, message);
-    return 0;
+    switch (message) {
+        case WM_PAINT:
+            user::ValidateRect(window, nullptr);
+            return 0;
+        case HM_METHOD:
+            return ERR_NO_SUCH_PROPERTY_OR_METHOD;  // the host itself knows no method
+        default:
+            RaiseStandardEvents(control, message);
+            return 0;
+    }
 }
 
 WORD ReferenceHost::HostFireEvent(HCTL control, WORD event, void* parameters) {
@@ -95,10 +101,8 @@ WORD ReferenceHost::HostGetControlProperty(HCTL control, WORD property, DWORD* v
             *value = NameString(*found);
             return 0;
         case STANDARD_BACKCOLOR:
-            *value = found->backColor;
-            return 0;
         case STANDARD_FORECOLOR:
-            *value = found->foreColor;
+            *value = static_cast<DWORD>(KeptNumber(*found, *properties[property].standard));
             return 0;
         default:
             return ERR_ILLEGAL_FUNCTION_CALL;
@@ -108,7 +112,7 @@ WORD ReferenceHost::HostGetControlProperty(HCTL control, WORD property, DWORD* v
 // All forms share one string table, so the control's high word picks nothing.
 HSZ ReferenceHost::HostCreateString(WORD /*controlHigh*/, LPCSTR text) {
     HSZ created = strings_.Create(text);
-    if (kernel::StrictMode()) MoveRecords();
+    if (kernel::StrictMode()) MoveHostMemory();
     return created;
 }
 
@@ -186,12 +190,13 @@ void ReferenceHost::PaintForm(HWND form) {
 LRESULT ReferenceHost::AnswerCtlColor(HDC context, HWND child) {
     Control* control = Find(HostControlFromWindow(child));
     if (control == nullptr) return 0;
-    gdi::SetTextColor(context, control->foreColor);
-    gdi::SetBkColor(context, control->backColor);
-    if (control->brush == 0 || control->brushColor != control->backColor) {
+    const COLORREF backColor = static_cast<COLORREF>(KeptNumber(*control, STANDARD_BACKCOLOR));
+    gdi::SetTextColor(context, static_cast<COLORREF>(KeptNumber(*control, STANDARD_FORECOLOR)));
+    gdi::SetBkColor(context, backColor);
+    if (control->brush == 0 || control->brushColor != backColor) {
         if (control->brush != 0) gdi::DeleteObject(control->brush);
-        control->brush = gdi::CreateSolidBrush(control->backColor);
-        control->brushColor = control->backColor;
+        control->brush = gdi::CreateSolidBrush(backColor);
+        control->brushColor = backColor;
     }
     return control->brush;
 }
@@ -199,19 +204,22 @@ LRESULT ReferenceHost::AnswerCtlColor(HDC context, HWND child) {
 // ---- Controls ----
 
 ControlCreation ReferenceHost::CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x,
-                                             INT16 y, INT16 width, INT16 height) {
+                                             INT16 y, INT16 width, INT16 height,
+                                             const std::vector<StoredProperty>& stored) {
     auto model =
         std::find_if(models_.begin(), models_.end(), [&](const ControlModel& m) { return m.className == className; });
     if (model == models_.end()) throw std::invalid_argument("no control model has the class " + className);
-    return CreateControl(form, static_cast<std::size_t>(model - models_.begin()), name, x, y, width, height);
+    return CreateControl(form, static_cast<std::size_t>(model - models_.begin()), name, x, y, width, height, stored);
 }
 
 ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, const std::string& name, INT16 x,
-                                             INT16 y, INT16 width, INT16 height) {
+                                             INT16 y, INT16 width, INT16 height,
+                                             const std::vector<StoredProperty>& stored) {
     if (std::find(forms_.begin(), forms_.end(), form) == forms_.end())
         throw std::invalid_argument("the host has no form " + std::to_string(form));
     if (modelIndex >= models_.size()) throw std::invalid_argument("no control model " + std::to_string(modelIndex));
     const ControlModel& model = models_[modelIndex];
+    const std::vector<RestoredProperty> restored = ResolveStored(model, stored);
     HGLOBAL record = kernel::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, model.recordSize);
     if (record == 0) return ControlCreation{0, -1};
 
@@ -222,17 +230,26 @@ ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, 
     control.model = modelIndex;
     control.record = record;
     control.name = name.empty() ? DefaultName(form, model) : name;
+    WindowPlace place{x, y, width, height};
+    try {
+        RestoreBeforeCreation(control, restored, place);
+    } catch (...) {
+        Forget(handle);
+        throw;
+    }
 
     // The window procedure binds the window to the control at its first
     // message, so that the HCTL is known for WM_CREATE inside CreateWindow.
     creating_ = handle;
-    HWND window = user::CreateWindow(model.className, model.windowStyle, x, y, width, height, form);
+    HWND window =
+        user::CreateWindow(model.className, model.windowStyle, place.x, place.y, place.width, place.height, form);
     creating_ = 0;
     if (window == 0) {
         LONG answer = controls_.at(handle).refusal;
         Forget(handle);
         return ControlCreation{0, answer != 0 ? answer : -1};
     }
+    RestoreAfterCreation(controls_.at(handle), restored);
     return ControlCreation{handle, 0};
 }
 
@@ -286,13 +303,20 @@ HSZ ReferenceHost::NameString(Control& control) {
     return control.nameString;
 }
 
-void ReferenceHost::MoveRecords() {
+void ReferenceHost::MoveHostMemory() {
     for (auto& [handle, control] : controls_) kernel::GlobalMove(control.record);
+    for (HGLOBAL block : messageBlocks_) kernel::GlobalMove(block);
+}
+
+LONG ReferenceHost::SendToControl(const Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    return user::SendMessage(control.window, message, wParam, lParam);
 }
 
 void ReferenceHost::Forget(HCTL handle) {
     Control& control = controls_.at(handle);
+    DestroyRecordTexts(control);
     kernel::GlobalFree(control.record);
+    if (control.font != 0) gdi::DeleteObject(control.font);
     if (control.brush != 0) gdi::DeleteObject(control.brush);
     if (strings_.IsAlive(control.nameString)) strings_.Destroy(control.nameString, "forgetting a control");
     controlOfWindow_.erase(control.window);
@@ -339,16 +363,16 @@ std::string ReferenceHost::ControlName(HCTL control) const {
     return Known(control).name;
 }
 COLORREF ReferenceHost::BackColor(HCTL control) const {
-    return Known(control).backColor;
+    return static_cast<COLORREF>(KeptNumber(Known(control), STANDARD_BACKCOLOR));
 }
 COLORREF ReferenceHost::ForeColor(HCTL control) const {
-    return Known(control).foreColor;
+    return static_cast<COLORREF>(KeptNumber(Known(control), STANDARD_FORECOLOR));
 }
 void ReferenceHost::SetBackColor(HCTL control, COLORREF color) {
-    Known(control).backColor = color;
+    Known(control).kept[STANDARD_BACKCOLOR] = static_cast<LONG>(color);
 }
 void ReferenceHost::SetForeColor(HCTL control, COLORREF color) {
-    Known(control).foreColor = color;
+    Known(control).kept[STANDARD_FORECOLOR] = static_cast<LONG>(color);
 }
 
 void ReferenceHost::ClearEvents() {
@@ -358,8 +382,9 @@ void ReferenceHost::ClearEvents() {
 
 std::optional<std::string> ReferenceHost::ErrorMessage(WORD code) const {
     auto found = errorMessages_.find(code);
-    if (found == errorMessages_.end()) return std::nullopt;
-    return found->second;
+    if (found != errorMessages_.end()) return found->second;
+    if (const char* own = HostErrorText(code)) return own;
+    return std::nullopt;
 }
 
 ReferenceHost::Control* ReferenceHost::Find(HCTL control) {

@@ -9,22 +9,21 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/vbapi.h"
 #include "platform/host/control_model.h"
+#include "platform/host/host_errors.h"
 #include "platform/host/host_strings.h"
+#include "platform/host/property_value.h"
+#include "platform/host/standard_properties.h"
 #include "view/win16.h"
 
 namespace platform::host {
 
-// What a service answers for a control, property or event it does not know.
-constexpr WORD ERR_ILLEGAL_FUNCTION_CALL = 5;
-
 constexpr LONG TWIPS_PER_PIXEL = 15;  // 96 dots per inch
-constexpr COLORREF DEFAULT_BACKCOLOR = RGB(255, 255, 255);
-constexpr COLORREF DEFAULT_FORECOLOR = RGB(0, 0, 0);
 
 struct EventParameter {
     WORD type = 0;                // the event's parameter type code
@@ -81,11 +80,20 @@ public:
     // A control of a registered model (by its position in Models() or its
     // class name) as a child of the form; an empty name gives the model's
     // default name numbered with the lowest number free on the form.
-    // Throws std::invalid_argument for a form or model the host does not know.
+    // Stored properties are restored as a form is loaded: the control's own
+    // (those the host keeps in the record and stores with the form) go into
+    // the record before WM_CREATE, standard ones into the host's state (Left,
+    // Top, Width and Height replace x, y, width and height); after a creation
+    // that answered 0 the control gets HM_SETPROPERTY for each own one it
+    // asks to be told of, in the order given, and WM_SETFONT when a font
+    // property was stored.
+    // Throws std::invalid_argument for a form or model the host does not know,
+    // and for a stored property that is unknown, not stored with a form, or
+    // whose value the property refuses; nothing is made then.
     ControlCreation CreateControl(HWND form, std::size_t model, const std::string& name, INT16 x, INT16 y, INT16 width,
-                                  INT16 height);
+                                  INT16 height, const std::vector<StoredProperty>& stored = {});
     ControlCreation CreateControl(HWND form, const std::string& className, const std::string& name, INT16 x, INT16 y,
-                                  INT16 width, INT16 height);
+                                  INT16 width, INT16 height, const std::vector<StoredProperty>& stored = {});
     // WM_DESTROY through DestroyWindow, then the record is freed.
     void DestroyControl(HCTL);
 
@@ -93,10 +101,30 @@ public:
     HWND ControlWindow(HCTL) const;
     HGLOBAL ControlRecordBlock(HCTL) const;
     std::string ControlName(HCTL) const;
+    // The colours, set without telling the control.
     void SetBackColor(HCTL, COLORREF);
     void SetForeColor(HCTL, COLORREF);
     COLORREF BackColor(HCTL) const;
     COLORREF ForeColor(HCTL) const;
+
+    // Properties as a Basic program sets and reads them, by name (the
+    // control's own from its property list, the standard ones by their usual
+    // names; without case) or by property number. element names the element
+    // of a property array and must be given for one and only for one. A set
+    // answers 0 or an error number; a refusal of the host's own never reaches
+    // the control. Throws std::invalid_argument for a control the host does
+    // not know.
+    std::optional<WORD> PropertyNumber(HCTL, const std::string& name) const;
+    WORD SetProperty(HCTL, const std::string& name, std::optional<WORD> element, const PropertyValue&);
+    WORD SetProperty(HCTL, WORD property, std::optional<WORD> element, const PropertyValue&);
+    PropertyResult GetProperty(HCTL, const std::string& name, std::optional<WORD> element = std::nullopt);
+    PropertyResult GetProperty(HCTL, WORD property, std::optional<WORD> element = std::nullopt);
+
+    // HM_METHOD with the method's arguments; a text is the first argument, as
+    // a string the host makes and destroys after the call. Answers the
+    // control's result (438 from default processing for a method the control
+    // does not know).
+    LONG InvokeMethod(HCTL, WORD method, const std::optional<std::string>& text = std::nullopt);
 
     // Events the controls raised with HostFireEvent, and the standard events
     // the host raised itself in default processing, in order.
@@ -104,7 +132,8 @@ public:
     const std::vector<RaisedEvent>& StandardEvents() const { return standardEvents_; }
     void ClearEvents();
 
-    // Error texts given with HostSetErrorMessage.
+    // The text of an error number: as a control gave it with
+    // HostSetErrorMessage, else the host's own for its numbers.
     std::optional<std::string> ErrorMessage(WORD code) const;
     WORD LastErrorCode() const { return lastErrorCode_; }
     const std::string& LastErrorMessage() const { return lastErrorMessage_; }
@@ -121,12 +150,18 @@ private:
         std::size_t model = 0;
         HGLOBAL record = 0;
         std::string name;
-        COLORREF backColor = DEFAULT_BACKCOLOR;
-        COLORREF foreColor = DEFAULT_FORECOLOR;
-        HBRUSH brush = 0;  // of brushColor, made at the first WM_CTLCOLOR
+        std::map<WORD, PropertyValue> kept;  // standard properties set so far, by standard number
+        HFONT font = 0;                      // the font the host made for it and last sent
+        HBRUSH brush = 0;                    // of brushColor, made at the first WM_CTLCOLOR
         COLORREF brushColor = 0;
         HSZ nameString = 0;  // what HostGetControlProperty hands out for CtlName
         LONG refusal = 0;    // the non-zero WM_CREATE answer of a refused creation
+    };
+
+    // A stored property resolved against the model, its value converted.
+    struct RestoredProperty {
+        WORD number;
+        PropertyValue value;
     };
 
     static ReferenceHost& Running();
@@ -142,7 +177,35 @@ private:
     HCTL NewHandle(HWND form);
     std::string DefaultName(HWND form, const ControlModel&) const;
     HSZ NameString(Control&);
-    void MoveRecords();
+    void MoveHostMemory();
+    LONG SendToControl(const Control&, UINT message, WPARAM, LPARAM);
+    const ControlModel& ModelOf(const Control& control) const { return models_[control.model]; }
+
+    // Own properties (own_properties.cpp).
+    WORD AccessRefusal(const PropertyInfo&, std::optional<WORD> element) const;
+    WORD SetOwnProperty(Control&, WORD property, const PropertyInfo&, std::optional<WORD> element,
+                        const PropertyValue&);
+    PropertyResult GetOwnProperty(Control&, WORD property, const PropertyInfo&, std::optional<WORD> element);
+    void StoreOwnValue(Control&, const PropertyInfo&, LONG value);
+    void DestroyRecordTexts(const Control&);
+
+    // Standard properties (standard_property_state.cpp).
+    WORD SetStandardProperty(Control&, WORD property, const StandardPropertyInfo&, const PropertyValue&);
+    PropertyResult GetStandardProperty(const Control&, WORD standard) const;
+    WORD ApplyStandard(Control&, WORD standard, const PropertyValue&);
+    PropertyValue Kept(const Control&, WORD standard) const;
+    LONG KeptNumber(const Control& control, WORD standard) const;
+    WindowPlace Placement(const Control&) const;
+    void MoveControl(Control&, WORD standard, LONG value);
+    void Rename(Control&, const std::string& name);
+    // 0 when the face or the size cannot be had.
+    HFONT MakeFont(const Control&) const;
+    void UseFont(Control&, HFONT);
+
+    // Stored properties at creation (stored_properties.cpp).
+    std::vector<RestoredProperty> ResolveStored(const ControlModel&, const std::vector<StoredProperty>&) const;
+    void RestoreBeforeCreation(Control&, const std::vector<RestoredProperty>&, WindowPlace& place);
+    void RestoreAfterCreation(Control&, const std::vector<RestoredProperty>&);
     void Forget(HCTL);
     Control* Find(HCTL);
     // The control, for the driver's calls: std::invalid_argument if unknown.
@@ -159,6 +222,7 @@ private:
     HCTL creating_ = 0;  // the control whose window is being made
     WORD nextControlNumber_ = 1;
     HostStringTable strings_;
+    std::set<HGLOBAL> messageBlocks_;  // what lParam of a host message points to, while it lives
     std::vector<RaisedEvent> firedEvents_;
     std::vector<RaisedEvent> standardEvents_;
     std::map<WORD, std::string> errorMessages_;
