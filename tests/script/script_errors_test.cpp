@@ -2,6 +2,7 @@
 // status 1, keeping what earlier lines printed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "script/script_run.h"
@@ -22,8 +23,19 @@ const BadScript kBadScripts[] = {
     {"create walk", "error: line 1: mode must be run|design, not walk"},
     {"create run A\ncreate run A", "error: line 2: a control named A exists"},
     {"create run 10 10 200", "error: line 1: missing height"},
-    {"create run A 1 2 3 4 5", "error: line 1: unexpected 5"},
+    {"create run A 1 2 3 4 5", "error: line 1: expected PROP=VALUE, not 5"},
     {"create run\nuse B", "error: line 2: no control B"},
+    {"create run Bogus=1", "error: line 1: KlovaBox has no property Bogus"},
+    {"create run ListIndex=3", "error: line 1: the property ListIndex is not stored with a form"},
+    {"create run MultiSelect=7", "error: line 1: the stored MultiSelect is refused with error 380"},
+    {"create run MultiSelect=two", "error: line 1: a value must be a 32-bit number or a quoted text, not two"},
+    {"create run A MultiSelect", "error: line 1: expected PROP=VALUE, not MultiSelect"},
+    {"create run\nset List(x) 1", "error: line 2: bad property element in List(x)"},
+    {"create run\nget List(1", "error: line 2: bad property element in List(1"},
+    {"create run\nset ListIndex", "error: line 2: missing value"},
+    {"create run\nset ListIndex 0x100000000",
+     "error: line 2: a value must be a 32-bit number or a quoted text, not 0x100000000"},
+    {"create run\nremoveitem", "error: line 2: missing index"},
     {"create run\ndestroy B", "error: line 2: no control B"},
     {"mode", "error: line 1: missing mode"},
     {"create run\npaint now", "error: line 2: unexpected now"},
@@ -56,6 +68,8 @@ const BadScript kBadScripts[] = {
     {"create run\nload no-such-file.txt", "error: line 2: cannot read no-such-file.txt"},
     {"create run\ntabstops 8 x", "error: line 2: tab stop must be a number, not x"},
 };
+
+void PrintTo(const BadScript& bad, std::ostream* out) { *out << testing::PrintToString(std::string(bad.script)); }
 
 class BadScriptTest : public testing::TestWithParam<BadScript> {};
 

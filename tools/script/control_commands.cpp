@@ -1,7 +1,9 @@
 // create, use, destroy and mode: the controls on the form and the host mode.
 #include <string>
+#include <vector>
 
 #include "script/commands.h"
+#include "script/property_arguments.h"
 
 namespace script {
 namespace {
@@ -16,7 +18,7 @@ WORD ModeArgument(const Arguments& arguments, std::size_t i) {
 }
 
 bool IsNameWord(const Word& word) {
-    return !word.quoted && !ParseNumber(word.text) && word.text.find('=') == std::string::npos;
+    return !word.quoted && !ParseNumber(word.text) && !IsStoredPropertyWord(word);
 }
 
 // The model's default name numbered with the lowest number no control of the
@@ -45,12 +47,15 @@ void Create(Session& session, const Arguments& arguments) {
         height = arguments.Int16(i + 3, "height");
         i += 4;
     }
-    arguments.End(i);
+    std::vector<platform::host::StoredProperty> stored;
+    for (; arguments.Has(i); ++i) stored.push_back(ParseStoredProperty(arguments.At(i, "property")));
 
     session.Host().SetMode(mode);
     platform::host::ControlCreation made =
-        session.Host().CreateControl(session.Form(), 0, name, left, top, width, height);
+        session.Host().CreateControl(session.Form(), 0, name, left, top, width, height, stored);
     if (made.control != 0) {
+        // A stored CtlName names the control.
+        name = session.Host().ControlName(made.control);
         session.AddControl(name, made.control);
         session.MakeCurrent(made.control);
     }

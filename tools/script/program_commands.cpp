@@ -12,6 +12,7 @@
 #include "script/commands.h"
 #include "script/far_bytes.h"
 #include "script/names.h"
+#include "script/property_arguments.h"
 #include "script/script_output.h"
 #include "store/control_record.h"
 
@@ -38,6 +39,52 @@ Function Export(const Session& session, const char* name) {
 // The buffer GETKLOVAVERSION gets when the script gives none: ten "x", a zero.
 const std::string kVersionBuffer(10, 'x');
 constexpr std::size_t kVersionBytes = 5;
+
+void Set(Session& session, const Arguments& arguments) {
+    PropertyName property = ParsePropertyName(arguments.At(0, "property"));
+    const Word& value = arguments.At(1, "value");
+    arguments.End(2);
+    WORD result = session.Host().SetProperty(session.Current(), property.name, property.element,
+                                             ParsePropertyValue(value.text, value.quoted));
+    session.Answer("set " + property.name, std::to_string(result));
+}
+
+void Get(Session& session, const Arguments& arguments) {
+    PropertyName property = ParsePropertyName(arguments.At(0, "property"));
+    arguments.End(1);
+    platform::host::PropertyResult read =
+        session.Host().GetProperty(session.Current(), property.name, property.element);
+    session.Answer(property.name,
+                   read.error != 0 ? "error " + std::to_string(read.error) : FormatPropertyValue(read.value));
+}
+
+void Method(Session& session, const char* name, WORD method, const std::optional<std::string>& text = std::nullopt) {
+    session.Answer(name, std::to_string(session.Host().InvokeMethod(session.Current(), method, text)));
+}
+
+void AddItem(Session& session, const Arguments& arguments) {
+    const std::string& text = arguments.Text(0, "text");
+    arguments.End(1);
+    Method(session, "AddItem", METHOD_ADDITEM, text);
+}
+
+// The host hands a method only a text argument; RemoveItem changes nothing
+// whatever its index, so the index is checked and not passed.
+void RemoveItem(Session& session, const Arguments& arguments) {
+    arguments.Int32(0, "index");
+    arguments.End(1);
+    Method(session, "RemoveItem", METHOD_REMOVEITEM);
+}
+
+void Refresh(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    Method(session, "Refresh", METHOD_REFRESH);
+}
+
+void Clear(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    Method(session, "Clear", METHOD_CLEAR);
+}
 
 void CallAddLine(Session& session, const Arguments& arguments) {
     FarBytes text(arguments.Text(1, "text"));
@@ -185,8 +232,9 @@ void MeasureItem(Session& session, const Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"call", Call}, {"fill", Fill},         {"load", Load},
-    {"send", Send}, {"tabstops", TabStops}, {"measureitem", MeasureItem},
+    {"set", Set},         {"get", Get},     {"additem", AddItem},   {"removeitem", RemoveItem},
+    {"refresh", Refresh}, {"clear", Clear}, {"call", Call},         {"fill", Fill},
+    {"load", Load},       {"send", Send},   {"tabstops", TabStops}, {"measureitem", MeasureItem},
 };
 
 }  // namespace
