@@ -7,7 +7,7 @@ namespace {
 
 // One hexadecimal digit per pixel: the palette index. 0 black, 1 dark red,
 // 7 light grey, 8 dark grey, F white.
-constexpr std::string_view kButtonUp[] = {
+constexpr std::array<std::string_view, 28> kButtonUp = {
     "FFFFFFFFFFFFFFFFFFFFFFFFFFFF",
     "F777777777777777777777777780",
     "F777777777777777777777777780",
@@ -37,7 +37,7 @@ constexpr std::string_view kButtonUp[] = {
     "F888888888888888888888888880",
     "F000000000000000000000000000",
 };
-constexpr std::string_view kButtonDown[] = {
+constexpr std::array<std::string_view, 28> kButtonDown = {
     "8888888888888888888888888888",
     "8888888888888888888888888887",
     "87F7F7F7F7F7F7F7F7F7F7F7F777",
@@ -67,7 +67,7 @@ constexpr std::string_view kButtonDown[] = {
     "8777777777777777777777777777",
     "8777777777777777777777777777",
 };
-constexpr std::string_view kMonochrome[] = {
+constexpr std::array<std::string_view, 28> kMonochrome = {
     "0000000000000000000000000000",
     "0FFFFFFFFFFFFFFFFFFFFFFFFFF0",
     "0FFFFFFFFFFFFFFFFFFFFFFFFFF0",
@@ -97,30 +97,16 @@ constexpr std::string_view kMonochrome[] = {
     "0FFFFFFFFFFFFFFFFFFFFFFFFFF0",
     "0000000000000000000000000000",
 };
-constexpr std::string_view kMonochromeShort[] = {
-    "0000000000000000000000000000",
-    "0FFF00000000000000000000FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF0FFFFFFFFFFFFF0F00F0FFF0",
-    "0FFF0F0000000000FF000000FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF0FFF0FFF0FFFFF0FFFF0FFF0",
-    "0FFF0FF0F0F0F0F0FF0FFFF0FFF0",
-    "0FFF0F0FFF0FFF0FFF0FFFF0FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF0F00000000FFFF0FFFF0FFF0",
-    "0FFF0FFFFFFFFFFFFF000000FFF0",
-    "0FFF0FFFFFFFFFFFFF0F00F0FFF0",
-    "0FFF0FFFFFFFFFFFFF0FFFF0FFF0",
-    "0FFF00000000000000000000FFF0",
-    "0FFFFFFFFFFFFFFFFFFFFFFFFFF0",
-    "0FFFFFFFFFFFF0FFFFFFFFFFFFF0",
-    "0FFFFFFFFFFF000FFFFFFFFFFFF0",
-    "0FFFFFFFFFFFF0FFFFFFFFFFFFF0",
-    "0000000000000000000000000000",
-};
+// The black-and-white picture without its four blank rows above the drawing
+// and the two below the cross.
+constexpr int kShortRows = 22;
+constexpr auto kMonochromeShort = [] {
+    std::array<std::string_view, kShortRows> rows{};
+    int kept = 0;
+    for (int y = 0; y < 28; ++y)
+        if (!(y >= 1 && y <= 4) && y != 25 && y != 26) rows[kept++] = kMonochrome[y];
+    return rows;
+}();
 
 constexpr BYTE kPalette[16][3] = {
     {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
@@ -135,8 +121,8 @@ constexpr BYTE Nibble(char digit) {
     return static_cast<BYTE>(digit <= '9' ? digit - '0' : digit - 'A' + 10);
 }
 
-template <int Rows>
-constexpr auto MakeDib(const std::string_view (&rows)[Rows]) {
+template <std::size_t Rows>
+constexpr auto MakeDib(const std::array<std::string_view, Rows>& rows) {
     std::array<BYTE, DIB_HEADER_BYTES + DIB_PALETTE_BYTES + kRowBytes * Rows> dib{};
     auto put = [&dib](std::size_t at, DWORD value, int bytes) {
         for (int i = 0; i < bytes; ++i) dib[at + i] = static_cast<BYTE>(value >> (8 * i));
@@ -155,7 +141,7 @@ constexpr auto MakeDib(const std::string_view (&rows)[Rows]) {
         dib[at + 1] = kPalette[c][1];
         dib[at + 2] = kPalette[c][0];
     }
-    for (int y = 0; y < Rows; ++y) {
+    for (std::size_t y = 0; y < Rows; ++y) {
         std::size_t row = DIB_HEADER_BYTES + DIB_PALETTE_BYTES + static_cast<std::size_t>(kRowBytes) * (Rows - 1 - y);
         for (int x = 0; x < kWidth; x += 2)
             dib[row + x / 2] = static_cast<BYTE>((Nibble(rows[y][x]) << 4) | Nibble(rows[y][x + 1]));

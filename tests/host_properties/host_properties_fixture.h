@@ -24,8 +24,7 @@ protected:
     }
     bool AnyPropertyMessage() const {
         return std::any_of(spy_.calls.begin(), spy_.calls.end(), [](const DefaultProcSpy::Call& call) {
-            return call.message == HM_CHECKPROPERTY || call.message == HM_SETPROPERTY ||
-                   call.message == HM_GETPROPERTY;
+            return call.message == HM_CHECKPROPERTY || call.message == HM_SETPROPERTY || call.message == HM_GETPROPERTY;
         });
     }
 

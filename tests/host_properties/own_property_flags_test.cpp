@@ -95,14 +95,14 @@ TEST_F(HostProperties, StoredValuesHaveTheirTypesWidths) {
     EXPECT_EQ(+r.ListIndex, -2);
     EXPECT_EQ(r.ListStyle, 1);
     EXPECT_EQ(+r.BlockPos[0], firstBlock);
-    EXPECT_EQ(r.Tabs, 0u) << "the bytes before ListStyle";
+    EXPECT_EQ(+r.Tabs, 0u) << "the bytes before ListStyle";
 }
 
 TEST_F(HostProperties, TheNoticeFollowsTheStoredValue) {
     HCTL control = CreateRun();
     Record(control).LayoutChanged = 0;
     ASSERT_EQ(host_.SetProperty(control, "HScroll", std::nullopt, LONG{-1}), 0);
-    EXPECT_EQ(Record(control).LayoutChanged, 1) << "HM_SETPROPERTY reached the control";
+    EXPECT_EQ(+Record(control).LayoutChanged, 1) << "HM_SETPROPERTY reached the control";
 
     ASSERT_EQ(host_.SetProperty(control, "Tabs", std::nullopt, std::string("8, 16")), 0);
     ControlRecord& r = Record(control);
@@ -135,9 +135,9 @@ TEST_F(HostProperties, AControlsCheckAnswerRefusesTheSet) {
     Record(control).LayoutChanged = 0;
     EXPECT_EQ(host_.SetProperty(control, "HScroll", std::nullopt, LONG{-1}), DefaultProcSpy::DEFAULT_ANSWER);
     EXPECT_EQ(+Record(control).HScroll, 0);
-    EXPECT_EQ(Record(control).LayoutChanged, 0) << "no HM_SETPROPERTY";
+    EXPECT_EQ(+Record(control).LayoutChanged, 0) << "no HM_SETPROPERTY";
     EXPECT_EQ(host_.SetProperty(control, "Tabs", std::nullopt, std::string("8")), DefaultProcSpy::DEFAULT_ANSWER);
-    EXPECT_EQ(Record(control).Tabs, 0u);
+    EXPECT_EQ(+Record(control).Tabs, 0u);
     EXPECT_EQ(+Record(control).TabCount, 0);
 }
 

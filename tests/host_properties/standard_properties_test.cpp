@@ -94,7 +94,7 @@ TEST_F(HostProperties, ANewNameIsWhatTheControlReads) {
     HCTL control = Create(MODE_DESIGN);
     DWORD before = 0;
     HostGetControlProperty(control, PROPERTY_CTLNAME, &before);
-    ASSERT_EQ(host_.SetProperty(control, "CtlName", std::nullopt, std::string("Renamed")), 0);
+    ASSERT_EQ(host_.SetProperty(control, "CtlName", std::nullopt, "Renamed"), 0);  // a literal is a text value
     EXPECT_EQ(host_.ControlName(control), "Renamed");
     DWORD after = 0;
     HostGetControlProperty(control, PROPERTY_CTLNAME, &after);
@@ -139,7 +139,7 @@ TEXTMETRIC MetricsOf(HWND window, HFONT font) {
 
 TEST_F(HostProperties, FontPropertiesGiveTheControlANewFont) {
     HCTL control = CreateRun();
-    EXPECT_EQ(Record(control).Font, 0) << "no font until one is set";
+    EXPECT_EQ(+Record(control).Font, 0) << "no font until one is set";
     ASSERT_EQ(host_.SetProperty(control, "FontName", std::nullopt, std::string("DejaVu Sans Mono")), 0);
     ASSERT_EQ(host_.SetProperty(control, "FontSize", std::nullopt, LONG{12}), 0);
     HFONT sized = Record(control).Font;
@@ -160,7 +160,7 @@ TEST_F(HostProperties, FontPropertiesGiveTheControlANewFont) {
     gdi::ReleaseDC(Window(control), context);
 
     ASSERT_EQ(host_.SetProperty(control, "FontItalic", std::nullopt, LONG{-1}), 0);
-    EXPECT_EQ(Record(control).Font, bold) << "italic is only kept";
+    EXPECT_EQ(+Record(control).Font, bold) << "italic is only kept";
     gdi::DeleteObject(expected);
 }
 
@@ -170,7 +170,7 @@ TEST_F(HostProperties, AFaceThatCannotBeHadIsRefused) {
     HFONT font = Record(control).Font;
     EXPECT_EQ(host_.SetProperty(control, "FontName", std::nullopt, std::string("No Such Face")),
               host::ERR_INVALID_PROPERTY_VALUE);
-    EXPECT_EQ(Record(control).Font, font);
+    EXPECT_EQ(+Record(control).Font, font);
     EXPECT_EQ(Read(control, "FontName"), PropertyValue{std::string("DejaVu Sans")});
     EXPECT_FALSE(Reached(HM_SETPROPERTY, 7));
 }
@@ -193,7 +193,7 @@ Place PlaceOf(HWND window, HWND form) {
 TEST_F(HostProperties, LeftTopWidthAndHeightMoveTheWindow) {
     HCTL control = CreateRun();
     ASSERT_EQ(host_.SetProperty(control, "NoResize", std::nullopt, LONG{-1}), 0);  // no fitting to whole rows
-    ASSERT_EQ(host_.SetProperty(control, "Left", std::nullopt, LONG{30}), 0);
+    ASSERT_EQ(host_.SetProperty(control, "Left", std::nullopt, 30), 0);
     ASSERT_EQ(host_.SetProperty(control, "Top", std::nullopt, LONG{45}), 0);
     ASSERT_EQ(host_.SetProperty(control, "Width", std::nullopt, LONG{150}), 0);
     ASSERT_EQ(host_.SetProperty(control, "Height", std::nullopt, LONG{77}), 0);
@@ -204,7 +204,7 @@ TEST_F(HostProperties, LeftTopWidthAndHeightMoveTheWindow) {
     EXPECT_EQ(place.height, 77);
     EXPECT_EQ(Read(control, "Left"), PropertyValue{LONG{30}});
     EXPECT_EQ(Read(control, "Height"), PropertyValue{LONG{77}});
-    EXPECT_EQ(Record(control).SizeChanged, 1) << "the control heard WM_SIZE";
+    EXPECT_EQ(+Record(control).SizeChanged, 1) << "the control heard WM_SIZE";
 }
 
 TEST_F(HostProperties, HeightReadsTheWindowAsTheControlFittedIt) {

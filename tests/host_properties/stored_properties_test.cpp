@@ -33,7 +33,7 @@ TEST_F(StoredAtCreation, OwnPropertiesAreInTheRecordAndTold) {
     EXPECT_EQ(r.MultiSelect, 2) << "set only at design time, yet restored at run time";
     EXPECT_EQ(r.ListStyle, 1);
     EXPECT_EQ(+r.HScroll, -1);
-    EXPECT_EQ(r.LayoutChanged, 1) << "HM_SETPROPERTY for HScroll";
+    EXPECT_EQ(+r.LayoutChanged, 1) << "HM_SETPROPERTY for HScroll";
     EXPECT_EQ(host_.StringText(r.Tabs), "8, 16");
     ASSERT_EQ(+r.TabCount, 2) << "HM_SETPROPERTY for Tabs";
     EXPECT_EQ(+r.TabStops[0], 8);
@@ -61,7 +61,7 @@ TEST_F(StoredAtCreation, StandardPropertiesGoIntoTheHostsState) {
     EXPECT_EQ(Read(control, "Width"), PropertyValue{LONG{120}});
     EXPECT_EQ(host_.BackColor(control), RGB(9, 9, 9));
     EXPECT_EQ(Read(control, "Tag"), PropertyValue{std::string("kept")});
-    EXPECT_NE(Record(control).Font, 0) << "WM_SETFONT with the stored font";
+    EXPECT_NE(+Record(control).Font, 0) << "WM_SETFONT with the stored font";
 }
 
 TEST_F(StoredAtCreation, ARefusedPropertyMakesNothing) {

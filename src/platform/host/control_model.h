@@ -17,7 +17,7 @@ using ControlProcedure = LONG (*)(HCTL, HWND, UINT message, WPARAM, LPARAM);
 // Data types of a property of the control's own: the low byte of its flags.
 constexpr BYTE DATA_TEXT = 1;  // a 32-bit HSZ in the record
 constexpr BYTE DATA_LONG = 3;
-constexpr BYTE DATA_BOOLEAN = 4;  // 16-bit
+constexpr BYTE DATA_BOOLEAN = 4;     // 16-bit
 constexpr BYTE DATA_ENUMERATED = 6;  // 8-bit
 
 // Behaviour bits of a property's flags: what the host does with it.

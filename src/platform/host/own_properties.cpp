@@ -1,8 +1,6 @@
 // The properties of the control's own, driven by their PropertyInfo flags:
 // where the host keeps a value, whether it asks or tells the control, and
 // when it refuses.
-#include <stdexcept>
-
 #include "platform/host/host_messages.h"
 #include "platform/host/message_block.h"
 #include "platform/host/record_values.h"
@@ -39,7 +37,7 @@ WORD ReferenceHost::SetOwnProperty(Control& control, WORD property, const Proper
     if (converted.error != 0) return converted.error;
 
     // A text reaches the control, and the record, as a new string.
-    HSZ text = type->kind == ValueKind::Text ? strings_.Create(std::get<std::string>(converted.value).c_str()) : 0;
+    HSZ text = TextString(converted.value);
     const LONG value = text != 0 ? static_cast<LONG>(text) : std::get<LONG>(converted.value);
     MessageBlock request(messageBlocks_, sizeof(PropertyRequest));
     auto message = [&](UINT number) {

@@ -1,8 +1,6 @@
 // Properties and methods for whoever drives the host: a property number found
 // by name, and each access sent on to the control's own or the standard
 // property machinery by its property list entry.
-#include <stdexcept>
-
 #include "platform/host/host_messages.h"
 #include "platform/host/message_block.h"
 #include "platform/host/property_names.h"
@@ -51,7 +49,7 @@ LONG ReferenceHost::InvokeMethod(HCTL handle, WORD method, const std::optional<s
     const Control& control = Known(handle);
     // The argument count at byte 0, the first argument at byte 4.
     MessageBlock arguments(messageBlocks_, 8);
-    HSZ argument = text ? strings_.Create(text->c_str()) : 0;
+    HSZ argument = text ? TextString(*text) : 0;
     arguments.Write<DWORD>(0, text ? 1 : 0);
     arguments.Write<DWORD>(4, argument);
     LONG result = SendToControl(control, HM_METHOD, method, arguments.lParam());

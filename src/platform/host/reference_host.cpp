@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -306,6 +307,14 @@ HSZ ReferenceHost::NameString(Control& control) {
 void ReferenceHost::MoveHostMemory() {
     for (auto& [handle, control] : controls_) kernel::GlobalMove(control.record);
     for (HGLOBAL block : messageBlocks_) kernel::GlobalMove(block);
+}
+
+HSZ ReferenceHost::TextString(const PropertyValue& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text == nullptr) return 0;
+    HSZ made = strings_.Create(text->c_str());
+    if (made == 0) throw std::bad_alloc();
+    return made;
 }
 
 LONG ReferenceHost::SendToControl(const Control& control, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -179,6 +179,8 @@ private:
     HSZ NameString(Control&);
     void MoveHostMemory();
     LONG SendToControl(const Control&, UINT message, WPARAM, LPARAM);
+    // A new string of a text value (std::bad_alloc when none can be made); 0 for a number.
+    HSZ TextString(const PropertyValue&);
     const ControlModel& ModelOf(const Control& control) const { return models_[control.model]; }
 
     // Own properties (own_properties.cpp).

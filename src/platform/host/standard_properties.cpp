@@ -14,7 +14,7 @@ constexpr ValueType kBoolean{ValueKind::Boolean};
 constexpr ValueType kCoordinate{ValueKind::Integer, INT16_MIN, INT16_MAX};  // pixels on the form
 constexpr ValueType kExtent{ValueKind::Integer, 0, INT16_MAX};
 constexpr ValueType kPoints{ValueKind::Integer, 1};
-constexpr ValueType kDragMode{ValueKind::Enumerated, 0, 1};        // manual, automatic
+constexpr ValueType kDragMode{ValueKind::Enumerated, 0, 1};       // manual, automatic
 constexpr ValueType kMousePointer{ValueKind::Enumerated, 0, 12};  // default, arrow, ... no drop
 
 // Until a font property is set the control draws with the system font, the

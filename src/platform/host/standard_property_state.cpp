@@ -29,7 +29,7 @@ WORD ReferenceHost::SetStandardProperty(Control& control, WORD property, const S
     if (converted.error != 0) return converted.error;
 
     // The control is told as of a property of its own that it asks to be told of.
-    HSZ text = info.type.kind == ValueKind::Text ? strings_.Create(std::get<std::string>(converted.value).c_str()) : 0;
+    HSZ text = TextString(converted.value);
     const LPARAM lParam = text != 0 ? static_cast<LPARAM>(strings_.Deref(text, "sending a text property"))
                                     : std::get<LONG>(converted.value);
     WORD answer = static_cast<WORD>(SendToControl(control, HM_CHECKPROPERTY, property, lParam));

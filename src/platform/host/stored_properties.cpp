@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "platform/host/host_messages.h"
-#include "platform/kernel/kernel.h"
 #include "platform/host/property_names.h"
 #include "platform/host/record_values.h"
 #include "platform/host/reference_host.h"
+#include "platform/kernel/kernel.h"
 
 namespace platform::host {
 namespace {
@@ -49,11 +49,8 @@ void ReferenceHost::RestoreBeforeCreation(Control& control, const std::vector<Re
     for (const RestoredProperty& property : restored) {
         const PropertyEntry& entry = ModelOf(control).properties[property.number];
         if (!entry.standard) {
-            const PropertyInfo& info = entry.info;
-            LONG value = info.DataType() == DATA_TEXT
-                             ? static_cast<LONG>(strings_.Create(std::get<std::string>(property.value).c_str()))
-                             : std::get<LONG>(property.value);
-            StoreOwnValue(control, info, value);
+            HSZ text = TextString(property.value);
+            StoreOwnValue(control, entry.info, text != 0 ? static_cast<LONG>(text) : std::get<LONG>(property.value));
             continue;
         }
         const WORD standard = *entry.standard;
