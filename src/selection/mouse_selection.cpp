@@ -14,15 +14,9 @@
 
 namespace {
 
-constexpr LONG NO_LINE = -1;
-
 POINT ClientPoint(LPARAM point) {
     const auto packed = static_cast<DWORD>(point);
     return POINT{static_cast<INT16>(LOWORD(packed)), static_cast<INT16>(HIWORD(packed))};
-}
-
-void SelectLine(ControlRecord* record, LONG line) {
-    SetRangeSelected(record, line, line, 1);
 }
 
 // None and Extended modes: Shift selects from the anchor, Ctrl adds the line,
@@ -33,10 +27,10 @@ void ClickRanged(ControlRecord* record, LONG line) {
         ClearAllSelected(record);
         SetRangeSelected(record, std::min(anchor, line), std::max(anchor, line), 1);
     } else if (IsKeyHeld(VK_CONTROL)) {
-        SelectLine(record, line);
+        SetLineSelected(record, line, 1);
     } else {
         ClearAllSelected(record);
-        SelectLine(record, line);
+        SetLineSelected(record, line, 1);
     }
     record->ListIndex = line;
     record->AnchorIndex = line;
@@ -75,8 +69,8 @@ void SweepExtended(ControlRecord* record, LONG line) {
 
 // None mode: the selection follows the pointer, and so does the anchor.
 void DragSingle(ControlRecord* record, LONG line) {
-    SetRangeSelected(record, record->ListIndex, record->ListIndex, 0);
-    SelectLine(record, line);
+    SetLineSelected(record, record->ListIndex, 0);
+    SetLineSelected(record, line, 1);
     record->ListIndex = line;
     record->AnchorIndex = line;
 }
