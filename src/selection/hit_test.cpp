@@ -3,19 +3,6 @@
 #include <cstdint>
 
 #include "view/control_font.h"
-#include "view/last_measures.h"
-
-namespace {
-
-void MeasureControlFont(HWND window, HFONT font) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ previousFont = SelectControlFont(dc, font);
-    GetTextMetrics(dc, &LastMetrics);
-    SelectObject(dc, previousFont);
-    ReleaseDC(window, dc);
-}
-
-}  // namespace
 
 LONG HitTestLine(HWND window, const ControlRecord* record, POINT point) {
     MeasureControlFont(window, record->Font);
