@@ -43,6 +43,7 @@ PEER_PROGRAMS = [
 ]
 
 KLOVA = "Klova"
+CLICK_LINES = 5_000_000  # the plain click is measured on a list of this length only
 PROCESS_TIMEOUT_S = 900
 
 
@@ -55,7 +56,7 @@ def install():
 
 
 def build():
-    run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"],
+    run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release"],
         stdout=subprocess.DEVNULL)
     run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2), "--target", "klova_bench"],
         stdout=subprocess.DEVNULL)
@@ -130,8 +131,11 @@ def seconds(entry):
 def klova_figures(lines):
     """One run of Klova's benchmarks at this many lines, and of the machine's limits."""
     fill = run_benchmarks(f"^BM_Fill/{lines}/")[f"BM_Fill/{lines}/iterations:1/manual_time"]
-    rest = run_benchmarks(f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|PlainClick|Clear"
-                          f"|DestroyControl|Raw[A-Za-z]+)/(lines:)?{lines}(/|$)")
+    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|Raw[A-Za-z]+)"
+               f"/(lines:)?{lines}(/|$)")
+    if lines == CLICK_LINES:
+        pattern += "|^BM_PlainClickInExtendedMode/"
+    rest = run_benchmarks(pattern)
     figures = {
         "base_kib": fill["peak_KiB_at_0"],
         "fill_s": seconds(fill),
@@ -145,7 +149,7 @@ def klova_figures(lines):
         if key == "Paint":
             key += {"0": "Top", "1": "Middle", "2": "AcrossBlocks"}[name.split("page:")[1].split("/")[0]]
         figures[key + "_s"] = seconds(entry)
-        for counter in ("block_reads", "read_seconds"):
+        for counter in ("block_reads", "read_seconds", "reads_per_click", "writes_per_click"):
             if counter in entry:
                 figures[f"{key}_{counter}"] = entry[counter]
     figures["jump_s"] = figures["JumpToMiddle_s"]
@@ -274,8 +278,10 @@ KLOVA_OPERATIONS = [
     ("10,000 List reads at random ListIndex", "RandomList_s", time_text),
     ("One random List read", "RandomList_read_seconds", time_text),
     ("10,000 List reads in a row", "SequentialList_s", time_text),
-    ("Plain click in Extended mode", "PlainClick_s", time_text),
-    ("Block reads of that click", "PlainClick_block_reads", plain),
+    ("Plain click in Extended mode", "PlainClickInExtendedMode_s", time_text),
+    ("List file reads of that click (blocks and the repaint's rows)", "PlainClickInExtendedMode_reads_per_click",
+     plain),
+    ("List file writes of that click", "PlainClickInExtendedMode_writes_per_click", plain),
     ("Clear", "Clear_s", time_text),
     ("Destroying the control", "DestroyControl_s", time_text),
 ]
@@ -341,8 +347,8 @@ def targets(summary, lines):
          f"({time_text(klova.median('RawRandomRead_read_seconds'))})", time_text(klova.median("read_us") * 1e-6),
          klova.median("read_us") * 1e-6 / klova.median("RawRandomRead_read_seconds"), 20, False),
     ]
-    if "PlainClick_s" in klova:
-        click_ms = klova.median("PlainClick_s") * 1e3
+    if "PlainClickInExtendedMode_s" in klova:
+        click_ms = klova.median("PlainClickInExtendedMode_s") * 1e3
         rows.append(("Plain click under 50 milliseconds", time_text(click_ms / 1e3), click_ms, 50, False))
     return rows
 

@@ -9,6 +9,7 @@
 #include "host/control_procedure.h"
 #include "host/library.h"
 #include "platform/reference_platform.h"
+#include "shared_form.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 #include "support/faulty_file_system.h"
@@ -34,6 +35,7 @@ LPARAM RowPoint(LONG row) {
 }
 
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
+    bench::ReleaseSharedForm();  // one platform at a time
     FaultyFileSystem files;  // no faults: it counts the calls
     platform::ReferencePlatform platform(false);
     platform::host::ReferenceHost& host = platform.Host();
