@@ -6,7 +6,9 @@ namespace bench {
 
 CountingFiles::CountingFiles() : previous_(InstallListFileSystem(this)) {}
 
-CountingFiles::~CountingFiles() { InstallListFileSystem(previous_); }
+CountingFiles::~CountingFiles() {
+    InstallListFileSystem(previous_);
+}
 
 int CountingFiles::Open(const char* path) {
     ++calls_;

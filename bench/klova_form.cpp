@@ -28,9 +28,8 @@ KlovaForm::KlovaForm(WORD multiSelect) : platform_(false) {
     if (library == 0) throw std::runtime_error("the Klova library did not load");
     addLine_ = reinterpret_cast<AddLineExport>(platform::loader::GetProcAddress(library, "ADDLINE"));
     form_ = host.CreateForm(0, 0, 340, SYSTEM_ROW_HEIGHT * PAGE_ROWS + 40);
-    const platform::host::ControlCreation made =
-        host.CreateControl(form_, "KlovaBox", "Klova1", 0, 0, 320, SYSTEM_ROW_HEIGHT * PAGE_ROWS,
-                           {{"MultiSelect", LONG{multiSelect}}});
+    const platform::host::ControlCreation made = host.CreateControl(
+        form_, "KlovaBox", "Klova1", 0, 0, 320, SYSTEM_ROW_HEIGHT * PAGE_ROWS, {{"MultiSelect", LONG{multiSelect}}});
     if (made.control == 0) throw std::runtime_error("the control was refused");
     control_ = made.control;
     window_ = host.ControlWindow(control_);
@@ -38,7 +37,9 @@ KlovaForm::KlovaForm(WORD multiSelect) : platform_(false) {
     Paint();
 }
 
-KlovaForm::~KlovaForm() { UnMapLS(lineAddress_); }
+KlovaForm::~KlovaForm() {
+    UnMapLS(lineAddress_);
+}
 
 LONG KlovaForm::AppendSampleLines(LONG first, LONG last) {
     SampleText text(first);
@@ -50,7 +51,9 @@ LONG KlovaForm::AppendSampleLines(LONG first, LONG last) {
     return refused;
 }
 
-bool KlovaForm::FillTo(LONG lines) { return AppendSampleLines(Record().ListCount, lines) == 0; }
+bool KlovaForm::FillTo(LONG lines) {
+    return AppendSampleLines(Record().ListCount, lines) == 0;
+}
 
 void KlovaForm::SetProperty(const char* name, LONG value) {
     if (platform_.Host().SetProperty(control_, name, std::nullopt, platform::host::PropertyValue(value)) != 0) {
@@ -64,7 +67,9 @@ std::string KlovaForm::ListText() {
     return read.error == 0 && text != nullptr ? *text : std::string();
 }
 
-void KlovaForm::Paint() { user::SendMessage(window_, WM_PAINT, 0, 0); }
+void KlovaForm::Paint() {
+    user::SendMessage(window_, WM_PAINT, 0, 0);
+}
 
 void KlovaForm::KeyDown(INT16 virtualKey, bool ctrl) {
     user::SetKeyState(VK_CONTROL, ctrl);
@@ -80,7 +85,9 @@ void KlovaForm::ClickRow(INT16 row) {
     user::MouseButtonUp(point.x, point.y);
 }
 
-void KlovaForm::Clear() { platform_.Host().InvokeMethod(control_, METHOD_CLEAR); }
+void KlovaForm::Clear() {
+    platform_.Host().InvokeMethod(control_, METHOD_CLEAR);
+}
 
 void KlovaForm::DestroyControl() {
     platform_.Host().DestroyControl(control_);
@@ -88,7 +95,9 @@ void KlovaForm::DestroyControl() {
     window_ = 0;
 }
 
-const ControlRecord& KlovaForm::Record() const { return *DerefControlRecord(control_); }
+const ControlRecord& KlovaForm::Record() const {
+    return *DerefControlRecord(control_);
+}
 
 std::int64_t KlovaForm::ListFileBytes() {
     FlushLineStore(&Record());

@@ -110,9 +110,9 @@ void BM_RawRandomRead(benchmark::State& state) {
     }
     ::close(file);
     if (wrong != 0) state.SkipWithError("a read fell short");
-    state.counters["read_seconds"] = benchmark::Counter(static_cast<double>(picked.size()),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["read_seconds"] =
+        benchmark::Counter(static_cast<double>(picked.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

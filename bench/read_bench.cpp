@@ -41,14 +41,18 @@ void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
             return;
         }
     }
-    state.counters["read_seconds"] = benchmark::Counter(static_cast<double>(picked.size()),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["read_seconds"] =
+        benchmark::Counter(static_cast<double>(picked.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RandomList(benchmark::State& state) { ReadLines(state, peer::RandomLines(static_cast<long>(state.range(0)))); }
+void BM_RandomList(benchmark::State& state) {
+    ReadLines(state, peer::RandomLines(static_cast<long>(state.range(0))));
+}
 
-void BM_SequentialList(benchmark::State& state) { ReadLines(state, SequentialLines(static_cast<LONG>(state.range(0)))); }
+void BM_SequentialList(benchmark::State& state) {
+    ReadLines(state, SequentialLines(static_cast<LONG>(state.range(0))));
+}
 
 BENCHMARK(BM_RandomList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SequentialList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -36,7 +36,7 @@ LPARAM RowPoint(LONG row) {
 
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
     bench::ReleaseSharedForm();  // one platform at a time
-    FaultyFileSystem files;  // no faults: it counts the calls
+    FaultyFileSystem files;      // no faults: it counts the calls
     platform::ReferencePlatform platform(false);
     platform::host::ReferenceHost& host = platform.Host();
     if (platform.LoadControlLibrary(KlovaModule()) == 0) {

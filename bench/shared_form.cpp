@@ -33,6 +33,8 @@ KlovaForm* SharedForm(LONG lines, WORD multiSelect) {
     return shared.form.get();
 }
 
-void ReleaseSharedForm() { Current().form.reset(); }
+void ReleaseSharedForm() {
+    Current().form.reset();
+}
 
 }  // namespace bench
