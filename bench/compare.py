@@ -158,10 +158,10 @@ def klova_figures(lines):
     return figures
 
 
-def subjects(display):
+def subjects(display, runtime_directory):
     """(name, function of lines giving one run's figures) for Klova and every peer variant."""
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", DISPLAY=display,
-                       XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="klova-compare-"), NO_AT_BRIDGE="1")
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", DISPLAY=display, XDG_RUNTIME_DIR=runtime_directory,
+                       NO_AT_BRIDGE="1")
     found = [(KLOVA, klova_figures)]
     for program, _, variants in PEER_PROGRAMS:
         for variant, name in variants:
@@ -432,8 +432,8 @@ def main():
     install()
     build()
     samples = {}
-    with VirtualDisplay() as display:
-        programs = subjects(display.display)
+    with VirtualDisplay() as display, tempfile.TemporaryDirectory(prefix="klova-compare-") as runtime_directory:
+        programs = subjects(display.display, runtime_directory)
         for run_number in range(1, arguments.runs + 1):
             for lines in lengths:
                 for name, measure in programs:
