@@ -56,7 +56,8 @@ def install():
 
 
 def build():
-    run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release"],
+    run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release",
+         "-DBUILD_TESTING=ON"],
         stdout=subprocess.DEVNULL)
     run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2), "--target", "klova_bench"],
         stdout=subprocess.DEVNULL)
