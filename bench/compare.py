@@ -192,8 +192,11 @@ def machine():
     memory_kib = int(Path("/proc/meminfo").read_text().split()[1])
     temp = os.environ.get("TMPDIR") or "/tmp"
     filesystem = subprocess.run(["df", "--output=fstype", temp], capture_output=True, text=True).stdout.split()[-1]
-    commit = subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"], capture_output=True,
-                            text=True).stdout.strip()
+    try:
+        commit = subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"], capture_output=True,
+                                text=True).stdout.strip()
+    except FileNotFoundError:
+        commit = ""
     return {"cores": os.cpu_count(), "cpu": cpu, "memory_gib": memory_kib / 2**20, "temp": temp,
             "filesystem": filesystem, "kernel": os.uname().release, "commit": commit or "unknown",
             "date": datetime.now(timezone.utc).strftime("%Y-%m-%d")}
@@ -397,11 +400,14 @@ def plot(summary, lengths, image):
             blocks.append("\n".join(rows))
         data.write_text("\n\n\n".join(blocks) + "\n")
         names = [KLOVA] + peer_names()
-        fills = ", ".join(f"'{data}' index {i} using 1:2 with linespoints title '{name}'"
+        # Klova's line drawn thicker than the peers'.
+        widths = [3] + [1] * (len(names) - 1)
+        fills = ", ".join(f"'{data}' index {i} using 1:2 with linespoints lw {widths[i]} title '{name}'"
                           for i, name in enumerate(names))
-        memories = ", ".join(f"'{data}' index {i} using 1:3 with linespoints notitle" for i in range(len(names)))
+        memories = ", ".join(f"'{data}' index {i} using 1:3 with linespoints lw {widths[i]} notitle"
+                             for i in range(len(names)))
         script = "\n".join([
-            f"set terminal pngcairo size 1200,520 font 'DejaVu Sans,10'",
+            "set terminal pngcairo size 1200,520 font 'DejaVu Sans,10'",
             f"set output '{image}'",
             "set multiplot layout 1,2",
             "set grid", "set key top left", "set xlabel 'lines (millions)'",
@@ -448,4 +454,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
+        sys.exit(f"compare.py: {failure}")
