@@ -225,7 +225,7 @@ def spread(figure, text):
 
 
 def plain(value):
-    return f"{value:.3g}"
+    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
 
 
 class Figures:
