@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "store/block_record.h"
@@ -12,19 +13,22 @@
 namespace inspect {
 namespace {
 
-using Flags = std::vector<WORD>;
-
-Flags BlockFlags(const ControlRecord* record, LONG block) {
-    Flags flags(LINES_PER_BLOCK);
+// Bytes of the block's record at offset: from the buffer when the block is
+// the current one, else from its stored copy; zeros when that cannot be read.
+void ReadBlockBytes(const ControlRecord* record, LONG block, std::size_t offset, void* out, std::size_t bytes) {
     if (block == record->CurrentBlock) {
-        const auto* buffer = static_cast<const BlockRecord*>(GlobalLock(record->BlockBuffer));
-        for (LONG s = 0; s < LINES_PER_BLOCK; ++s) flags[s] = buffer->SelectedFlag[s];
+        const auto* buffer = static_cast<const BYTE*>(GlobalLock(record->BlockBuffer));
+        std::memcpy(out, buffer + offset, bytes);
         GlobalUnlock(record->BlockBuffer);
-    } else {
-        off_t at = static_cast<off_t>(record->BlockPos[block]) + offsetof(BlockRecord, SelectedFlag);
-        ssize_t read = ::pread(record->FileHandle, flags.data(), flags.size() * sizeof(WORD), at);
-        if (read != static_cast<ssize_t>(flags.size() * sizeof(WORD))) flags.assign(LINES_PER_BLOCK, 0);
+        return;
     }
+    off_t at = static_cast<off_t>(record->BlockPos[block]) + static_cast<off_t>(offset);
+    if (::pread(record->FileHandle, out, bytes, at) != static_cast<ssize_t>(bytes)) std::memset(out, 0, bytes);
+}
+
+std::vector<WORD> BlockFlags(const ControlRecord* record, LONG block) {
+    std::vector<WORD> flags(LINES_PER_BLOCK);
+    ReadBlockBytes(record, block, offsetof(BlockRecord, SelectedFlag), flags.data(), flags.size() * sizeof(WORD));
     return flags;
 }
 
@@ -36,7 +40,7 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     if (record == nullptr || !HasLineStore(record)) return ranges;
     FlushLineStore(record);
     for (LONG block = 0; block <= record->LastBlock; ++block) {
-        Flags flags = BlockFlags(record, block);
+        std::vector<WORD> flags = BlockFlags(record, block);
         LONG first = block * LINES_PER_BLOCK;
         for (LONG s = 0; s < LINES_PER_BLOCK && first + s < record->ListCount; ++s) {
             if (flags[s] == 0) continue;
@@ -48,6 +52,12 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
         }
     }
     return ranges;
+}
+
+std::vector<LONG> BlockLineOffsets(const ControlRecord* record, LONG block) {
+    std::vector<LONG> offsets(LINES_PER_BLOCK);
+    ReadBlockBytes(record, block, offsetof(BlockRecord, LineOffset), offsets.data(), offsets.size() * sizeof(LONG));
+    return offsets;
 }
 
 std::string FormatRanges(const std::vector<LineRange>& ranges) {

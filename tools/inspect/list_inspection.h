@@ -8,6 +8,8 @@
 
 #include "host/vbapi.h"
 
+struct ControlRecord;
+
 namespace inspect {
 
 struct LineRange {
@@ -17,6 +19,11 @@ struct LineRange {
 
 // The selected lines in ascending ranges; none for a control without lines.
 std::vector<LineRange> SelectedRanges(HCTL control);
+// Where the texts of the block's lines start in the list file (0 for a slot
+// without a line); all 0 when the stored block cannot be read. The record
+// must name a store, and buffered writes must have reached the file
+// (SelectedRanges sees to that).
+std::vector<LONG> BlockLineOffsets(const ControlRecord* record, LONG block);
 // "10-12 15", or "none".
 std::string FormatRanges(const std::vector<LineRange>& ranges);
 

@@ -1,0 +1,166 @@
+#include "viewer_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+#include "key_codes.h"
+#include "line_loading.h"
+#include "screen.h"
+#include "status_title.h"
+#include "viewer_form.h"
+
+namespace view {
+namespace {
+
+constexpr int kStartWidth = 640;
+constexpr int kStartHeight = 480;
+constexpr std::chrono::milliseconds kLoadBudget{20};
+constexpr Uint32 kTitleInterval = 150;  // milliseconds between title updates at most
+constexpr Uint32 kIdleWait = 100;       // nothing can change but by an event
+constexpr Uint32 kHeldWait = 10;        // timers run while the button is held, a title is due
+constexpr int kLinesPerWheelStep = 3;
+
+enum class Outcome { Continue, Pick, Cancel };
+
+INT16 Coordinate(Sint32 value) {
+    return static_cast<INT16>(std::clamp<Sint32>(value, INT16_MIN, INT16_MAX));
+}
+
+class ViewerLoop {
+public:
+    ViewerLoop(const ViewOptions& options, LineReader& reader)
+        : screen_("klova-view", kStartWidth, kStartHeight),
+          form_(options, kStartWidth, kStartHeight),
+          loading_(reader, form_) {}
+
+    int Run(std::FILE* out) {
+        for (;;) {
+            SDL_Event event;
+            const bool busy = !loading_.Done();
+            bool got = busy ? SDL_PollEvent(&event) != 0
+                            : SDL_WaitEventTimeout(&event, buttonHeld_ || changed_ ? kHeldWait : kIdleWait) != 0;
+            for (; got; got = SDL_PollEvent(&event) != 0) {
+                form_.AdvanceClockTo(event.common.timestamp);
+                const Outcome outcome = Handle(event);
+                if (outcome == Outcome::Cancel) return 1;
+                if (outcome == Outcome::Pick) return Pick(out);
+                changed_ = true;
+            }
+            form_.AdvanceClockTo(SDL_GetTicks());
+            if (busy) Load();
+            // Timers fire while the button is held, and may scroll.
+            changed_ = changed_ || buttonHeld_;
+            form_.Paint();
+            if (changed_) Present();
+        }
+    }
+
+private:
+    Outcome Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return Outcome::Cancel;
+            case SDL_KEYDOWN:
+                HoldModifiers(event.key.keysym.mod);
+                return Key(event.key.keysym.sym);
+            case SDL_KEYUP:
+                HoldModifiers(event.key.keysym.mod);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                buttonHeld_ = true;
+                form_.PressButton(Coordinate(event.button.x), Coordinate(event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                form_.MovePointer(Coordinate(event.motion.x), Coordinate(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                buttonHeld_ = false;
+                form_.ReleaseButton(Coordinate(event.button.x), Coordinate(event.button.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
+                form_.ScrollLines(steps * kLinesPerWheelStep);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                Window(event.window);
+                break;
+            default:
+                break;
+        }
+        return Outcome::Continue;
+    }
+
+    Outcome Key(SDL_Keycode key) {
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return Outcome::Pick;
+        if (key == SDLK_ESCAPE) return Outcome::Cancel;
+        if (const std::optional<INT16> virtualKey = ControlKeyOf(key)) form_.PressKey(*virtualKey);
+        return Outcome::Continue;
+    }
+
+    void HoldModifiers(Uint16 modifiers) {
+        form_.SetKeyHeld(VK_SHIFT, (modifiers & KMOD_SHIFT) != 0);
+        form_.SetKeyHeld(VK_CONTROL, (modifiers & KMOD_CTRL) != 0);
+    }
+
+    void Window(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                form_.Resize(Coordinate(event.data1), Coordinate(event.data2));
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Key releases elsewhere are not seen.
+                HoldModifiers(KMOD_NONE);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Load() {
+        loading_.Step(kLoadBudget);
+        changed_ = true;
+        if (loading_.Done()) {
+            loading_.Report(stderr);
+            titleShown_ = 0;  // the final count at once
+        }
+    }
+
+    void Present() {
+        const std::optional<LoadProgress> progress =
+            loading_.Done() ? std::nullopt : std::optional<LoadProgress>(loading_.Progress());
+        screen_.Show(form_.Pixels(), progress);
+        const Uint32 now = SDL_GetTicks();
+        if (titleShown_ != 0 && now - titleShown_ < kTitleInterval) return;
+        screen_.SetTitle(StatusTitle(form_.Status(), progress));
+        titleShown_ = std::max<Uint32>(now, 1);
+        changed_ = false;
+    }
+
+    int Pick(std::FILE* out) {
+        if (form_.WriteSelected(out)) return 0;
+        std::fputs("klova-view: cannot write the selected lines\n", stderr);
+        return 1;
+    }
+
+    Screen screen_;
+    ViewerForm form_;
+    LineLoading loading_;
+    bool buttonHeld_ = false;
+    bool changed_ = true;
+    Uint32 titleShown_ = 0;  // when the title was last set; 0 for not yet or at once
+};
+
+}  // namespace
+
+int RunViewer(const ViewOptions& options, LineReader& reader, std::FILE* out) {
+    ViewerLoop loop(options, reader);
+    return loop.Run(out);
+}
+
+}  // namespace view
