@@ -1,6 +1,8 @@
 #include "screen.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace view {
@@ -11,14 +13,27 @@ constexpr int kBarHeight = 12;
 constexpr int kBusyBlockWidth = 60;   // what slides along the bar while the end is unknown
 constexpr Uint32 kBusyPeriod = 1500;  // milliseconds for one sweep
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+// Gives up while the window is being made: SDL_Quit takes down what was made of it.
+[[noreturn]] void GiveUp(const std::string& why) {
+    SDL_Quit();
+    throw std::runtime_error(why);
+}
+
+[[noreturn]] void Fail(const std::string& what) { GiveUp(what + ": " + SDL_GetError()); }
+
+// SDL falls back to drivers that show nothing when there is no display; a
+// window no one can see would wait for input forever.
+bool ShowsNothing(const char* driver) {
+    return std::getenv("SDL_VIDEODRIVER") == nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
 
 Screen::Screen(const std::string& title, int width, int height) : title_(title) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()))
+        GiveUp("no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not set)");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) Fail("cannot open a window");
@@ -47,7 +62,7 @@ void Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<
         // COLORREF is 0x00BBGGRR, which is SDL's XBGR8888.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, pixels.width,
                                      pixels.height);
-        if (texture_ == nullptr) Fail("cannot make a texture");
+        if (texture_ == nullptr) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         textureWidth_ = pixels.width;
         textureHeight_ = pixels.height;
     }

@@ -32,8 +32,9 @@ INT16 Coordinate(Sint32 value) {
 class ViewerLoop {
 public:
     ViewerLoop(const ViewOptions& options, LineReader& reader)
-        : screen_("klova-view", kStartWidth, kStartHeight),
-          form_(options, kStartWidth, kStartHeight),
+        // The form first: options it refuses are told before a window opens.
+        : form_(options, kStartWidth, kStartHeight),
+          screen_("klova-view", kStartWidth, kStartHeight),
           loading_(reader, form_) {}
 
     int Run(std::FILE* out) {
@@ -148,8 +149,8 @@ private:
         return 1;
     }
 
-    Screen screen_;
     ViewerForm form_;
+    Screen screen_;
     LineLoading loading_;
     bool buttonHeld_ = false;
     bool changed_ = true;
