@@ -19,7 +19,9 @@ constexpr Uint32 kBusyPeriod = 1500;  // milliseconds for one sweep
     throw std::runtime_error(why);
 }
 
-[[noreturn]] void Fail(const std::string& what) { GiveUp(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+    GiveUp(what + ": " + SDL_GetError());
+}
 
 // SDL falls back to drivers that show nothing when there is no display; a
 // window no one can see would wait for input forever.
