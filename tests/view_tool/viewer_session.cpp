@@ -46,6 +46,14 @@ std::optional<platform::gdi::Framebuffer> ReadPpm(const std::string& path) {
     return picture;
 }
 
+// In a sanitizer build the display libraries under SDL keep memory to the
+// end, which the leak check would count against the viewer.
+std::vector<std::string> ViewerEnvironment(const VirtualDisplay& display) {
+    std::vector<std::string> environment = display.Environment();
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    return environment;
+}
+
 }  // namespace
 
 std::optional<TitleStatus> ParseTitle(const std::string& title) {
@@ -61,7 +69,7 @@ ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<st
     : display_(display),
       outputPath_(TempPath("klova-view-output")),
       errorsPath_(TempPath("klova-view-errors")),
-      viewer_(ChildSetup{command, display.Environment(), "/dev/null", outputPath_, errorsPath_}) {
+      viewer_(ChildSetup{command, ViewerEnvironment(display), "/dev/null", outputPath_, errorsPath_}) {
     if (!viewer_.Started()) {
         ADD_FAILURE() << "klova-view cannot be started";
         return;
