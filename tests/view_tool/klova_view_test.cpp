@@ -157,10 +157,12 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
     EXPECT_EQ(ending.output, Joined(expected));
 }
 
-TEST_F(KlovaViewWindowTest, TogglesLinesReadFromAPipeInSimpleMode) {
+TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideStopsTheDrag) {
     const ControlLook look = MeasureLook(true, kMonoFont, 16);  // 12 points at 96 dots per inch
+    auto rowY = [&look](int row) { return 1 + row * look.rowHeight + look.rowHeight / 2; };
+    const long count = 500;
     std::vector<std::string> lines;
-    for (int i = 0; i < 50; ++i) lines.push_back("item " + std::to_string(i) + "\tcolumn\tend");
+    for (long i = 0; i < count; ++i) lines.push_back("item " + std::to_string(i) + "\tcolumn\tend");
     const std::string file = WriteLines("klova-view-tabbed.txt", lines);
 
     ViewerSession viewer(display_, {"/bin/sh", "-c",
@@ -168,15 +170,31 @@ TEST_F(KlovaViewWindowTest, TogglesLinesReadFromAPipeInSimpleMode) {
                                     "\"$2\" --size 12",
                                     kProgram, file, kMonoFont});
     ASSERT_TRUE(viewer.HasWindow());
-    viewer.WaitUntilLoaded(50);
+    viewer.WaitUntilLoaded(count);
     for (const char* key : {"Down", "space", "Down", "Down", "space"}) viewer.Key(key);
     viewer.WaitFor("two lines toggled", [](const TitleStatus& s) { return s.listIndex == 3 && s.selected == 2; });
-    viewer.Click(60, 1 + 5 * look.rowHeight + look.rowHeight / 2);
+    viewer.Click(60, rowY(5));
     viewer.WaitFor("a click toggling", [](const TitleStatus& s) { return s.listIndex == 5 && s.selected == 3; });
+
+    // A press toggles line 7 and starts the drag timer, which moves the caret
+    // while the pointer is below the window; the release there ends it,
+    // though the control never sees that release.
+    viewer.Press(60, rowY(7));
+    viewer.MoveTo(60, 560);
+    viewer.WaitFor("the caret moved by the drag timer", [](const TitleStatus& s) { return s.listIndex >= 12; });
+    viewer.Release();
+    // The title follows within a few tenths of a second; a running timer
+    // would move the caret by a line every 50 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const TitleStatus released = viewer.WaitFor("the release", [](const TitleStatus&) { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const TitleStatus later = viewer.WaitFor("a look later", [](const TitleStatus&) { return true; });
+    EXPECT_EQ(later.listIndex, released.listIndex) << "the drag timer runs on after the release";
+    EXPECT_EQ(later.selected, 4);
 
     const Ending ending = viewer.EndWith("Return");
     ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
-    EXPECT_EQ(ending.output, Joined({lines[1], lines[3], lines[5]}));
+    EXPECT_EQ(ending.output, Joined({lines[1], lines[3], lines[5], lines[7]}));
 }
 
 TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShortListStill) {

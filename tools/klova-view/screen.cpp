@@ -57,9 +57,13 @@ void Screen::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
-void Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress) {
-    if (pixels.width <= 0 || pixels.height <= 0) return;
-    if (texture_ == nullptr || textureWidth_ != pixels.width || textureHeight_ != pixels.height) {
+bool Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress) {
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
+    const bool sameSize = textureWidth_ == pixels.width && textureHeight_ == pixels.height;
+    if (!progress && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
+    exposed_ = false;
+    shown_ = pixels.pixels;
+    if (texture_ == nullptr || !sameSize) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         // COLORREF is 0x00BBGGRR, which is SDL's XBGR8888.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, pixels.width,
@@ -75,6 +79,7 @@ void Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<
     SDL_RenderCopy(renderer_, texture_, &whole, &whole);
     if (progress) DrawProgress(*progress, pixels.width, pixels.height);
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void Screen::DrawProgress(const LoadProgress& progress, int width, int height) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "load_progress.h"
 #include "platform/gdi/framebuffer.h"
@@ -21,7 +22,10 @@ public:
     ~Screen();
 
     void SetTitle(const std::string& title);
-    void Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress);
+    // Shows the pixels when they differ from those shown last, the window was
+    // exposed, or there is progress to show; whether it did.
+    bool Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress);
+    void Expose() { exposed_ = true; }
 
 private:
     void DrawProgress(const LoadProgress& progress, int width, int height);
@@ -31,6 +35,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
+    std::vector<COLORREF> shown_;
+    bool exposed_ = true;
     std::string title_;
 };
 

@@ -134,6 +134,10 @@ void ViewerForm::Paint() {
     platform::user::DispatchPaints();
 }
 
+void ViewerForm::ForgetEvents() {
+    host_.ClearEvents();
+}
+
 const platform::gdi::Framebuffer& ViewerForm::Pixels() const {
     return *platform::user::GetWindowTarget(form_).framebuffer;
 }

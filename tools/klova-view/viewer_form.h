@@ -51,6 +51,9 @@ public:
     void AdvanceClockTo(DWORD milliseconds);
     void Resize(INT16 width, INT16 height);
     void Paint();
+    // The host records every event raised, for whoever drives it; the viewer
+    // reads none, and a long session must not pile them up.
+    void ForgetEvents();
 
     const platform::gdi::Framebuffer& Pixels() const;
     ListStatus Status();

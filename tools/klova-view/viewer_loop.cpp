@@ -19,8 +19,8 @@ constexpr int kStartWidth = 640;
 constexpr int kStartHeight = 480;
 constexpr std::chrono::milliseconds kLoadBudget{20};
 constexpr Uint32 kTitleInterval = 150;  // milliseconds between title updates at most
-constexpr Uint32 kIdleWait = 100;       // nothing can change but by an event
-constexpr Uint32 kHeldWait = 10;        // timers run while the button is held, a title is due
+constexpr Uint32 kIdleWait = 100;       // nothing changes but by an event
+constexpr Uint32 kShortWait = 10;       // timers run while the button is held, or a title is due
 constexpr int kLinesPerWheelStep = 3;
 
 enum class Outcome { Continue, Pick, Cancel };
@@ -41,21 +41,22 @@ public:
         for (;;) {
             SDL_Event event;
             const bool busy = !loading_.Done();
-            bool got = busy ? SDL_PollEvent(&event) != 0
-                            : SDL_WaitEventTimeout(&event, buttonHeld_ || changed_ ? kHeldWait : kIdleWait) != 0;
+            const Uint32 wait = buttonHeld_ || titleDue_ ? kShortWait : kIdleWait;
+            bool got = busy ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
             for (; got; got = SDL_PollEvent(&event) != 0) {
                 form_.AdvanceClockTo(event.common.timestamp);
                 const Outcome outcome = Handle(event);
                 if (outcome == Outcome::Cancel) return 1;
                 if (outcome == Outcome::Pick) return Pick(out);
-                changed_ = true;
+                titleDue_ = true;
             }
             form_.AdvanceClockTo(SDL_GetTicks());
             if (busy) Load();
-            // Timers fire while the button is held, and may scroll.
-            changed_ = changed_ || buttonHeld_;
             form_.Paint();
-            if (changed_) Present();
+            form_.ForgetEvents();
+            // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
+            if (screen_.Show(form_.Pixels(), Progress())) titleDue_ = true;
+            if (titleDue_) UpdateTitle();
         }
     }
 
@@ -114,6 +115,9 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 form_.Resize(Coordinate(event.data1), Coordinate(event.data2));
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                screen_.Expose();
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // Key releases elsewhere are not seen.
                 HoldModifiers(KMOD_NONE);
@@ -125,22 +129,23 @@ private:
 
     void Load() {
         loading_.Step(kLoadBudget);
-        changed_ = true;
+        titleDue_ = true;  // ListCount grew, whether or not the new lines are in view
         if (loading_.Done()) {
             loading_.Report(stderr);
             titleShown_ = 0;  // the final count at once
         }
     }
 
-    void Present() {
-        const std::optional<LoadProgress> progress =
-            loading_.Done() ? std::nullopt : std::optional<LoadProgress>(loading_.Progress());
-        screen_.Show(form_.Pixels(), progress);
+    std::optional<LoadProgress> Progress() const {
+        return loading_.Done() ? std::nullopt : std::optional<LoadProgress>(loading_.Progress());
+    }
+
+    void UpdateTitle() {
         const Uint32 now = SDL_GetTicks();
         if (titleShown_ != 0 && now - titleShown_ < kTitleInterval) return;
-        screen_.SetTitle(StatusTitle(form_.Status(), progress));
+        screen_.SetTitle(StatusTitle(form_.Status(), Progress()));
         titleShown_ = std::max<Uint32>(now, 1);
-        changed_ = false;
+        titleDue_ = false;
     }
 
     int Pick(std::FILE* out) {
@@ -153,7 +158,7 @@ private:
     Screen screen_;
     LineLoading loading_;
     bool buttonHeld_ = false;
-    bool changed_ = true;
+    bool titleDue_ = true;
     Uint32 titleShown_ = 0;  // when the title was last set; 0 for not yet or at once
 };
 
