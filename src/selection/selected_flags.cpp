@@ -29,7 +29,9 @@ private:
     BlockRecord* buffer_;
 };
 
-LONG SlotOf(LONG line) { return line % LINES_PER_BLOCK; }
+LONG SlotOf(LONG line) {
+    return line % LINES_PER_BLOCK;
+}
 
 }  // namespace
 

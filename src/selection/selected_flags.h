@@ -12,5 +12,8 @@ void ClearAllSelected(ControlRecord* record);
 // Stores 1 (value 1) or 0 (any other value) in the flags of first to last,
 // both included, cut to the list; nothing for first > last.
 void SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
+inline void SetLineSelected(ControlRecord* record, LONG line, WORD value) {
+    SetRangeSelected(record, line, line, value);
+}
 // Selects the line when it was not selected, else deselects it.
 void ToggleSelected(ControlRecord* record, LONG line);

@@ -94,7 +94,7 @@ TEST_F(HostProperties, ANewNameIsWhatTheControlReads) {
     HCTL control = Create(MODE_DESIGN);
     DWORD before = 0;
     HostGetControlProperty(control, PROPERTY_CTLNAME, &before);
-    ASSERT_EQ(host_.SetProperty(control, "CtlName", std::nullopt, std::string("Renamed")), 0);
+    ASSERT_EQ(host_.SetProperty(control, "CtlName", std::nullopt, "Renamed"), 0);  // a literal is a text value
     EXPECT_EQ(host_.ControlName(control), "Renamed");
     DWORD after = 0;
     HostGetControlProperty(control, PROPERTY_CTLNAME, &after);
@@ -193,7 +193,7 @@ Place PlaceOf(HWND window, HWND form) {
 TEST_F(HostProperties, LeftTopWidthAndHeightMoveTheWindow) {
     HCTL control = CreateRun();
     ASSERT_EQ(host_.SetProperty(control, "NoResize", std::nullopt, LONG{-1}), 0);  // no fitting to whole rows
-    ASSERT_EQ(host_.SetProperty(control, "Left", std::nullopt, LONG{30}), 0);
+    ASSERT_EQ(host_.SetProperty(control, "Left", std::nullopt, 30), 0);
     ASSERT_EQ(host_.SetProperty(control, "Top", std::nullopt, LONG{45}), 0);
     ASSERT_EQ(host_.SetProperty(control, "Width", std::nullopt, LONG{150}), 0);
     ASSERT_EQ(host_.SetProperty(control, "Height", std::nullopt, LONG{77}), 0);

@@ -13,23 +13,37 @@
 namespace inspect {
 namespace {
 
-// Bytes of the block's record at offset: from the buffer when the block is
-// the current one, else from its stored copy; zeros when that cannot be read.
-void ReadBlockBytes(const ControlRecord* record, LONG block, std::size_t offset, void* out, std::size_t bytes) {
+// One per-line array of a block (the entries at offset in the BlockRecord):
+// from the buffer for the current block, else from its stored copy; zeros
+// when that cannot be read.
+template <typename Entry>
+std::vector<Entry> BlockEntries(const ControlRecord* record, LONG block, std::size_t offset) {
+    std::vector<Entry> entries(LINES_PER_BLOCK);
+    const std::size_t bytes = entries.size() * sizeof(Entry);
     if (block == record->CurrentBlock) {
         const auto* buffer = static_cast<const BYTE*>(GlobalLock(record->BlockBuffer));
-        std::memcpy(out, buffer + offset, bytes);
+        std::memcpy(entries.data(), buffer + offset, bytes);
         GlobalUnlock(record->BlockBuffer);
-        return;
+    } else {
+        off_t at = static_cast<off_t>(record->BlockPos[block]) + static_cast<off_t>(offset);
+        if (::pread(record->FileHandle, entries.data(), bytes, at) != static_cast<ssize_t>(bytes))
+            entries.assign(LINES_PER_BLOCK, 0);
     }
-    off_t at = static_cast<off_t>(record->BlockPos[block]) + static_cast<off_t>(offset);
-    if (::pread(record->FileHandle, out, bytes, at) != static_cast<ssize_t>(bytes)) std::memset(out, 0, bytes);
+    return entries;
 }
 
-std::vector<WORD> BlockFlags(const ControlRecord* record, LONG block) {
-    std::vector<WORD> flags(LINES_PER_BLOCK);
-    ReadBlockBytes(record, block, offsetof(BlockRecord, SelectedFlag), flags.data(), flags.size() * sizeof(WORD));
-    return flags;
+// The bytes from position to the first line feed (or the end of the file).
+std::string TextAt(int file, off_t position) {
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        ssize_t read = ::pread(file, chunk, sizeof chunk, position);
+        if (read <= 0) return text;
+        const char* end = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(read)));
+        if (end != nullptr) return text.append(chunk, static_cast<std::size_t>(end - chunk));
+        text.append(chunk, static_cast<std::size_t>(read));
+        position += read;
+    }
 }
 
 }  // namespace
@@ -40,7 +54,7 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     if (record == nullptr || !HasLineStore(record)) return ranges;
     FlushLineStore(record);
     for (LONG block = 0; block <= record->LastBlock; ++block) {
-        std::vector<WORD> flags = BlockFlags(record, block);
+        std::vector<WORD> flags = BlockEntries<WORD>(record, block, offsetof(BlockRecord, SelectedFlag));
         LONG first = block * LINES_PER_BLOCK;
         for (LONG s = 0; s < LINES_PER_BLOCK && first + s < record->ListCount; ++s) {
             if (flags[s] == 0) continue;
@@ -54,10 +68,18 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     return ranges;
 }
 
+std::optional<std::string> LineText(HCTL control, LONG line) {
+    ControlRecord* record = DerefControlRecord(control);
+    if (record == nullptr || !HasLineStore(record) || line < 0 || line >= record->ListCount) return std::nullopt;
+    FlushLineStore(record);
+    std::vector<LONG> offsets = BlockEntries<LONG>(record, line / LINES_PER_BLOCK, offsetof(BlockRecord, LineOffset));
+    LONG offset = offsets[static_cast<std::size_t>(line % LINES_PER_BLOCK)];
+    if (offset == 0) return std::nullopt;
+    return TextAt(record->FileHandle, offset);
+}
+
 std::vector<LONG> BlockLineOffsets(const ControlRecord* record, LONG block) {
-    std::vector<LONG> offsets(LINES_PER_BLOCK);
-    ReadBlockBytes(record, block, offsetof(BlockRecord, LineOffset), offsets.data(), offsets.size() * sizeof(LONG));
-    return offsets;
+    return BlockEntries<LONG>(record, block, offsetof(BlockRecord, LineOffset));
 }
 
 std::string FormatRanges(const std::vector<LineRange>& ranges) {

@@ -3,6 +3,7 @@
 // file (which paging keeps up to date).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct LineRange {
 
 // The selected lines in ascending ranges; none for a control without lines.
 std::vector<LineRange> SelectedRanges(HCTL control);
+// The line's text as the list file holds it, up to its line feed; nothing
+// for a control without lines or a line the list does not have.
+std::optional<std::string> LineText(HCTL control, LONG line);
 // Where the texts of the block's lines start in the list file (0 for a slot
 // without a line); all 0 when the stored block cannot be read. The record
 // must name a store, and buffered writes must have reached the file
