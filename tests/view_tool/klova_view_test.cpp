@@ -103,7 +103,12 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
     viewer.WaitFor("the thumb at the end",
                    [&](const TitleStatus& s) { return s.topIndex == count - kRows && s.listIndex == kRows - 1; });
     viewer.Click(barX, look.arrowHeight / 2 + 1);
-    viewer.WaitFor("the up arrow", [&](const TitleStatus& s) { return s.topIndex < count - kRows; });
+    const long afterClick =
+        viewer.WaitFor("the up arrow", [&](const TitleStatus& s) { return s.topIndex < count - kRows; }).topIndex;
+    // Held, the arrow repeats.
+    viewer.Press(barX, look.arrowHeight / 2 + 1);
+    viewer.WaitFor("the up arrow held", [&](const TitleStatus& s) { return s.topIndex <= afterClick - 5; });
+    viewer.Release();
 
     viewer.Key("Home");
     viewer.WaitFor("Home", [](const TitleStatus& s) { return s.listIndex == 0 && s.topIndex == 0; });
