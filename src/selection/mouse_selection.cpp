@@ -84,7 +84,7 @@ bool WithinClientHeight(HWND window, WORD y) {
 }  // namespace
 
 void LeftButtonDown(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point) {
-    if ((keys & MK_LBUTTON) == 0 || !HasLineStore(record)) return;
+    if ((keys & MK_LBUTTON) == 0) return;
     SetFocus(window);
     record = DerefControlRecord(control);
     record->HasFocus = 1;

@@ -220,13 +220,14 @@ TEST_F(Mouse, EveryButtonMessageGoesOnToDefaultProcessingUnchanged) {
     }
 }
 
-TEST_F(Mouse, AControlWithoutAStoreOnlyPassesTheMouseOn) {
+TEST_F(Mouse, AControlWithoutAStoreOnlyTakesTheFocus) {
     const HCTL control = Create(MODE_DESIGN);
     Record(control).RowHeight = ROW_HEIGHT;
     for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER, WM_LBUTTONUP, WM_CANCELMODE}) {
         EXPECT_EQ(Send(control, message, MK_LBUTTON, At(40)), DefaultProcSpy::DEFAULT_ANSWER) << message;
     }
-    EXPECT_EQ(+Record(control).HasFocus, 0);
+    EXPECT_EQ(+Record(control).HasFocus, 1) << "a press takes the focus before it looks for a line";
+    EXPECT_EQ(platform::user::GetFocus(), Window(control));
     EXPECT_EQ(+Record(control).TimerId, 0);
     EXPECT_EQ(+Record(control).ListIndex, 0);
 }
