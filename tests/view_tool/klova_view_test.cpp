@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "common/sample_lines.h"
@@ -237,6 +238,11 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string message;
 };
+
+// Names each case by its command line in the test's output.
+void PrintTo(const BadCommandLine& line, std::ostream* out) {
+    for (const std::string& argument : line.arguments) *out << argument << ' ';
+}
 
 class KlovaViewCommandLineTest : public testing::TestWithParam<BadCommandLine> {};
 
