@@ -8,6 +8,8 @@
 #include "host/method_handler.h"
 #include "host/property_handlers.h"
 #include "host/tab_stops.h"
+#include "selection/key_down.h"
+#include "selection/mouse_selection.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
 #include "view/horizontal_scroll.h"
@@ -127,11 +129,27 @@ LONG KLOVACTLPROC(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_GETFONT:
             return record->Font;
+        case WM_KEYDOWN:
+            KeyDown(window, control, record, wParam);
+            break;
         case WM_HSCROLL:
             ScrollColumns(window, control, record, wParam, LOWORD(lParam));
             break;
         case WM_VSCROLL:
             ScrollRows(window, control, record, wParam, LOWORD(lParam));
+            break;
+        case WM_LBUTTONDOWN:
+            LeftButtonDown(window, control, record, wParam, lParam);
+            break;
+        case WM_MOUSEMOVE:
+            MouseMove(window, control, record, wParam, lParam);
+            break;
+        case WM_TIMER:
+            DragTimerTick(window, control, record, wParam);
+            break;
+        case WM_LBUTTONUP:
+        case WM_CANCELMODE:
+            StopDragTimer(window, record);
             break;
         case LM_SETOPTIONS:
             record->OptionFlags = static_cast<WORD>(record->OptionFlags | wParam);

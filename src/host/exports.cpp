@@ -5,6 +5,7 @@
 #include "host/control_procedure.h"
 #include "host/errors.h"
 #include "host/library.h"
+#include "selection/select_range.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 
@@ -35,6 +36,15 @@ INT16 GETKLOVAVERSION(SEGPTR buffer) {
     const char* version = std::strchr(REVISION, ':') + 1;
     std::memcpy(MapSL(buffer, VERSION_BYTES), version, VERSION_BYTES);
     return 0;
+}
+
+INT16 SELECTRANGE(HWND window, INT16 select, LONG first, LONG last) {
+    HCTL control = 0;
+    ControlRecord* record = RecordOfWindow(window, &control);
+    if (record == nullptr) {
+        return ERR_BAD_ARGUMENT;
+    }
+    return SelectRange(window, control, record, select, first, last);
 }
 
 INT16 ADJUSTCOLOR(HWND window, INT16 which, INT16 red, INT16 green, INT16 blue) {
@@ -73,6 +83,7 @@ std::span<const ExportEntry> LibraryExports() {
         {2, "GETKLOVAVERSION", Procedure(&GETKLOVAVERSION)},
         {3, "VBINITCC", Procedure(&VBINITCC)},
         {5, "KLOVACTLPROC", Procedure(&KLOVACTLPROC)},
+        {6, "SELECTRANGE", Procedure(&SELECTRANGE)},
         {7, "ADJUSTCOLOR", Procedure(&ADJUSTCOLOR)},
         {8, "VBGETMODELINFO", Procedure(&VBGETMODELINFO)},
         {9, "ADDLINE", Procedure(&ADDLINE)},

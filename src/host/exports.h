@@ -9,6 +9,11 @@
 
 // Copies the five bytes of the version, " 1.46", to the buffer; no terminator. 0.
 INT16 GETKLOVAVERSION(SEGPTR buffer);
+// Selects (select -1) or deselects the lines first to last of the window's
+// control and repaints it. 0; 30003 for a window that is no control or a range
+// of several lines in None mode; 381 for a last past the last line or a first
+// below line 0. Nothing changes when it refuses.
+INT16 SELECTRANGE(HWND window, INT16 select, LONG first, LONG last);
 // Sets the line colour below (which 1) or above (which 2) each row boundary of
 // the Three D style. 0, or 30003 with nothing changed for a window that is no
 // control, a component outside 0 to 255 or another which.

@@ -1,0 +1,156 @@
+#include "selection/mouse_selection.h"
+
+#include <algorithm>
+
+#include "selection/hit_test.h"
+#include "selection/select_by_key.h"
+#include "selection/selected_flags.h"
+#include "selection/selection_modes.h"
+#include "store/line_store.h"
+#include "view/last_measures.h"
+#include "view/list_options.h"
+#include "view/paint_control.h"
+#include "view/vertical_scroll.h"
+
+namespace {
+
+constexpr LONG NO_LINE = -1;
+
+POINT ClientPoint(LPARAM point) {
+    const auto packed = static_cast<DWORD>(point);
+    return POINT{static_cast<INT16>(LOWORD(packed)), static_cast<INT16>(HIWORD(packed))};
+}
+
+void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
+
+// None and Extended modes: Shift selects from the anchor, Ctrl adds the line,
+// a plain click selects it alone; the clicked line becomes caret and anchor.
+void ClickRanged(ControlRecord* record, LONG line) {
+    if (IsKeyHeld(VK_SHIFT)) {
+        const LONG anchor = record->AnchorIndex;
+        ClearAllSelected(record);
+        SetRangeSelected(record, std::min(anchor, line), std::max(anchor, line), 1);
+    } else if (IsKeyHeld(VK_CONTROL)) {
+        SelectLine(record, line);
+    } else {
+        ClearAllSelected(record);
+        SelectLine(record, line);
+    }
+    record->ListIndex = line;
+    record->AnchorIndex = line;
+}
+
+// Simple mode: a click toggles the line and moves the caret to it.
+void ClickSimple(ControlRecord* record, LONG line) {
+    ToggleSelected(record, line);
+    record->ListIndex = line;
+}
+
+// Extended mode: the lines between the old caret and the pointer are selected
+// when the pointer moves away from the anchor and cleared when it comes back.
+void SweepExtended(ControlRecord* record, LONG line) {
+    const LONG anchor = record->AnchorIndex;
+    const LONG caret = record->ListIndex;
+    if (line > anchor) {
+        if (caret < line) {
+            SetRangeSelected(record, caret, line, 1);
+        } else {
+            SetRangeSelected(record, line + 1, caret, 0);
+        }
+    } else if (line < anchor) {
+        if (caret > line) {
+            SetRangeSelected(record, line, caret, 1);
+        } else {
+            SetRangeSelected(record, caret, line - 1, 0);
+        }
+    } else if (caret < line) {
+        SetRangeSelected(record, caret, line - 1, 0);
+    } else {
+        SetRangeSelected(record, line + 1, caret, 0);
+    }
+    record->ListIndex = line;
+}
+
+// None mode: the selection follows the pointer, and so does the anchor.
+void DragSingle(ControlRecord* record, LONG line) {
+    SetRangeSelected(record, record->ListIndex, record->ListIndex, 0);
+    SelectLine(record, line);
+    record->ListIndex = line;
+    record->AnchorIndex = line;
+}
+
+// Strictly inside the client area's top and bottom; the pixel row 0 is not.
+bool WithinClientHeight(HWND window, WORD y) {
+    GetClientRect(window, &LastRect);
+    return LastRect.top < y && y < LastRect.bottom;
+}
+
+}  // namespace
+
+void LeftButtonDown(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point) {
+    if ((keys & MK_LBUTTON) == 0 || !HasLineStore(record)) return;
+    SetFocus(window);
+    record = DerefControlRecord(control);
+    record->HasFocus = 1;
+    const LONG line = HitTestLine(window, record, ClientPoint(point));
+    if (line == NO_LINE) return;
+    record->TimerId = static_cast<WORD>(SetTimer(window, DRAG_TIMER_ID, DRAG_TIMER_MILLISECONDS, nullptr));
+    switch (record->MultiSelect) {
+        case MULTISELECT_NONE:
+        case MULTISELECT_EXTENDED:
+            ClickRanged(record, line);
+            break;
+        case MULTISELECT_SIMPLE:
+            ClickSimple(record, line);
+            break;
+        default:
+            break;
+    }
+    PaintControl(window, control, record);
+}
+
+void MouseMove(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point) {
+    if (!HasLineStore(record)) return;
+    const POINT client = ClientPoint(point);
+    const LONG line = HitTestLine(window, record, client);
+    if (line == NO_LINE || !WithinClientHeight(window, static_cast<WORD>(client.y))) return;
+    if (line == record->ListIndex || (keys & MK_LBUTTON) == 0) return;
+    switch (record->MultiSelect) {
+        case MULTISELECT_NONE:
+            DragSingle(record, line);
+            break;
+        case MULTISELECT_EXTENDED:
+            SweepExtended(record, line);
+            break;
+        default:
+            // Simple mode: dragging inside the window changes nothing.
+            return;
+    }
+    PaintControl(window, control, record);
+}
+
+void DragTimerTick(HWND window, HCTL control, ControlRecord* record, WPARAM timer) {
+    if (!HasLineStore(record)) return;
+    // With TopIndex free and the whole list in view there is nothing to scroll to.
+    if ((record->OptionFlags & LO_FREETOPINDEX) != 0 && record->VisibleRows >= record->ListCount) return;
+    if (timer != record->TimerId) return;
+    // The whole window, frame included: the top frame row already counts as above.
+    GetWindowRect(window, &LastRect);
+    const RECT windowRect = LastRect;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    if (cursor.y >= windowRect.bottom) {
+        SelectByKey(window, control, record, VK_DOWN);
+        record = DerefControlRecord(control);
+    }
+    if (cursor.y <= windowRect.top) {
+        SelectByKey(window, control, record, VK_UP);
+        record = DerefControlRecord(control);
+    }
+    UpdateVerticalThumb(window, record);
+}
+
+void StopDragTimer(HWND window, const ControlRecord* record) {
+    // TimerId keeps its value: the next press sets the timer again with it.
+    if (record->TimerId != 0) KillTimer(window, record->TimerId);
+}

@@ -1,0 +1,94 @@
+#include "selection/select_by_key.h"
+
+#include "selection/move_caret.h"
+#include "selection/selected_flags.h"
+#include "selection/selection_modes.h"
+#include "view/paint_control.h"
+
+namespace {
+
+void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
+void DeselectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 0); }
+
+// In None mode the selection follows the caret.
+void MoveSelectedCaret(ControlRecord* record, INT16 key) {
+    DeselectLine(record, record->ListIndex);
+    MoveCaret(record, key);
+    SelectLine(record, record->ListIndex);
+}
+
+// With the button held (a drag beyond the window's edge), the two rows at the
+// edge the caret moves toward are cleared when the anchor lies beyond them.
+void TrimDraggedEdge(ControlRecord* record, INT16 key) {
+    const LONG top = record->TopIndex;
+    if (key == VK_UP && top > record->AnchorIndex) {
+        SetRangeSelected(record, top, top + 1, 0);
+    } else if (key == VK_DOWN) {
+        const LONG belowView = top + record->VisibleRows;
+        if (belowView <= record->AnchorIndex) SetRangeSelected(record, belowView - 2, belowView - 1, 0);
+    }
+}
+
+// With Shift, the lines between anchor and caret are extended or trimmed. The
+// page ranges span VisibleRows + 1 lines around the new caret.
+void ShiftSelection(ControlRecord* record, INT16 key) {
+    const LONG caret = record->ListIndex;
+    const LONG anchor = record->AnchorIndex;
+    const LONG rows = record->VisibleRows;
+    switch (key) {
+        case VK_PRIOR:
+            if (caret >= anchor) {
+                SetRangeSelected(record, caret + 1, caret + rows + 1, 0);
+            } else {
+                SetRangeSelected(record, caret, caret + rows, 1);
+            }
+            break;
+        case VK_NEXT:
+            if (caret <= anchor) {
+                SetRangeSelected(record, caret - rows - 1, caret - 1, 0);
+            } else {
+                SetRangeSelected(record, caret - rows, caret, 1);
+            }
+            break;
+        case VK_UP:
+            if (caret >= anchor) DeselectLine(record, caret + 1);
+            break;
+        case VK_DOWN:
+            if (caret <= anchor) DeselectLine(record, caret - 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void MoveExtendedCaret(ControlRecord* record, INT16 key) {
+    MoveCaret(record, key);
+    const bool dragging = IsKeyHeld(VK_LBUTTON);
+    const bool extending = IsKeyHeld(VK_SHIFT);
+    if (!dragging && !extending) {
+        ClearAllSelected(record);
+        record->AnchorIndex = record->ListIndex;
+    }
+    SelectLine(record, record->ListIndex);
+    if (dragging) TrimDraggedEdge(record, key);
+    if (extending) ShiftSelection(record, key);
+}
+
+}  // namespace
+
+void SelectByKey(HWND window, HCTL control, ControlRecord* record, INT16 key) {
+    switch (record->MultiSelect) {
+        case MULTISELECT_NONE:
+            MoveSelectedCaret(record, key);
+            break;
+        case MULTISELECT_SIMPLE:
+            MoveCaret(record, key);
+            break;
+        case MULTISELECT_EXTENDED:
+            MoveExtendedCaret(record, key);
+            break;
+        default:
+            break;
+    }
+    PaintControl(window, control, record);
+}

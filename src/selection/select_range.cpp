@@ -1,0 +1,24 @@
+#include "selection/select_range.h"
+
+#include "host/errors.h"
+#include "selection/selected_flags.h"
+#include "selection/selection_modes.h"
+#include "view/paint_control.h"
+
+namespace {
+
+constexpr INT16 BASIC_TRUE = -1;
+
+}  // namespace
+
+INT16 SelectRange(HWND window, HCTL control, ControlRecord* record, INT16 select, LONG first, LONG last) {
+    // Every check comes before anything changes, so a refused call leaves the control as it was.
+    if (first != last && record->MultiSelect == MULTISELECT_NONE) return ERR_BAD_ARGUMENT;
+    if (last > record->ListCount - 1) return ERR_RANGE_OUTSIDE_LIST;
+    if (first < 0) return ERR_RANGE_OUTSIDE_LIST;
+
+    SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0);
+    if (first < record->AnchorIndex) record->AnchorIndex = first;
+    PaintControl(window, control, record);
+    return 0;
+}
