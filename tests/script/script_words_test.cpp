@@ -42,8 +42,8 @@ TEST(ScriptWords, MalformedTextsAreErrors) {
 }
 
 TEST(ScriptWords, Numbers) {
-    const std::pair<const char*, std::int64_t> good[] = {
-        {"0", 0}, {"42", 42}, {"-7", -7}, {"0x1F", 31}, {"-0x10", -16}, {"4999999", 4999999}};
+    const std::pair<const char*, std::int64_t> good[] = {{"0", 0},     {"42", 42},     {"-7", -7},
+                                                         {"0x1F", 31}, {"-0x10", -16}, {"4999999", 4999999}};
     for (auto [text, value] : good) EXPECT_EQ(ParseNumber(text), value) << text;
     for (const char* bad : {"", "-", "0x", "12a", "x12", "1.5", "--1"}) EXPECT_FALSE(ParseNumber(bad)) << bad;
 }

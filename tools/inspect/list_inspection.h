@@ -3,6 +3,7 @@
 // file (which paging keeps up to date).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct LineRange {
 
 // The selected lines in ascending ranges; none for a control without lines.
 std::vector<LineRange> SelectedRanges(HCTL control);
+// The line's text as the list file holds it, up to its line feed; nothing
+// for a control without lines or a line the list does not have.
+std::optional<std::string> LineText(HCTL control, LONG line);
 // "10-12 15", or "none".
 std::string FormatRanges(const std::vector<LineRange>& ranges);
 

@@ -5,7 +5,9 @@
 namespace script {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -28,10 +30,18 @@ void ReadQuoted(const std::string& line, std::size_t& i, std::string& out) {
         if (i >= line.size()) throw ScriptError("unterminated text");
         char e = line[i++];
         switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 int high = i < line.size() ? HexDigit(line[i]) : -1;
                 int low = i + 1 < line.size() ? HexDigit(line[i + 1]) : -1;

@@ -1,0 +1,71 @@
+// The klova-script program's command line: a script from a file or from
+// standard input, the strict-mode switch, and its exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "script/script_run.h"
+
+namespace {
+
+struct ProgramRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+class KlovaScriptProgram : public testing::Test {
+protected:
+    // Runs the program with the arguments (a shell word list) and the text on
+    // its standard input.
+    ProgramRun Run(const std::string& arguments, const std::string& input = "") {
+        std::ofstream("input") << input;
+        std::string command = std::string(KLOVA_SCRIPT_PROGRAM) + " " + arguments + " <input >out 2>err";
+        int status = std::system(command.c_str());
+        return ProgramRun{Contents("out"), Contents("err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    script_test::ScriptDirectory directory_;
+};
+
+const char kScript[] = "create run\nfill 2\nline 1\n";
+const char kAnswers[] = "create Klova1 = 0\nfill = 2\nline 1 = \"line 1\"\n";
+
+TEST_F(KlovaScriptProgram, RunsAFileOrStandardInput) {
+    std::ofstream("script.klova") << kScript;
+    for (const char* arguments : {"script.klova", "", "-", "--no-strict script.klova", "--no-strict -"}) {
+        ProgramRun run = Run(arguments, kScript);
+        EXPECT_EQ(run.out, kAnswers) << arguments;
+        EXPECT_EQ(run.err, "") << arguments;
+        EXPECT_EQ(run.status, 0) << arguments;
+    }
+}
+
+TEST_F(KlovaScriptProgram, AScriptErrorExitsWithOne) {
+    ProgramRun run = Run("", "create run\nfill two\n");
+    EXPECT_EQ(run.out, "create Klova1 = 0\n");
+    EXPECT_EQ(run.err, "error: line 2: count must be a number, not two\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(KlovaScriptProgram, ABadCommandLineExitsWithTwo) {
+    for (const char* arguments : {"--fast", "a.klova b.klova", "missing.klova"}) {
+        ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err, "") << arguments;
+        EXPECT_EQ(run.status, 2) << arguments;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Every tests/scripts/NAME.klova runs in a directory of its own, holding a
+// copy of tests/scripts/data, and its transcript (see ScriptRun) must equal
+// NAME.expected. With KLOVA_UPDATE_EXPECTED set in the environment the
+// transcripts are written to the expected files instead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script/script_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(KLOVA_SOURCE_DIR) / "tests" / "scripts";
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kScripts))
+        if (entry.path().extension() == ".klova") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+class ScriptFile : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptFile, PrintsWhatItsExpectedFileHolds) {
+    const fs::path script = kScripts / (GetParam() + ".klova");
+    const fs::path expected = kScripts / (GetParam() + ".expected");
+    script_test::ScriptDirectory directory;
+    if (fs::exists(kScripts / "data")) fs::copy(kScripts / "data", directory.Path());
+    const std::string transcript = directory.Run(Contents(script)).Transcript();
+    if (std::getenv("KLOVA_UPDATE_EXPECTED") != nullptr) {
+        std::ofstream(expected, std::ios::binary) << transcript;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(expected)) << expected;
+    EXPECT_EQ(transcript, Contents(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFile, testing::ValuesIn(ScriptNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

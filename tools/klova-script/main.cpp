@@ -1,0 +1,40 @@
+// klova-script [--no-strict] [FILE | -]: runs the script in FILE, or on
+// standard input with no FILE or with -.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "script/script_runner.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int Usage() {
+    std::cerr << "usage: klova-script [--no-strict] [FILE | -]\n";
+    return kUsageStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    script::RunOptions options;
+    const char* path = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-strict") == 0)
+            options.strict = false;
+        else if (path == nullptr && (std::strcmp(argv[i], "-") == 0 || argv[i][0] != '-'))
+            path = argv[i];
+        else
+            return Usage();
+    }
+    if (path == nullptr || std::strcmp(path, "-") == 0)
+        return script::RunScript(std::cin, std::cout, std::cerr, options);
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "klova-script: cannot read " << path << '\n';
+        return kUsageStatus;
+    }
+    return script::RunScript(file, std::cout, std::cerr, options);
+}

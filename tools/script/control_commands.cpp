@@ -1,0 +1,99 @@
+// create, use, destroy and mode: the controls on the form and the host mode.
+#include <string>
+#include <vector>
+
+#include "script/commands.h"
+#include "script/property_arguments.h"
+
+namespace script {
+namespace {
+
+constexpr INT16 kDefaultLeft = 10;
+constexpr INT16 kDefaultTop = 10;
+constexpr INT16 kDefaultWidth = 200;
+constexpr INT16 kDefaultHeight = 162;
+
+WORD ModeArgument(const Arguments& arguments, std::size_t i) {
+    return arguments.Choice(i, "mode", {"run", "design"}) == 0 ? MODE_RUN : MODE_DESIGN;
+}
+
+bool IsNameWord(const Word& word) {
+    return !word.quoted && !ParseNumber(word.text) && !IsStoredPropertyWord(word);
+}
+
+// The model's default name numbered with the lowest number no control of the
+// script has, as the host numbers a control it names itself.
+std::string DefaultName(const Session& session, const std::string& base) {
+    for (int number = 1;; ++number) {
+        std::string candidate = base + std::to_string(number);
+        if (!session.HasControl(candidate)) return candidate;
+    }
+}
+
+void Create(Session& session, const Arguments& arguments) {
+    const WORD mode = ModeArgument(arguments, 0);
+    std::size_t i = 1;
+    const std::string& base = session.Host().Models().at(0).defaultName;
+    std::string name = DefaultName(session, base);
+    if (arguments.Has(i) && IsNameWord(arguments.At(i, "name"))) {
+        name = arguments.Text(i++, "name");
+        if (session.HasControl(name)) throw ScriptError("a control named " + name + " exists");
+    }
+    INT16 left = kDefaultLeft, top = kDefaultTop, width = kDefaultWidth, height = kDefaultHeight;
+    if (arguments.Has(i) && !arguments.At(i, "left").quoted && ParseNumber(arguments.Text(i, "left"))) {
+        left = arguments.Int16(i, "left");
+        top = arguments.Int16(i + 1, "top");
+        width = arguments.Int16(i + 2, "width");
+        height = arguments.Int16(i + 3, "height");
+        i += 4;
+    }
+    std::vector<platform::host::StoredProperty> stored;
+    for (; arguments.Has(i); ++i) stored.push_back(ParseStoredProperty(arguments.At(i, "property")));
+
+    session.Host().SetMode(mode);
+    platform::host::ControlCreation made =
+        session.Host().CreateControl(session.Form(), 0, name, left, top, width, height, stored);
+    if (made.control != 0) {
+        // A stored CtlName names the control.
+        name = session.Host().ControlName(made.control);
+        session.AddControl(name, made.control);
+        session.MakeCurrent(made.control);
+    }
+    session.Answer("create " + name, std::to_string(made.answer));
+}
+
+void Use(Session& session, const Arguments& arguments) {
+    HCTL control = session.Control(arguments.Text(0, "name"));
+    arguments.End(1);
+    session.MakeCurrent(control);
+}
+
+void Destroy(Session& session, const Arguments& arguments) {
+    HCTL control = arguments.Has(0) ? session.Control(arguments.Text(0, "name")) : session.Current();
+    arguments.End(1);
+    std::string name = session.NameOf(control);
+    session.Host().DestroyControl(control);
+    session.RemoveControl(control);
+    session.Answer("destroy " + name, "0");
+}
+
+void Mode(Session& session, const Arguments& arguments) {
+    const WORD mode = ModeArgument(arguments, 0);
+    arguments.End(1);
+    session.Host().SetMode(mode);
+}
+
+constexpr Command kCommands[] = {
+    {"create", Create},
+    {"use", Use},
+    {"destroy", Destroy},
+    {"mode", Mode},
+};
+
+}  // namespace
+
+std::span<const Command> ControlCommands() {
+    return kCommands;
+}
+
+}  // namespace script

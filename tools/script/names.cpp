@@ -1,0 +1,93 @@
+#include "script/names.h"
+
+#include <span>
+
+#include "host/messages.h"
+
+namespace script {
+namespace {
+
+struct NamedNumber {
+    const char* name;
+    std::uint16_t number;
+};
+
+constexpr NamedNumber kMessages[] = {
+    {"WM_CREATE", WM_CREATE},
+    {"WM_DESTROY", WM_DESTROY},
+    {"WM_SIZE", WM_SIZE},
+    {"WM_SETFOCUS", WM_SETFOCUS},
+    {"WM_KILLFOCUS", WM_KILLFOCUS},
+    {"WM_PAINT", WM_PAINT},
+    {"WM_CTLCOLOR", WM_CTLCOLOR},
+    {"WM_CANCELMODE", WM_CANCELMODE},
+    {"WM_MEASUREITEM", WM_MEASUREITEM},
+    {"WM_SETFONT", WM_SETFONT},
+    {"WM_GETFONT", WM_GETFONT},
+    {"WM_KEYDOWN", WM_KEYDOWN},
+    {"WM_KEYUP", WM_KEYUP},
+    {"WM_CHAR", WM_CHAR},
+    {"WM_TIMER", WM_TIMER},
+    {"WM_HSCROLL", WM_HSCROLL},
+    {"WM_VSCROLL", WM_VSCROLL},
+    {"WM_MOUSEMOVE", WM_MOUSEMOVE},
+    {"WM_LBUTTONDOWN", WM_LBUTTONDOWN},
+    {"WM_LBUTTONUP", WM_LBUTTONUP},
+    {"WM_LBUTTONDBLCLK", WM_LBUTTONDBLCLK},
+    {"WM_USER", WM_USER},
+    {"LM_SETOPTIONS", LM_SETOPTIONS},
+    {"LM_CLEAROPTIONS", LM_CLEAROPTIONS},
+    {"LM_SETTABSTOPS", LM_SETTABSTOPS},
+    {"HM_GETPROPERTY", HM_GETPROPERTY},
+    {"HM_CHECKPROPERTY", HM_CHECKPROPERTY},
+    {"HM_SETPROPERTY", HM_SETPROPERTY},
+    {"HM_METHOD", HM_METHOD},
+    {"HN_MEASUREITEM", HN_MEASUREITEM},
+};
+
+constexpr NamedNumber kScrollCodes[] = {
+    {"SB_LINEUP", SB_LINEUP},
+    {"SB_LINELEFT", SB_LINELEFT},
+    {"SB_LINEDOWN", SB_LINEDOWN},
+    {"SB_LINERIGHT", SB_LINERIGHT},
+    {"SB_PAGEUP", SB_PAGEUP},
+    {"SB_PAGELEFT", SB_PAGELEFT},
+    {"SB_PAGEDOWN", SB_PAGEDOWN},
+    {"SB_PAGERIGHT", SB_PAGERIGHT},
+    {"SB_THUMBPOSITION", SB_THUMBPOSITION},
+    {"SB_THUMBTRACK", SB_THUMBTRACK},
+    {"SB_TOP", SB_TOP},
+    {"SB_BOTTOM", SB_BOTTOM},
+    {"SB_ENDSCROLL", SB_ENDSCROLL},
+};
+
+constexpr NamedNumber kKeys[] = {
+    {"SPACE", VK_SPACE}, {"PRIOR", VK_PRIOR}, {"NEXT", VK_NEXT},   {"END", VK_END},   {"HOME", VK_HOME},
+    {"LEFT", VK_LEFT},   {"UP", VK_UP},       {"RIGHT", VK_RIGHT}, {"DOWN", VK_DOWN},
+};
+
+std::uint16_t NamedOrNumber(const Arguments& arguments, std::size_t i, const char* what,
+                            std::span<const NamedNumber> names) {
+    const Word& word = arguments.At(i, what);
+    if (!word.quoted)
+        for (const NamedNumber& named : names)
+            if (word.text == named.name) return named.number;
+    if (word.quoted || !ParseNumber(word.text)) throw ScriptError("unknown " + std::string(what) + " " + word.text);
+    return arguments.Word16(i, what);
+}
+
+}  // namespace
+
+std::uint16_t MessageArgument(const Arguments& arguments, std::size_t i) {
+    return NamedOrNumber(arguments, i, "message", kMessages);
+}
+
+std::uint16_t ScrollCodeArgument(const Arguments& arguments, std::size_t i) {
+    return NamedOrNumber(arguments, i, "scroll code", kScrollCodes);
+}
+
+std::uint16_t KeyArgument(const Arguments& arguments, std::size_t i) {
+    return NamedOrNumber(arguments, i, "key", kKeys);
+}
+
+}  // namespace script

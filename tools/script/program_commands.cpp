@@ -1,0 +1,246 @@
+// What a Basic program does with a control: the exported functions, filling
+// it with lines, and its messages.
+#include <fstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "host/exports.h"
+#include "host/messages.h"
+#include "platform/loader/loader.h"
+#include "platform/user/user.h"
+#include "script/commands.h"
+#include "script/far_bytes.h"
+#include "script/names.h"
+#include "script/property_arguments.h"
+#include "script/script_output.h"
+#include "store/control_record.h"
+
+namespace script {
+namespace {
+
+using AddLineFunction = INT16 (*)(HWND, SEGPTR);
+using AdjustColorFunction = INT16 (*)(HWND, INT16, INT16, INT16, INT16);
+using GetVersionFunction = INT16 (*)(SEGPTR);
+using SelectRangeFunction = INT16 (*)(HWND, INT16, LONG, LONG);
+static_assert(std::is_same_v<decltype(&ADDLINE), AddLineFunction>);
+static_assert(std::is_same_v<decltype(&ADJUSTCOLOR), AdjustColorFunction>);
+static_assert(std::is_same_v<decltype(&GETKLOVAVERSION), GetVersionFunction>);
+
+// The function the library exports under the name, as a Basic program
+// declares it.
+template <typename Function>
+Function Export(const Session& session, const char* name) {
+    FARPROC procedure = platform::loader::GetProcAddress(session.Library(), name);
+    if (procedure == nullptr) throw ScriptError(std::string("the library exports no ") + name);
+    return reinterpret_cast<Function>(procedure);
+}
+
+// The buffer GETKLOVAVERSION gets when the script gives none: ten "x", a zero.
+const std::string kVersionBuffer(10, 'x');
+constexpr std::size_t kVersionBytes = 5;
+
+void Set(Session& session, const Arguments& arguments) {
+    PropertyName property = ParsePropertyName(arguments.At(0, "property"));
+    const Word& value = arguments.At(1, "value");
+    arguments.End(2);
+    WORD result = session.Host().SetProperty(session.Current(), property.name, property.element,
+                                             ParsePropertyValue(value.text, value.quoted));
+    session.Answer("set " + property.name, std::to_string(result));
+}
+
+void Get(Session& session, const Arguments& arguments) {
+    PropertyName property = ParsePropertyName(arguments.At(0, "property"));
+    arguments.End(1);
+    platform::host::PropertyResult read =
+        session.Host().GetProperty(session.Current(), property.name, property.element);
+    session.Answer(property.name,
+                   read.error != 0 ? "error " + std::to_string(read.error) : FormatPropertyValue(read.value));
+}
+
+void Method(Session& session, const char* name, WORD method, const std::optional<std::string>& text = std::nullopt) {
+    session.Answer(name, std::to_string(session.Host().InvokeMethod(session.Current(), method, text)));
+}
+
+void AddItem(Session& session, const Arguments& arguments) {
+    const std::string& text = arguments.Text(0, "text");
+    arguments.End(1);
+    Method(session, "AddItem", METHOD_ADDITEM, text);
+}
+
+// The host hands a method only a text argument; RemoveItem changes nothing
+// whatever its index, so the index is checked and not passed.
+void RemoveItem(Session& session, const Arguments& arguments) {
+    arguments.Int32(0, "index");
+    arguments.End(1);
+    Method(session, "RemoveItem", METHOD_REMOVEITEM);
+}
+
+void Refresh(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    Method(session, "Refresh", METHOD_REFRESH);
+}
+
+void Clear(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    Method(session, "Clear", METHOD_CLEAR);
+}
+
+void CallAddLine(Session& session, const Arguments& arguments) {
+    FarBytes text(arguments.Text(1, "text"));
+    arguments.End(2);
+    INT16 result = Export<AddLineFunction>(session, "ADDLINE")(session.Window(), text.Address());
+    session.Answer("ADDLINE", std::to_string(result));
+}
+
+void CallAdjustColor(Session& session, const Arguments& arguments) {
+    INT16 which = arguments.Int16(1, "which");
+    INT16 red = arguments.Int16(2, "red");
+    INT16 green = arguments.Int16(3, "green");
+    INT16 blue = arguments.Int16(4, "blue");
+    arguments.End(5);
+    INT16 result = Export<AdjustColorFunction>(session, "ADJUSTCOLOR")(session.Window(), which, red, green, blue);
+    session.Answer("ADJUSTCOLOR", std::to_string(result));
+}
+
+void CallSelectRange(Session& session, const Arguments& arguments) {
+    INT16 select = arguments.Int16(1, "select");
+    LONG first = arguments.Int32(2, "first");
+    LONG last = arguments.Int32(3, "last");
+    arguments.End(4);
+    INT16 result = Export<SelectRangeFunction>(session, "SELECTRANGE")(session.Window(), select, first, last);
+    session.Answer("SELECTRANGE", std::to_string(result));
+}
+
+// The function writes five bytes and no terminator, so a buffer shorter than
+// that would be overrun: the script is refused such a buffer.
+void CallGetVersion(Session& session, const Arguments& arguments) {
+    const std::string& start = arguments.Has(1) ? arguments.Text(1, "text") : kVersionBuffer;
+    arguments.End(2);
+    if (start.size() < kVersionBytes)
+        throw ScriptError("the GETKLOVAVERSION buffer needs at least " + std::to_string(kVersionBytes) + " characters");
+    FarBytes buffer(start);
+    INT16 result = Export<GetVersionFunction>(session, "GETKLOVAVERSION")(buffer.Address());
+    session.Answer("GETKLOVAVERSION", std::to_string(result) + " buffer = " + QuoteText(buffer.Bytes().data()));
+}
+
+void Call(Session& session, const Arguments& arguments) {
+    switch (arguments.Choice(0, "function", {"ADDLINE", "ADJUSTCOLOR", "SELECTRANGE", "GETKLOVAVERSION"})) {
+        case 0:
+            return CallAddLine(session, arguments);
+        case 1:
+            return CallAdjustColor(session, arguments);
+        case 2:
+            return CallSelectRange(session, arguments);
+        default:
+            return CallGetVersion(session, arguments);
+    }
+}
+
+// Appends lines through ADDLINE while they are accepted; answers how many were.
+template <typename NextLine>
+long AppendLines(Session& session, long count, NextLine nextLine) {
+    const HWND window = session.Window();
+    const AddLineFunction addLine = Export<AddLineFunction>(session, "ADDLINE");
+    std::string text;
+    long accepted = 0;
+    while (accepted < count && nextLine(text)) {
+        FarBytes far(text);
+        if (addLine(window, far.Address()) != 0) break;
+        ++accepted;
+    }
+    return accepted;
+}
+
+std::string FromTemplate(const std::string& pattern, LONG index) {
+    std::string out;
+    const std::string number = std::to_string(index);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "%d") == 0) {
+            out += number;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+void Fill(Session& session, const Arguments& arguments) {
+    long count = static_cast<long>(arguments.Number(0, "count", 0, INT32_MAX));
+    const std::string pattern = arguments.Has(1) ? arguments.Text(1, "template") : "line %d";
+    arguments.End(2);
+    HCTL control = session.Current();
+    long accepted = AppendLines(session, count, [&](std::string& text) {
+        text = FromTemplate(pattern, DerefControlRecord(control)->ListCount);
+        return true;
+    });
+    session.Answer("fill", std::to_string(accepted));
+}
+
+void Load(Session& session, const Arguments& arguments) {
+    const std::string& path = arguments.Text(0, "file");
+    arguments.End(1);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ScriptError("cannot read " + path);
+    long accepted = AppendLines(session, INT32_MAX, [&](std::string& text) {
+        if (!std::getline(file, text)) return false;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        return true;
+    });
+    session.Answer("load", std::to_string(accepted));
+}
+
+// A quoted LPARAM is handed over as the far address of the text.
+void Send(Session& session, const Arguments& arguments) {
+    UINT message = MessageArgument(arguments, 0);
+    WPARAM wParam = arguments.Word16(1, "wParam");
+    LRESULT result;
+    if (arguments.Has(2) && arguments.At(2, "lParam").quoted) {
+        FarBytes text(arguments.Text(2, "lParam"));
+        arguments.End(3);
+        result = platform::user::SendMessage(session.Window(), message, wParam, text.lParam());
+    } else {
+        LPARAM lParam = arguments.Has(2) ? arguments.Long32(2, "lParam") : 0;
+        arguments.End(3);
+        result = platform::user::SendMessage(session.Window(), message, wParam, lParam);
+    }
+    session.Answer("send " + arguments.Text(0, "message"), std::to_string(result));
+}
+
+void TabStops(Session& session, const Arguments& arguments) {
+    std::vector<INT16> stops;
+    for (std::size_t i = 0; i < arguments.Count(); ++i) stops.push_back(arguments.Int16(i, "tab stop"));
+    const auto* bytes = reinterpret_cast<const char*>(stops.data());
+    FarBytes array(std::vector<char>(bytes, bytes + stops.size() * sizeof(INT16)));
+    LRESULT result = platform::user::SendMessage(session.Window(), LM_SETTABSTOPS, static_cast<WPARAM>(stops.size()),
+                                                 array.lParam());
+    session.Answer("LM_SETTABSTOPS", std::to_string(result));
+}
+
+// A MEASUREITEMSTRUCT: CtlType, CtlID, itemID, itemWidth, itemHeight, itemData.
+constexpr std::size_t kMeasureItemBytes = 14;
+constexpr std::size_t kItemHeightOffset = 8;
+
+void MeasureItem(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    FarBytes item{std::vector<char>(kMeasureItemBytes)};
+    platform::user::SendMessage(session.Window(), HN_MEASUREITEM, 0, item.lParam());
+    const auto* bytes = reinterpret_cast<const BYTE*>(item.Bytes().data());
+    WORD height = static_cast<WORD>(bytes[kItemHeightOffset] | bytes[kItemHeightOffset + 1] << 8);
+    session.Answer("itemHeight", std::to_string(height));
+}
+
+constexpr Command kCommands[] = {
+    {"set", Set},         {"get", Get},     {"additem", AddItem},   {"removeitem", RemoveItem},
+    {"refresh", Refresh}, {"clear", Clear}, {"call", Call},         {"fill", Fill},
+    {"load", Load},       {"send", Send},   {"tabstops", TabStops}, {"measureitem", MeasureItem},
+};
+
+}  // namespace
+
+std::span<const Command> ProgramCommands() {
+    return kCommands;
+}
+
+}  // namespace script

@@ -1,0 +1,48 @@
+#include "script/script_runner.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "script/commands.h"
+
+namespace script {
+namespace {
+
+const Command* FindCommand(const std::string& name) {
+    const std::array groups = {ControlCommands(), ProgramCommands(), UserCommands(), LookingCommands()};
+    for (std::span<const Command> group : groups)
+        for (const Command& command : group)
+            if (name == command.name) return &command;
+    return nullptr;
+}
+
+void RunLine(Session& session, const std::string& line) {
+    std::vector<Word> words = SplitWords(line);
+    if (words.empty()) return;
+    const Command* command = words[0].quoted ? nullptr : FindCommand(words[0].text);
+    if (command == nullptr) throw ScriptError("unknown command " + words[0].text);
+    command->run(session, Arguments(std::span<const Word>(words).subspan(1)));
+}
+
+}  // namespace
+
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const RunOptions& options) {
+    long lineNumber = 0;
+    try {
+        Session session(options.strict, out);
+        std::string line;
+        while (std::getline(in, line)) {
+            ++lineNumber;
+            RunLine(session, line);
+        }
+    } catch (const std::exception& error) {
+        out.flush();
+        err << "error: line " << lineNumber << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace script

@@ -1,0 +1,17 @@
+// Runs a script: one command per line against a fresh reference platform,
+// answers to out, and at the first script error "error: line N: WHAT" to err.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace script {
+
+struct RunOptions {
+    bool strict = true;  // memory really moves (the platform's strict mode)
+};
+
+// The exit status: 0 at the end of the script, 1 after a script error.
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const RunOptions& options);
+
+}  // namespace script

@@ -1,0 +1,65 @@
+// What a script run works on: the reference platform with the Klova library
+// loaded, one form, the controls the script made on it by name, the current
+// control, and where answers go.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/reference_platform.h"
+
+namespace script {
+
+// The form the controls go on, in screen pixels.
+constexpr INT16 FORM_LEFT = 0;
+constexpr INT16 FORM_TOP = 0;
+constexpr INT16 FORM_WIDTH = 640;
+constexpr INT16 FORM_HEIGHT = 480;
+
+class Session {
+public:
+    // Throws ScriptError when the library cannot be loaded.
+    Session(bool strict, std::ostream& out);
+
+    platform::host::ReferenceHost& Host() { return platform_.Host(); }
+    HINSTANCE Library() const { return library_; }
+    HWND Form() const { return form_; }
+
+    // Writes "NAME = VALUE" as one line.
+    void Answer(const std::string& name, const std::string& value);
+    // Writes a line as it is.
+    void Line(const std::string& line);
+
+    void AddControl(const std::string& name, HCTL control);
+    void RemoveControl(HCTL control);
+    bool HasControl(const std::string& name) const;
+    HCTL Control(const std::string& name) const;  // ScriptError for a name no control has
+    std::string NameOf(HCTL control) const;
+    std::vector<std::string> Names() const;
+
+    // The events the control raised that no earlier call answered.
+    std::vector<platform::host::RaisedEvent> NewEvents(HCTL control);
+
+    void MakeCurrent(HCTL control) { current_ = control; }
+    // The current control and its window; ScriptError when there is none.
+    HCTL Current() const;
+    HWND Window();
+
+private:
+    struct NamedControl {
+        std::string name;
+        HCTL control;
+    };
+
+    platform::ReferencePlatform platform_;
+    std::ostream& out_;
+    HINSTANCE library_ = 0;
+    HWND form_ = 0;
+    std::vector<NamedControl> controls_;
+    HCTL current_ = 0;
+    std::map<HCTL, std::size_t> eventsAnswered_;
+};
+
+}  // namespace script

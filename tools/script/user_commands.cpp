@@ -1,0 +1,229 @@
+// What a user does: keys, the left button, the cursor, the passing of time,
+// focus, the scroll bars, and the host's paints and resizes. Messages are
+// sent straight to the control's window, so a press is never turned into a
+// double click and a drag reaches the control wherever the cursor goes.
+#include <string>
+
+#include "host/messages.h"
+#include "platform/user/user.h"
+#include "script/commands.h"
+#include "script/names.h"
+#include "store/control_record.h"
+
+namespace script {
+namespace {
+
+namespace user = platform::user;
+
+constexpr DWORD kTickMilliseconds = 50;
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool button = false;
+};
+
+// The modifier words from position i on, each at most once, of those allowed.
+Modifiers ModifierArguments(const Arguments& arguments, std::size_t i, bool buttonAllowed) {
+    Modifiers held;
+    for (; i < arguments.Count(); ++i) {
+        std::size_t which = buttonAllowed ? arguments.Choice(i, "modifier", {"shift", "ctrl", "button"})
+                                          : arguments.Choice(i, "modifier", {"shift", "ctrl"});
+        bool& flag = which == 0 ? held.shift : which == 1 ? held.ctrl : held.button;
+        if (flag) throw ScriptError("modifier " + arguments.Text(i, "modifier") + " given twice");
+        flag = true;
+    }
+    return held;
+}
+
+bool ButtonHeld() {
+    return user::GetKeyState(VK_LBUTTON) != 0;
+}
+
+// Holds the modifiers down for the life of the object, then lets go of what
+// was not held before.
+class HeldKeys {
+public:
+    explicit HeldKeys(const Modifiers& held) : buttonWasHeld_(ButtonHeld()) {
+        if (held.shift) user::SetKeyState(VK_SHIFT, true);
+        if (held.ctrl) user::SetKeyState(VK_CONTROL, true);
+        if (held.button) user::SetKeyState(VK_LBUTTON, true);
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+    ~HeldKeys() {
+        user::SetKeyState(VK_SHIFT, false);
+        user::SetKeyState(VK_CONTROL, false);
+        user::SetKeyState(VK_LBUTTON, buttonWasHeld_);
+    }
+
+private:
+    bool buttonWasHeld_;
+};
+
+// The key-state word of a mouse message, from the keys held now.
+WPARAM MouseKeys() {
+    return static_cast<WPARAM>((ButtonHeld() ? MK_LBUTTON : 0) | (user::GetKeyState(VK_SHIFT) ? MK_SHIFT : 0) |
+                               (user::GetKeyState(VK_CONTROL) ? MK_CONTROL : 0));
+}
+
+struct ClientPoint {
+    INT16 x;
+    INT16 y;
+};
+
+ClientPoint PointArguments(const Arguments& arguments) {
+    return ClientPoint{arguments.Int16(0, "x"), arguments.Int16(1, "y")};
+}
+
+// The cursor goes to the client point, then the message carries it.
+void SendMouse(Session& session, UINT message, ClientPoint point) {
+    const HWND window = session.Window();
+    POINT screen{point.x, point.y};
+    user::ClientToScreen(window, &screen);
+    user::SetCursorPos(screen.x, screen.y);
+    user::SendMessage(window, message, MouseKeys(),
+                      static_cast<LPARAM>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
+}
+
+void PressAt(Session& session, ClientPoint point, const Modifiers& modifiers, UINT message) {
+    session.Current();
+    user::SetKeyState(VK_LBUTTON, true);
+    HeldKeys held(modifiers);
+    SendMouse(session, message, point);
+}
+
+void ReleaseAt(Session& session, ClientPoint point) {
+    session.Current();
+    user::SetKeyState(VK_LBUTTON, false);
+    SendMouse(session, WM_LBUTTONUP, point);
+}
+
+void Key(Session& session, const Arguments& arguments) {
+    WPARAM key = KeyArgument(arguments, 0);
+    Modifiers modifiers = ModifierArguments(arguments, 1, true);
+    const HWND window = session.Window();
+    HeldKeys held(modifiers);
+    user::SendMessage(window, WM_KEYDOWN, key, 1);  // a repeat count of 1
+}
+
+void Press(Session& session, const Arguments& arguments) {
+    PressAt(session, PointArguments(arguments), ModifierArguments(arguments, 2, false), WM_LBUTTONDOWN);
+}
+
+void Move(Session& session, const Arguments& arguments) {
+    ClientPoint point = PointArguments(arguments);
+    arguments.End(2);
+    SendMouse(session, WM_MOUSEMOVE, point);
+}
+
+void Release(Session& session, const Arguments& arguments) {
+    ClientPoint point = PointArguments(arguments);
+    arguments.End(2);
+    ReleaseAt(session, point);
+}
+
+void Click(Session& session, const Arguments& arguments) {
+    ClientPoint point = PointArguments(arguments);
+    PressAt(session, point, ModifierArguments(arguments, 2, false), WM_LBUTTONDOWN);
+    ReleaseAt(session, point);
+}
+
+// The second click of a double click: the press that arrives as a double
+// click, then the release.
+void DoubleClick(Session& session, const Arguments& arguments) {
+    ClientPoint point = PointArguments(arguments);
+    arguments.End(2);
+    PressAt(session, point, Modifiers{}, WM_LBUTTONDBLCLK);
+    ReleaseAt(session, point);
+}
+
+void Row(Session& session, const Arguments& arguments) {
+    LONG row = arguments.Int32(0, "row");
+    arguments.End(1);
+    const ControlRecord* record = DerefControlRecord(session.Current());
+    const LONG height = record->RowHeight;
+    if (height == 0) throw ScriptError("the control has laid out no rows yet");
+    session.Answer("row " + std::to_string(row), std::to_string(row * height + height / 2));
+}
+
+// above and below keep the cursor's x.
+void Cursor(Session& session, const Arguments& arguments) {
+    if (arguments.Has(0) && !ParseNumber(arguments.Text(0, "x"))) {
+        bool above = arguments.Choice(0, "cursor position", {"above", "below"}) == 0;
+        arguments.End(1);
+        RECT rect;
+        user::GetWindowRect(session.Window(), &rect);
+        POINT cursor;
+        user::GetCursorPos(&cursor);
+        user::SetCursorPos(cursor.x, above ? static_cast<INT16>(rect.top - 1) : rect.bottom);
+        return;
+    }
+    INT16 x = arguments.Int16(0, "x");
+    INT16 y = arguments.Int16(1, "y");
+    arguments.End(2);
+    user::SetCursorPos(x, y);
+}
+
+void Tick(Session&, const Arguments& arguments) {
+    std::int64_t ticks = arguments.Has(0) ? arguments.Number(0, "ticks", 0, INT32_MAX) : 1;
+    arguments.End(1);
+    for (std::int64_t i = 0; i < ticks; ++i) user::AdvanceClock(kTickMilliseconds);
+}
+
+void CancelMode(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    user::SendMessage(session.Window(), WM_CANCELMODE, 0, 0);
+}
+
+void Focus(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    user::SetFocus(session.Window());
+}
+
+void Blur(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    session.Current();
+    user::SetFocus(session.Form());
+}
+
+void SendScroll(Session& session, const Arguments& arguments, UINT message) {
+    WPARAM code = ScrollCodeArgument(arguments, 0);
+    WORD thumb = arguments.Has(1) ? arguments.Word16(1, "thumb") : 0;
+    arguments.End(2);
+    user::SendMessage(session.Window(), message, code, static_cast<LPARAM>(MAKELONG(thumb, 0)));
+}
+
+void VScroll(Session& session, const Arguments& arguments) {
+    SendScroll(session, arguments, WM_VSCROLL);
+}
+void HScroll(Session& session, const Arguments& arguments) {
+    SendScroll(session, arguments, WM_HSCROLL);
+}
+
+void Paint(Session& session, const Arguments& arguments) {
+    arguments.End(0);
+    user::SendMessage(session.Window(), WM_PAINT, 0, 0);
+}
+
+void Resize(Session& session, const Arguments& arguments) {
+    INT16 width = arguments.Int16(0, "width");
+    INT16 height = arguments.Int16(1, "height");
+    arguments.End(2);
+    user::SetWindowPos(session.Window(), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+constexpr Command kCommands[] = {
+    {"key", Key},         {"press", Press},           {"move", Move},   {"release", Release},
+    {"click", Click},     {"dblclick", DoubleClick},  {"row", Row},     {"cursor", Cursor},
+    {"tick", Tick},       {"cancelmode", CancelMode}, {"focus", Focus}, {"blur", Blur},
+    {"vscroll", VScroll}, {"hscroll", HScroll},       {"paint", Paint}, {"resize", Resize},
+};
+
+}  // namespace
+
+std::span<const Command> UserCommands() {
+    return kCommands;
+}
+
+}  // namespace script
