@@ -15,14 +15,15 @@ namespace {
 
 class Violations {
 public:
+    // Parts by value: a packed field cannot be bound to a reference.
     template <typename... Parts>
-    void Add(const Parts&... parts) {
+    void Add(Parts... parts) {
         std::ostringstream text;
         (text << ... << parts);
         found_.push_back(text.str());
     }
     template <typename... Parts>
-    void Expect(bool holds, const Parts&... parts) {
+    void Expect(bool holds, Parts... parts) {
         if (!holds) Add(parts...);
     }
     bool Any() const { return !found_.empty(); }

@@ -1,0 +1,79 @@
+// One fuzzer input's run: a fresh reference platform in strict mode with the
+// library loaded and a form holding up to two controls, the input's actions
+// done on them one after another, and the invariant check of every live
+// control after each action. Whatever breaks stops the program with a
+// message: a check that fails, a protection fault of the platform, or a
+// sanitizer's report.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "action_reader.h"
+#include "platform/reference_platform.h"
+#include "support/faulty_file_system.h"
+
+namespace fuzz {
+
+// What the process holds of the platform's resources, to compare before and after a run.
+struct ResourceCount {
+    std::size_t globalBlocks = 0;
+    std::size_t windows = 0;
+    std::size_t gdiObjects = 0;
+    std::size_t hostStrings = 0;
+    std::size_t fileDescriptors = 0;
+    bool operator==(const ResourceCount&) const = default;
+};
+
+class FuzzSession {
+public:
+    // The list files go to directory, which must be empty.
+    explicit FuzzSession(std::string directory);
+    FuzzSession(const FuzzSession&) = delete;
+    FuzzSession& operator=(const FuzzSession&) = delete;
+
+    void Run(ActionReader& input);
+    // Destroys the controls and the form, then checks that nothing of theirs is left.
+    void Finish();
+
+private:
+    static constexpr std::size_t SLOTS = 2;
+    static constexpr std::int32_t MOST_LINES = 15000;  // keeps a check of every line quick
+
+    void Do(Action action, ActionReader& input);
+    void Create(ActionReader& input);
+    void Destroy(std::size_t slot);
+    void SetProperty(ActionReader& input, bool text);
+    void GetProperty(ActionReader& input);
+    void Method(ActionReader& input);
+    void Export(Action action, ActionReader& input);
+    void Message(ActionReader& input);
+    void Key(ActionReader& input);
+    void Mouse(Action action, ActionReader& input);
+    void Resize(ActionReader& input);
+    void Fill(ActionReader& input);
+    void Focus(ActionReader& input);
+    void FileFault(ActionReader& input);
+
+    std::optional<HCTL> Control(std::uint8_t slotByte) const;
+    HWND WindowArgument(ActionReader& input) const;
+    // A value for the host's property machinery: a number or a text.
+    platform::host::PropertyValue Value(ActionReader& input);
+    void CheckInvariants(Action after);
+    ResourceCount Resources() const;
+
+    std::string directory_;
+    std::unique_ptr<platform::ReferencePlatform> platform_;
+    FaultyFileSystem files_;
+    HWND form_ = 0;
+    std::array<HCTL, SLOTS> controls_{};
+    ResourceCount before_;
+    // The kind of list-file call that fails next, and how many more of them.
+    FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;
+    int faultsLeft_ = 0;
+};
+
+}  // namespace fuzz
