@@ -120,8 +120,11 @@ FuzzSession::FuzzSession(std::string directory)
 }
 
 void FuzzSession::Run(ActionReader& input) {
+    // KLOVA_FUZZ_TRACE set: each action's name on standard error, to follow a crash's input.
+    const bool trace = std::getenv("KLOVA_FUZZ_TRACE") != nullptr;
     while (!input.AtEnd()) {
         const auto action = static_cast<Action>(input.Byte() % ACTION_KINDS);
+        if (trace) std::fprintf(stderr, "%s\n", ACTION_NAMES[static_cast<std::size_t>(action)]);
         Do(action, input);
         CheckInvariants(action);
     }

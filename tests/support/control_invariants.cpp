@@ -33,9 +33,22 @@ private:
     std::vector<std::string> found_;
 };
 
+// Copies of the file and of blocks, kept from one check to the next: a check
+// runs after every action of a fuzzer's input.
+struct ScratchSpace {
+    std::string file;
+    BlockRecord buffer;
+    BlockRecord storedBlock;
+};
+
+ScratchSpace& Scratch() {
+    static ScratchSpace scratch;
+    return scratch;
+}
+
 // The list file's bytes from 0 to the end of what the store appended.
 bool ReadListFile(ListFile& listFile, std::string* bytes) {
-    bytes->assign(static_cast<std::size_t>(listFile.End()), '\0');
+    bytes->resize(static_cast<std::size_t>(listFile.End()));
     std::size_t done = 0;
     while (done < bytes->size()) {
         long got = listFile.Read(static_cast<std::int64_t>(done), bytes->data() + done, bytes->size() - done);
@@ -104,50 +117,61 @@ private:
             violations_.Add("block ", k, " at ", stored, " lies outside the list file of ", file_.size(), " bytes");
             return position;
         }
-        auto copy = std::make_unique<BlockRecord>();
-        std::memcpy(copy.get(), file_.data() + stored, BLOCK_BYTES);
+        BlockRecord& copy = Scratch().storedBlock;
+        std::memcpy(&copy, file_.data() + stored, BLOCK_BYTES);
         const bool current = k == record_.CurrentBlock;
         if (current && buffer_.BlockDirty == 0) {
-            violations_.Expect(SameLines(buffer_, *copy), "block ", k,
+            violations_.Expect(SameLines(buffer_, copy), "block ", k,
                                " differs from its stored copy but is not marked dirty: a change would be lost");
         }
-        const BlockRecord& block = current ? buffer_ : *copy;
+        const BlockRecord& block = current ? buffer_ : copy;
         const LONG fill = k < record_.LastBlock ? LINES_PER_BLOCK : LONG{record_.LastBlockFill};
         const std::int64_t blockEnd =
             k < record_.LastBlock ? record_.BlockPos[k + 1] : static_cast<std::int64_t>(file_.size());
         std::int64_t text = std::int64_t{stored} + BLOCK_BYTES;
-        for (LONG s = 0; s < fill && !violations_.Any(); ++s) {
-            violations_.Expect(block.LineOffset[s] == text, "line ", k * LINES_PER_BLOCK + s, " has LineOffset ",
-                               block.LineOffset[s], ", its text starts at ", text);
+        for (LONG s = 0; s < fill; ++s) {
+            if (block.LineOffset[s] != text) {
+                violations_.Add("line ", k * LINES_PER_BLOCK + s, " has LineOffset ", block.LineOffset[s],
+                                ", its text starts at ", text);
+                return text;
+            }
             const std::int64_t next = s + 1 < fill ? std::int64_t{block.LineOffset[s + 1]} : blockEnd;
-            CheckText(k * LINES_PER_BLOCK + s, text, next);
+            if (!CheckText(k * LINES_PER_BLOCK + s, text, next)) return text;
             text = next;
         }
-        for (LONG s = fill; s < LINES_PER_BLOCK && !violations_.Any(); ++s) {
-            violations_.Expect(block.LineOffset[s] == 0, "slot ", s, " of block ", k, " holds no line but LineOffset ",
-                               block.LineOffset[s]);
+        for (LONG s = fill; s < LINES_PER_BLOCK; ++s) {
+            if (block.LineOffset[s] != 0) {
+                violations_.Add("slot ", s, " of block ", k, " holds no line but LineOffset ", block.LineOffset[s]);
+                return text;
+            }
         }
-        for (LONG s = 0; s < LINES_PER_BLOCK && !violations_.Any(); ++s) {
-            violations_.Expect(block.SelectedFlag[s] <= 1, "line ", k * LINES_PER_BLOCK + s, " has SelectedFlag ",
-                               block.SelectedFlag[s]);
+        for (LONG s = 0; s < LINES_PER_BLOCK; ++s) {
+            if (block.SelectedFlag[s] > 1) {
+                violations_.Add("line ", k * LINES_PER_BLOCK + s, " has SelectedFlag ", block.SelectedFlag[s]);
+                return text;
+            }
         }
         return text;
     }
 
     // The text of a line from start to just before end: its bytes, no zero, then one line feed.
-    void CheckText(LONG line, std::int64_t start, std::int64_t end) {
+    bool CheckText(LONG line, std::int64_t start, std::int64_t end) {
         if (end <= start || end > static_cast<std::int64_t>(file_.size())) {
             violations_.Add("line ", line, " runs from ", start, " to ", end, " in a list file of ", file_.size(),
                             " bytes");
-            return;
+            return false;
         }
         const std::int64_t length = end - start - 1;
-        violations_.Expect(file_[static_cast<std::size_t>(end - 1)] == '\n', "line ", line,
-                           " does not end with a line feed");
-        violations_.Expect(length <= record_.MaxLineLength, "line ", line, " is ", length,
-                           " bytes long, MaxLineLength only ", record_.MaxLineLength);
-        violations_.Expect(std::memchr(file_.data() + start, '\0', static_cast<std::size_t>(length)) == nullptr,
-                           "line ", line, " holds a zero byte");
+        if (file_[static_cast<std::size_t>(end - 1)] != '\n') {
+            violations_.Add("line ", line, " does not end with a line feed");
+        } else if (length > record_.MaxLineLength) {
+            violations_.Add("line ", line, " is ", length, " bytes long, MaxLineLength only ", record_.MaxLineLength);
+        } else if (std::memchr(file_.data() + start, '\0', static_cast<std::size_t>(length)) != nullptr) {
+            violations_.Add("line ", line, " holds a zero byte");
+        } else {
+            return true;
+        }
+        return false;
     }
 
     const ControlRecord& record_;
@@ -159,7 +183,7 @@ private:
 void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& violations) {
     violations.Expect(record.FileHandle >= 0, "FileHandle ", record.FileHandle, " is negative with a store open");
     // Reading writes out what the store has buffered first.
-    std::string file;
+    std::string& file = Scratch().file;
     if (!ReadListFile(listFile, &file)) {
         violations.Add("the list file cannot be read");
         return;
@@ -171,11 +195,11 @@ void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& vio
     }
     violations.Expect(status.st_size >= listFile.End(), "the list file holds ", status.st_size,
                       " bytes, fewer than the ", listFile.End(), " the store appended");
-    auto buffer = std::make_unique<BlockRecord>();
+    BlockRecord& buffer = Scratch().buffer;
     const HGLOBAL handle = record.BlockBuffer;
-    std::memcpy(buffer.get(), GlobalLock(handle), BLOCK_BYTES);
+    std::memcpy(&buffer, GlobalLock(handle), BLOCK_BYTES);
     GlobalUnlock(handle);
-    LayoutCheck(record, *buffer, file, violations).Run();
+    LayoutCheck(record, buffer, file, violations).Run();
 }
 
 }  // namespace
