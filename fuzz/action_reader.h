@@ -24,6 +24,19 @@ public:
         const std::uint16_t low = Word();
         return low | (static_cast<std::uint32_t>(Word()) << 16);
     }
+    std::uint16_t Small() {
+        const std::uint8_t value = Byte();
+        return value < SMALL_LIMIT ? value : Word();
+    }
+    std::int16_t Coordinate() {
+        const std::uint8_t value = Byte();
+        if (value == FULL_COORDINATE) return static_cast<std::int16_t>(Word());
+        return static_cast<std::int16_t>(static_cast<std::int8_t>(value) * COORDINATE_SCALE);
+    }
+    UINT Message() {
+        const std::uint8_t index = Byte();
+        return index < MESSAGES.size() ? MESSAGES[index] : Word();
+    }
     std::string Text() {
         const std::uint8_t length = Byte();
         if (length >= LONG_TEXT) {

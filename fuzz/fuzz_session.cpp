@@ -240,7 +240,7 @@ void FuzzSession::GetProperty(ActionReader& input) {
 
 void FuzzSession::Method(ActionReader& input) {
     const std::optional<HCTL> control = Control(input.Byte());
-    const WORD method = input.Word();
+    const WORD method = input.Small();
     const std::string text = input.Text();
     if (control) platform_->Host().InvokeMethod(*control, method, text);
 }
@@ -256,15 +256,15 @@ void FuzzSession::Export(Action action, ActionReader& input) {
             return;
         }
         case Action::AdjustColor: {
-            const auto which = static_cast<INT16>(input.Word());
-            const auto red = static_cast<INT16>(input.Word());
-            const auto green = static_cast<INT16>(input.Word());
-            const auto blue = static_cast<INT16>(input.Word());
+            const auto which = static_cast<INT16>(input.Small());
+            const auto red = static_cast<INT16>(input.Small());
+            const auto green = static_cast<INT16>(input.Small());
+            const auto blue = static_cast<INT16>(input.Small());
             ADJUSTCOLOR(window, which, red, green, blue);
             return;
         }
         case Action::SelectRange: {
-            const auto select = static_cast<INT16>(input.Word());
+            const auto select = static_cast<INT16>(input.Small());
             const auto first = static_cast<LONG>(input.Long());
             const auto last = static_cast<LONG>(input.Long());
             SELECTRANGE(window, select, first, last);
@@ -281,8 +281,8 @@ void FuzzSession::Export(Action action, ActionReader& input) {
 
 void FuzzSession::Message(ActionReader& input) {
     const std::optional<HCTL> control = Control(input.Byte());
-    const UINT message = input.Word();
-    const WPARAM wParam = input.Word();
+    const UINT message = input.Message();
+    const WPARAM wParam = input.Small();
     LPARAM lParam = static_cast<LPARAM>(input.Long());
     std::array<std::uint8_t, PAYLOAD_BYTES + 1> block{};  // the last byte ends a text
     for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) block[i] = input.Byte();
@@ -321,8 +321,8 @@ void FuzzSession::Key(ActionReader& input) {
 
 void FuzzSession::Mouse(Action action, ActionReader& input) {
     const std::optional<HCTL> control = Control(input.Byte());
-    const auto x = static_cast<INT16>(input.Word());
-    const auto y = static_cast<INT16>(input.Word());
+    const INT16 x = input.Coordinate();
+    const INT16 y = input.Coordinate();
     const std::uint8_t modifiers = input.Byte() & (SHIFT | CTRL);
     if (!control) return;
     const HWND window = platform_->Host().ControlWindow(*control);
@@ -341,8 +341,8 @@ void FuzzSession::Mouse(Action action, ActionReader& input) {
 
 void FuzzSession::Resize(ActionReader& input) {
     const std::optional<HCTL> control = Control(input.Byte());
-    const auto width = static_cast<INT16>(input.Word());
-    const auto height = static_cast<INT16>(input.Word());
+    const INT16 width = input.Coordinate();
+    const INT16 height = input.Coordinate();
     if (!control) return;
     user::SetWindowPos(platform_->Host().ControlWindow(*control), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
@@ -386,8 +386,10 @@ HWND FuzzSession::WindowArgument(ActionReader& input) const {
 }
 
 platform::host::PropertyValue FuzzSession::Value(ActionReader& input) {
-    if (input.Byte() == 0) return static_cast<LONG>(input.Long());
-    return input.Text();
+    const std::uint8_t kind = input.Byte();
+    if (kind == STORED_NUMBER) return static_cast<LONG>(input.Long());
+    if (kind == STORED_TEXT) return input.Text();
+    return LONG{kind - STORED_SMALL};
 }
 
 void FuzzSession::CheckInvariants(Action after) {

@@ -149,7 +149,7 @@ private:
         out_.Kind(Action::Get).Byte(current_).Byte(property).Byte(element);
     }
     void Method(WPARAM method, const std::string& text) {
-        out_.Kind(Action::Method).Byte(current_).Word(method).Text(text);
+        out_.Kind(Action::Method).Byte(current_).Small(method).Text(text);
     }
     void AddItem(const Arguments& arguments) { Method(METHOD_ADDITEM, arguments.Text(0, "text")); }
     void RemoveItem(const Arguments&) { Method(METHOD_REMOVEITEM, ""); }
@@ -163,9 +163,9 @@ private:
             out_.Kind(Action::AddLine).Byte(current_).Byte(0).Text(arguments.Has(1) ? arguments.Text(1, "text") : "");
         } else if (function == "ADJUSTCOLOR") {
             out_.Kind(Action::AdjustColor).Byte(current_);
-            for (std::size_t i = 1; i <= 4; ++i) out_.Word(static_cast<std::uint16_t>(number(i)));
+            for (std::size_t i = 1; i <= 4; ++i) out_.Small(static_cast<std::uint16_t>(number(i)));
         } else if (function == "SELECTRANGE") {
-            out_.Kind(Action::SelectRange).Byte(current_).Word(static_cast<std::uint16_t>(number(1)));
+            out_.Kind(Action::SelectRange).Byte(current_).Small(static_cast<std::uint16_t>(number(1)));
             out_.Long(static_cast<std::uint32_t>(number(2))).Long(static_cast<std::uint32_t>(number(3)));
         } else if (function == "GETKLOVAVERSION") {
             out_.Kind(Action::Version).Byte(current_);
@@ -183,7 +183,7 @@ private:
         while (std::getline(file, line)) out_.Kind(Action::AddLine).Byte(current_).Byte(0).Text(line);
     }
     void Message(UINT message, WPARAM wParam, std::uint32_t lParam, const std::vector<std::uint8_t>& payload = {}) {
-        out_.Kind(Action::Message).Byte(current_).Word(message).Word(wParam).Long(lParam);
+        out_.Kind(Action::Message).Byte(current_).Message(message).Small(wParam).Long(lParam);
         for (std::size_t i = 0; i < fuzz::PAYLOAD_BYTES; ++i) out_.Byte(i < payload.size() ? payload[i] : 0);
     }
     void Send(const Arguments& arguments) {
@@ -213,7 +213,7 @@ private:
         out_.Kind(Action::Key).Byte(current_).Byte(keyByte).Byte(Modifiers(arguments, 1));
     }
     void Mouse(Action action, const Arguments& arguments) {
-        out_.Kind(action).Byte(current_).Word(arguments.Word16(0, "x")).Word(arguments.Word16(1, "y"));
+        out_.Kind(action).Byte(current_).Coordinate(arguments.Int16(0, "x")).Coordinate(arguments.Int16(1, "y"));
         out_.Byte(Modifiers(arguments, 2));
     }
     void Press(const Arguments& arguments) { Mouse(Action::Press, arguments); }
@@ -238,7 +238,10 @@ private:
     void HScroll(const Arguments& arguments) { Scroll(WM_HSCROLL, arguments); }
     void Paint(const Arguments&) { Message(WM_PAINT, 0, 0); }
     void Resize(const Arguments& arguments) {
-        out_.Kind(Action::Resize).Byte(current_).Word(arguments.Word16(0, "width")).Word(arguments.Word16(1, "height"));
+        out_.Kind(Action::Resize)
+            .Byte(current_)
+            .Coordinate(arguments.Int16(0, "width"))
+            .Coordinate(arguments.Int16(1, "height"));
     }
 
     static std::uint8_t Modifiers(const Arguments& arguments, std::size_t from) {
@@ -250,10 +253,13 @@ private:
         return modifiers;
     }
     void Value(const std::string& text) {
-        if (const auto number = script::ParseNumber(text)) {
-            out_.Byte(0).Long(static_cast<std::uint32_t>(*number));
+        const auto number = script::ParseNumber(text);
+        if (number && *number >= 0 && *number < 256 - fuzz::STORED_SMALL) {
+            out_.Byte(static_cast<std::uint8_t>(*number + fuzz::STORED_SMALL));
+        } else if (number) {
+            out_.Byte(fuzz::STORED_NUMBER).Long(static_cast<std::uint32_t>(*number));
         } else {
-            out_.Byte(1).Text(text);
+            out_.Byte(fuzz::STORED_TEXT).Text(text);
         }
     }
     std::uint8_t SlotOf(const std::string& name) const {
