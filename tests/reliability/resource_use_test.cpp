@@ -1,0 +1,113 @@
+// Resource use over many lives of a control: after 10,000 cycles of create,
+// fill, Clear and destroy, no list file is left in the temporary directory,
+// no handle of any kind is left over and the heap holds what it held before.
+#include <malloc.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "host/messages.h"
+#include "platform/gdi/gdi_state.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/window_store.h"
+#include "reliability/reliability_fixture.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace reliability_test {
+namespace {
+
+std::size_t HeapBytesInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+template <typename Table>
+std::size_t Live(const Table& table) {
+    std::size_t count = 0;
+    table.Any([&count](const auto&) {
+        ++count;
+        return false;
+    });
+    return count;
+}
+
+struct Resources {
+    std::size_t globalBlocks = 0;
+    std::size_t windows = 0;
+    std::size_t contexts = 0;
+    std::size_t fonts = 0;
+    std::size_t pens = 0;
+    std::size_t brushes = 0;
+    std::size_t hostStrings = 0;
+    std::size_t fileDescriptors = 0;
+    bool operator==(const Resources&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Resources& r) {
+    return out << "global blocks " << r.globalBlocks << ", windows " << r.windows << ", contexts " << r.contexts
+               << ", fonts " << r.fonts << ", pens " << r.pens << ", brushes " << r.brushes << ", host strings "
+               << r.hostStrings << ", file descriptors " << r.fileDescriptors;
+}
+
+class ResourceUse : public ReliabilityTest {
+protected:
+    Resources Count() const {
+        const platform::gdi::GdiState& gdi = platform::gdi::Gdi();
+        Resources now;
+        now.globalBlocks = platform::kernel::GlobalBlockCount();
+        now.windows = platform::user::AllWindows().size();
+        now.contexts = Live(gdi.contexts);
+        now.fonts = Live(gdi.fonts);
+        now.pens = Live(gdi.pens);
+        now.brushes = Live(gdi.brushes);
+        now.hostStrings = host_.LiveStringCount();
+        now.fileDescriptors = static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{}));
+        return now;
+    }
+
+    // One life: created with stored properties, filled past a block, shown,
+    // cleared, filled again, destroyed.
+    void Cycle() {
+        host_.SetMode(MODE_RUN);
+        const HCTL control =
+            host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162, {{"Tabs", "8, 16"}, {"ListStyle", 1}}).control;
+        ASSERT_NE(control, 0u);
+        Fill(control, 0, 20);
+        ASSERT_EQ(Send(control, WM_SETFOCUS), 0);
+        ASSERT_EQ(host_.InvokeMethod(control, METHOD_CLEAR), 0);
+        Fill(control, 0, 5);
+        ASSERT_EQ(ListOf(control, 4).text, LineText(4));
+        host_.DestroyControl(control);
+        host_.ClearEvents();
+    }
+};
+
+TEST_F(ResourceUse, TenThousandLivesOfAControlLeaveNothingBehind) {
+    // The first few hundred lives take the platform's tables (fonts, handles,
+    // selectors) to the size they keep; the heap holds still from then on.
+    for (int i = 0; i < 300; ++i) Cycle();
+    const Resources before = Count();
+    const std::size_t heapBefore = HeapBytesInUse();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10'000; ++i) {
+        Cycle();
+        if (HasFatalFailure()) return;
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("seconds", std::to_string(seconds));
+
+    EXPECT_EQ(Count(), before);
+    EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
+    EXPECT_EQ(HeapBytesInUse(), heapBefore);
+}
+
+}  // namespace
+}  // namespace reliability_test
