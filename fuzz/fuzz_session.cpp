@@ -178,10 +178,12 @@ void FuzzSession::Do(Action action, ActionReader& input) {
             return;
         case Action::Resize:
             return Resize(input);
-        case Action::Clear:
-            if (std::optional<HCTL> control = Control(input.Byte()))
-                platform_->Host().InvokeMethod(*control, METHOD_CLEAR);
+        case Action::Clear: {
+            const std::uint8_t slot = input.Byte() % SLOTS;
+            if (std::optional<HCTL> control = Control(slot)) platform_->Host().InvokeMethod(*control, METHOD_CLEAR);
+            accepted_[slot].clear();
             return;
+        }
         case Action::Fill:
             return Fill(input);
         case Action::Focus:
@@ -201,6 +203,7 @@ void FuzzSession::Create(ActionReader& input) {
         stored.push_back({name, Value(input)});
     }
     Destroy(slot);
+    accepted_[slot].clear();
     platform::host::ReferenceHost& host = platform_->Host();
     host.SetMode(mode);
     try {
@@ -216,6 +219,7 @@ void FuzzSession::Destroy(std::size_t slot) {
     if (controls_[slot] == 0) return;
     platform_->Host().DestroyControl(controls_[slot]);
     controls_[slot] = 0;
+    accepted_[slot].clear();
 }
 
 void FuzzSession::SetProperty(ActionReader& input, bool text) {
@@ -239,10 +243,14 @@ void FuzzSession::GetProperty(ActionReader& input) {
 }
 
 void FuzzSession::Method(ActionReader& input) {
-    const std::optional<HCTL> control = Control(input.Byte());
+    const std::uint8_t slot = input.Byte() % SLOTS;
     const WORD method = input.Small();
     const std::string text = input.Text();
-    if (control) platform_->Host().InvokeMethod(*control, method, text);
+    const std::optional<HCTL> control = Control(slot);
+    if (!control) return;
+    const LONG answer = platform_->Host().InvokeMethod(*control, method, text);
+    if (method == METHOD_ADDITEM) Accepted(slot, answer, text.c_str());
+    if (method == METHOD_CLEAR) accepted_[slot].clear();
 }
 
 void FuzzSession::Export(Action action, ActionReader& input) {
@@ -252,7 +260,8 @@ void FuzzSession::Export(Action action, ActionReader& input) {
             const bool noText = (input.Byte() & 1) != 0;
             const std::string text = input.Text();
             FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
-            ADDLINE(window, noText ? 0 : address.Address());
+            const INT16 answer = ADDLINE(window, noText ? 0 : address.Address());
+            if (const std::optional<std::size_t> slot = SlotOfWindow(window)) Accepted(*slot, answer, text.c_str());
             return;
         }
         case Action::AdjustColor: {
@@ -280,7 +289,8 @@ void FuzzSession::Export(Action action, ActionReader& input) {
 }
 
 void FuzzSession::Message(ActionReader& input) {
-    const std::optional<HCTL> control = Control(input.Byte());
+    const std::uint8_t slot = input.Byte() % SLOTS;
+    const std::optional<HCTL> control = Control(slot);
     const UINT message = input.Message();
     const WPARAM wParam = input.Small();
     LPARAM lParam = static_cast<LPARAM>(input.Long());
@@ -301,6 +311,9 @@ void FuzzSession::Message(ActionReader& input) {
     }
     const LONG answer = KLOVACTLPROC(*control, host.ControlWindow(*control), message, wParam, lParam);
     if (argument != 0) host.HostDestroyString(argument);
+    if (message == HM_METHOD && wParam == METHOD_ADDITEM)
+        Accepted(slot, answer, reinterpret_cast<const char*>(block.data() + 8));
+    if (message == HM_METHOD && wParam == METHOD_CLEAR) accepted_[slot].clear();
     if (message == HM_GETPROPERTY && wParam == PROPERTY_LIST && answer == 0) {
         // The control made a string for the answer; the host would own it now.
         const HSZ made = block[0] | (block[1] << 8) | (block[2] << 16) | (static_cast<HSZ>(block[3]) << 24);
@@ -348,7 +361,8 @@ void FuzzSession::Resize(ActionReader& input) {
 }
 
 void FuzzSession::Fill(ActionReader& input) {
-    const std::optional<HCTL> control = Control(input.Byte());
+    const std::uint8_t slot = input.Byte() % SLOTS;
+    const std::optional<HCTL> control = Control(slot);
     const std::uint16_t count = input.Word() % 6001;
     const std::string prefix = input.Text();
     if (!control) return;
@@ -356,7 +370,9 @@ void FuzzSession::Fill(ActionReader& input) {
     for (std::uint16_t i = 0; i < count && DerefControlRecord(*control)->ListCount < MOST_LINES; ++i) {
         const std::string text = prefix + std::to_string(i);
         FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
-        if (ADDLINE(window, address.Address()) != 0) return;
+        const INT16 answer = ADDLINE(window, address.Address());
+        Accepted(slot, answer, text.c_str());
+        if (answer != 0) return;
     }
 }
 
@@ -370,6 +386,16 @@ void FuzzSession::FileFault(ActionReader& input) {
     constexpr Call KINDS[] = {Call::Open, Call::Read, Call::Write, Call::Reserve};
     faultyCall_ = KINDS[input.Byte() % 4];
     faultsLeft_ = 1 + input.Byte() % 4;
+}
+
+std::optional<std::size_t> FuzzSession::SlotOfWindow(HWND window) const {
+    for (std::size_t slot = 0; slot < SLOTS; ++slot)
+        if (controls_[slot] != 0 && platform_->Host().ControlWindow(controls_[slot]) == window) return slot;
+    return std::nullopt;
+}
+
+void FuzzSession::Accepted(std::size_t slot, LONG answer, const char* text) {
+    if (answer == 0) accepted_[slot].emplace_back(text);
 }
 
 std::optional<HCTL> FuzzSession::Control(std::uint8_t slotByte) const {
@@ -396,11 +422,17 @@ void FuzzSession::CheckInvariants(Action after) {
     // The check reads the list file; a fault still due waits for the next action.
     const int faultsDue = faultsLeft_;
     faultsLeft_ = 0;
-    for (HCTL control : controls_) {
-        if (control == 0) continue;
-        const std::vector<std::string> violations = ControlInvariantViolations(control);
-        if (!violations.empty())
-            Broken(std::string("after ") + ACTION_NAMES[static_cast<std::size_t>(after)] + ": " + violations.front());
+    const std::string action = std::string("after ") + ACTION_NAMES[static_cast<std::size_t>(after)] + ": ";
+    std::vector<std::string> texts;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+        if (controls_[slot] == 0) continue;
+        const std::vector<std::string> violations = ControlInvariantViolations(controls_[slot], &texts);
+        if (!violations.empty()) Broken(action + violations.front());
+        if (texts.size() != accepted_[slot].size())
+            Broken(action + "the list holds " + std::to_string(texts.size()) + " lines, " +
+                   std::to_string(accepted_[slot].size()) + " were accepted");
+        for (std::size_t line = 0; line < texts.size(); ++line)
+            if (texts[line] != accepted_[slot][line]) Broken(action + "line " + std::to_string(line) + " changed");
     }
     faultsLeft_ = faultsDue;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "action_reader.h"
 #include "platform/reference_platform.h"
@@ -59,6 +60,9 @@ private:
     void FileFault(ActionReader& input);
 
     std::optional<HCTL> Control(std::uint8_t slotByte) const;
+    // The slot of the control whose window this is, if any.
+    std::optional<std::size_t> SlotOfWindow(HWND window) const;
+    void Accepted(std::size_t slot, LONG answer, const char* text);
     HWND WindowArgument(ActionReader& input) const;
     // A value for the host's property machinery: a number or a text.
     platform::host::PropertyValue Value(ActionReader& input);
@@ -70,6 +74,8 @@ private:
     FaultyFileSystem files_;
     HWND form_ = 0;
     std::array<HCTL, SLOTS> controls_{};
+    // The texts each control accepted, in order: what its list must read back.
+    std::array<std::vector<std::string>, SLOTS> accepted_;
     ResourceCount before_;
     // The kind of list-file call that fails next, and how many more of them.
     FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;

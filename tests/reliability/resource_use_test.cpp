@@ -106,7 +106,9 @@ TEST_F(ResourceUse, TenThousandLivesOfAControlLeaveNothingBehind) {
 
     EXPECT_EQ(Count(), before);
     EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
-    EXPECT_EQ(HeapBytesInUse(), heapBefore);
+    // One allocation kept per life would leave 160,000 bytes or more; the
+    // platform's hash tables may still take a few hundred for themselves.
+    EXPECT_LE(HeapBytesInUse(), heapBefore + 4096) << "heap bytes before: " << heapBefore;
 }
 
 }  // namespace

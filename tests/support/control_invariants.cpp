@@ -94,8 +94,9 @@ bool SameLines(const BlockRecord& a, const BlockRecord& b) {
 // just before the next line's text (or block, or the end of the file).
 class LayoutCheck {
 public:
-    LayoutCheck(const ControlRecord& record, const BlockRecord& buffer, const std::string& file, Violations& violations)
-        : record_(record), buffer_(buffer), file_(file), violations_(violations) {}
+    LayoutCheck(const ControlRecord& record, const BlockRecord& buffer, const std::string& file, Violations& violations,
+                std::vector<std::string>* texts)
+        : record_(record), buffer_(buffer), file_(file), violations_(violations), texts_(texts) {}
 
     void Run() {
         std::int64_t position = 0;
@@ -169,6 +170,7 @@ private:
         } else if (std::memchr(file_.data() + start, '\0', static_cast<std::size_t>(length)) != nullptr) {
             violations_.Add("line ", line, " holds a zero byte");
         } else {
+            if (texts_ != nullptr) texts_->emplace_back(file_.data() + start, static_cast<std::size_t>(length));
             return true;
         }
         return false;
@@ -178,9 +180,11 @@ private:
     const BlockRecord& buffer_;
     const std::string& file_;
     Violations& violations_;
+    std::vector<std::string>* texts_;
 };
 
-void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& violations) {
+void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& violations,
+                std::vector<std::string>* texts) {
     violations.Expect(record.FileHandle >= 0, "FileHandle ", record.FileHandle, " is negative with a store open");
     // Reading writes out what the store has buffered first.
     std::string& file = Scratch().file;
@@ -199,13 +203,14 @@ void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& vio
     const HGLOBAL handle = record.BlockBuffer;
     std::memcpy(&buffer, GlobalLock(handle), BLOCK_BYTES);
     GlobalUnlock(handle);
-    LayoutCheck(record, buffer, file, violations).Run();
+    LayoutCheck(record, buffer, file, violations, texts).Run();
 }
 
 }  // namespace
 
-std::vector<std::string> ControlInvariantViolations(HCTL control) {
+std::vector<std::string> ControlInvariantViolations(HCTL control, std::vector<std::string>* texts) {
     Violations violations;
+    if (texts != nullptr) texts->clear();
     const ControlRecord* record = DerefControlRecord(control);
     if (record == nullptr) {
         violations.Add("the control has no record");
@@ -219,7 +224,7 @@ std::vector<std::string> ControlInvariantViolations(HCTL control) {
     if (listFile == nullptr) {
         violations.Expect(copy->ListCount == 0, "a control without a store counts ", copy->ListCount, " lines");
     } else if (!violations.Any()) {
-        CheckStore(*copy, *listFile, violations);
+        CheckStore(*copy, *listFile, violations, texts);
     }
     return violations.Take();
 }

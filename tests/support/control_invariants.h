@@ -11,4 +11,6 @@
 
 #include "host/vbapi.h"
 
-std::vector<std::string> ControlInvariantViolations(HCTL control);
+// With texts given, it also receives the texts of the lines in order, as the
+// list file holds them (as far as the check got).
+std::vector<std::string> ControlInvariantViolations(HCTL control, std::vector<std::string>* texts = nullptr);
