@@ -10,7 +10,8 @@
 // stays current.
 void ClearAllSelected(ControlRecord* record);
 // Stores 1 (value 1) or 0 (any other value) in the flags of first to last,
-// both included, cut to the list; nothing for first > last.
-void SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
+// both included, cut to the list; nothing for first > last. False when the
+// list file refused a block on the way: the range is then set only in part.
+bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
 // Selects the line when it was not selected, else deselects it.
 void ToggleSelected(ControlRecord* record, LONG line);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
@@ -222,6 +223,20 @@ TEST_F(FaultTable, AWriteBackThatFailsKeepsTheDirtyBlockInTheBuffer) {
     ExpectInvariants(control);
     ASSERT_EQ(Set(control, "ListIndex", 10), 0);
     EXPECT_EQ(Get(control, "Selected").number, -1) << "the selection waiting in the buffer was lost";
+    ExpectRecovered(control);
+}
+
+TEST_F(FaultTable, ASelectRangeThatCannotPageInItsBlocksSaysSo) {
+    host_.SetMode(MODE_RUN);
+    const HCTL control = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162, {{"MultiSelect", 2}}).control;
+    Fill(control, 0, 12000);
+    FailAll(Call::Write);  // block 2, dirty, cannot be written back
+    ExpectError(SELECTRANGE(Window(control), -1, 4990, 5010), ERR_WRITE, "Unable to Write List File");
+    Recover();
+    ExpectInvariants(control);
+    EXPECT_EQ(SELECTRANGE(Window(control), -1, 4990, 5010), 0);
+    ASSERT_EQ(Set(control, "ListIndex", 5010), 0);
+    EXPECT_EQ(Get(control, "Selected").number, -1);
     ExpectRecovered(control);
 }
 
