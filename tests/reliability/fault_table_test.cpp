@@ -12,6 +12,7 @@
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
+#include "support/store_fixture.h"
 
 namespace reliability_test {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(FaultTable, AnOpenThatFailsAtClearLeavesAnEmptyControlThatRefusesLinesUnt
     Fill(control, 0, 10);
     FailAll(Call::Open);
     ExpectError(host_.InvokeMethod(control, METHOD_CLEAR), ERR_OPEN, "Unable to Open List File");
-    EXPECT_EQ(Record(control).ListCount, 0);
+    EXPECT_EQ(Field(Record(control).ListCount), 0);
     EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
     ExpectInvariants(control);
     ExpectError(AddLine(control, "refused"), ERR_OPEN, "Unable to Open List File");
@@ -116,7 +117,7 @@ TEST_P(DiskFillsAcrossARollover, EveryAcceptedLineStaysAndEveryRefusalSaysSo) {
         }
     }
     EXPECT_LT(accepted, 5010) << "the full disk refused nothing";
-    EXPECT_EQ(Record(control).ListCount, accepted);
+    EXPECT_EQ(Field(Record(control).ListCount), accepted);
     Recover();
     ExpectRecovered(control);
 }
@@ -218,7 +219,7 @@ TEST_F(FaultTable, AWriteBackThatFailsKeepsTheDirtyBlockInTheBuffer) {
     FailAll(Call::Write);
     ExpectError(Get(control, "List").error, ERR_WRITE, "Unable to Write List File");
     ExpectError(AddLine(control, LineText(12000)), ERR_WRITE, "Unable to Write List File");
-    EXPECT_EQ(Record(control).ListCount, 12000);
+    EXPECT_EQ(Field(Record(control).ListCount), 12000);
     Recover();
     ExpectInvariants(control);
     ASSERT_EQ(Set(control, "ListIndex", 10), 0);

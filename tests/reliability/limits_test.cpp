@@ -11,6 +11,7 @@
 #include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "support/store_fixture.h"
 #include "view/list_options.h"
 
 namespace reliability_test {
@@ -39,8 +40,8 @@ TEST_F(Limits, ALineOf32767BytesIsTakenAndOneOf32768Refused) {
     EXPECT_EQ(AddLine(control, longest + "x"), ERR_LINE_TOO_LONG);
     EXPECT_EQ(host_.ErrorMessage(ERR_LINE_TOO_LONG), "Line Too Long");
     EXPECT_EQ(host_.InvokeMethod(control, METHOD_ADDITEM, longest + "x"), ERR_LINE_TOO_LONG);
-    EXPECT_EQ(Record(control).ListCount, 2);
-    EXPECT_EQ(Record(control).MaxLineLength, 32767);
+    EXPECT_EQ(Field(Record(control).ListCount), 2);
+    EXPECT_EQ(Field(Record(control).MaxLineLength), 32767);
     EXPECT_EQ(ListOf(control, 1).text, longest);
     EXPECT_EQ(host_.InvokeMethod(control, METHOD_REFRESH), 0);
     ExpectInvariants(control);
@@ -79,8 +80,8 @@ TEST_P(TabStopCounts, AreTakenUpTo20) {
     values.fill(5);
     *array = values;
     EXPECT_EQ(Send(control, LM_SETTABSTOPS, GetParam().count, array.lParam()), GetParam().answer);
-    EXPECT_EQ(Record(control).TabCount, GetParam().tabCount);
-    EXPECT_EQ(Record(control).TabStops[19], GetParam().answer == 1 ? 20 : 12);
+    EXPECT_EQ(Field(Record(control).TabCount), GetParam().tabCount);
+    EXPECT_EQ(Field(Record(control).TabStops[19]), GetParam().answer == 1 ? 20 : 12);
     EXPECT_EQ(host_.InvokeMethod(control, METHOD_REFRESH), 0);
     ExpectInvariants(control);
 }
@@ -109,8 +110,8 @@ class TabsTexts : public Limits, public testing::WithParamInterface<TabsText> {}
 TEST_P(TabsTexts, CountOnlyTheFirst79CharactersAndTheFirst20Pieces) {
     const HCTL control = Listed();
     ASSERT_EQ(SetText(control, "Tabs", GetParam().text), 0);
-    EXPECT_EQ(Record(control).TabCount, GetParam().tabCount);
-    EXPECT_EQ(Record(control).TabStops[GetParam().tabCount - 1], GetParam().lastStop);
+    EXPECT_EQ(Field(Record(control).TabCount), GetParam().tabCount);
+    EXPECT_EQ(Field(Record(control).TabStops[GetParam().tabCount - 1]), GetParam().lastStop);
     EXPECT_EQ(Get(control, "Tabs").text, GetParam().text) << "the host keeps the text as given";
     EXPECT_EQ(host_.InvokeMethod(control, METHOD_REFRESH), 0);
     ExpectInvariants(control);
@@ -141,7 +142,7 @@ TEST_P(TopIndexExtremes, AreHeldToTheListOrLeftFreeAndShowNoLine) {
     const LONG value = GetParam().value == INT32_MIN + 1 ? 100 : GetParam().value;
     ASSERT_EQ(Set(control, "TopIndex", value), 0);
     const LONG expected = value < 0 ? 0 : GetParam().free ? value : 100 - rows;
-    EXPECT_EQ(Record(control).TopIndex, expected);
+    EXPECT_EQ(Field(Record(control).TopIndex), expected);
     // Everything that works from TopIndex, from where it was left.
     Send(control, WM_VSCROLL, SB_LINEDOWN);
     Send(control, WM_VSCROLL, SB_PAGEDOWN);
@@ -181,7 +182,7 @@ TEST_P(SelectRangeExtremes, AreRefusedOrSelectNothingOutsideTheList) {
         const LONG anchor = Record(control).AnchorIndex;
         EXPECT_EQ(SELECTRANGE(Window(control), -1, GetParam().first, GetParam().last),
                   mode == 2 ? GetParam().extended : GetParam().none);
-        EXPECT_EQ(Record(control).AnchorIndex, anchor);
+        EXPECT_EQ(Field(Record(control).AnchorIndex), anchor);
         for (LONG line = 0; line < 10; ++line) {
             ASSERT_EQ(Set(control, "ListIndex", line), 0);
             EXPECT_EQ(Get(control, "Selected").number, line == 4 ? -1 : 0) << "line " << line;
@@ -229,8 +230,8 @@ TEST_F(Limits, WindowsThatAreNoControlAreRefusedByEveryExport) {
         EXPECT_EQ(ADJUSTCOLOR(window, 1, 255, 0, 0), ERR_BAD_ARGUMENT) << window;
         EXPECT_EQ(SELECTRANGE(window, -1, 0, 0), ERR_BAD_ARGUMENT) << window;
     }
-    EXPECT_EQ(Record(control).ListCount, 100);
-    EXPECT_EQ(Record(control).LightLineColor, RGB(250, 250, 250));
+    EXPECT_EQ(Field(Record(control).ListCount), 100);
+    EXPECT_EQ(Field(Record(control).LightLineColor), RGB(250, 250, 250));
     ExpectLinesIntact(control, 100);
     ExpectInvariants(control);
 }
@@ -241,7 +242,7 @@ TEST_F(Limits, ADesignModeControlTakesNoLineThroughAnyWay) {
     host_.SetMode(MODE_RUN);
     EXPECT_EQ(host_.InvokeMethod(control, METHOD_ADDITEM, "design"), 30000);
     EXPECT_EQ(SELECTRANGE(Window(control), -1, 0, 0), ERR_BAD_INDEX);
-    EXPECT_EQ(Record(control).ListCount, 0);
+    EXPECT_EQ(Field(Record(control).ListCount), 0);
     ExpectInvariants(control);
 }
 

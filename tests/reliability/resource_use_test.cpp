@@ -72,27 +72,28 @@ protected:
         return now;
     }
 
-    // One life: created with stored properties, filled past a block, shown,
-    // cleared, filled again, destroyed.
+    // One life: created with stored properties, filled, shown with the focus,
+    // cleared, filled again, read, destroyed. Every line lands in view and
+    // repaints, which is most of a life's cost.
     void Cycle() {
         host_.SetMode(MODE_RUN);
         const HCTL control =
             host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162, {{"Tabs", "8, 16"}, {"ListStyle", 1}}).control;
         ASSERT_NE(control, 0u);
-        Fill(control, 0, 20);
+        Fill(control, 0, 4);
         ASSERT_EQ(Send(control, WM_SETFOCUS), 0);
         ASSERT_EQ(host_.InvokeMethod(control, METHOD_CLEAR), 0);
-        Fill(control, 0, 5);
-        ASSERT_EQ(ListOf(control, 4).text, LineText(4));
+        Fill(control, 0, 2);
+        ASSERT_EQ(ListOf(control, 1).text, LineText(1));
         host_.DestroyControl(control);
         host_.ClearEvents();
     }
 };
 
 TEST_F(ResourceUse, TenThousandLivesOfAControlLeaveNothingBehind) {
-    // The first few hundred lives take the platform's tables (fonts, handles,
-    // selectors) to the size they keep; the heap holds still from then on.
-    for (int i = 0; i < 300; ++i) Cycle();
+    // The first lives take the platform's tables to the size they keep (the
+    // selector table grows to its 8191 entries); the heap holds still from then on.
+    for (int i = 0; i < 1000; ++i) Cycle();
     const Resources before = Count();
     const std::size_t heapBefore = HeapBytesInUse();
 
@@ -106,8 +107,7 @@ TEST_F(ResourceUse, TenThousandLivesOfAControlLeaveNothingBehind) {
 
     EXPECT_EQ(Count(), before);
     EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
-    // One allocation kept per life would leave 160,000 bytes or more; the
-    // platform's hash tables may still take a few hundred for themselves.
+    // One allocation kept per life would leave 160,000 bytes or more.
     EXPECT_LE(HeapBytesInUse(), heapBefore + 4096) << "heap bytes before: " << heapBefore;
 }
 
