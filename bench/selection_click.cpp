@@ -29,7 +29,9 @@ void NumberLine(char* text, LONG index) {
     }
 }
 
-LPARAM RowPoint(LONG row) { return static_cast<LPARAM>(MAKELONG(20, static_cast<WORD>(row * ROW_HEIGHT + 8))); }
+LPARAM RowPoint(LONG row) {
+    return static_cast<LPARAM>(MAKELONG(20, static_cast<WORD>(row * ROW_HEIGHT + 8)));
+}
 
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
     FaultyFileSystem files;  // no faults: it counts the calls

@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev fonts-dejavu-core
+  libsdl2-dev xvfb xdotool imagemagick
 )
 packages+=("$@")
 

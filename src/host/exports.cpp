@@ -5,6 +5,7 @@
 #include "host/control_procedure.h"
 #include "host/errors.h"
 #include "host/library.h"
+#include "host/model_tables.h"
 #include "selection/select_range.h"
 #include "store/control_record.h"
 #include "store/lines.h"
@@ -16,7 +17,13 @@ constexpr std::size_t VERSION_BYTES = 5;
 constexpr INT16 LIGHT_LINE = 1;
 constexpr INT16 SHADOW_LINE = 2;
 
+// The record of the window's control when it is one of this class: the host's
+// record of another class's control is not laid out as ours.
 ControlRecord* RecordOfWindow(HWND window, HCTL* control) {
+    char className[sizeof CLASS_NAME + 1];
+    *control = 0;
+    if (GetClassName(window, className, sizeof className) == 0 || std::strcmp(className, CLASS_NAME) != 0)
+        return nullptr;
     *control = HostControlFromWindow(window);
     return *control != 0 ? DerefControlRecord(*control) : nullptr;
 }

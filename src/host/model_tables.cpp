@@ -104,8 +104,8 @@ constexpr DataSegmentImage Build() {
     // reference 0 thus never names an item.
     out.Zeros(16);
 
-    image.layout.defaultName = out.Text("Klova");
-    image.layout.className = out.Text("KlovaBox");
+    image.layout.defaultName = out.Text(DEFAULT_CONTROL_NAME);
+    image.layout.className = out.Text(CLASS_NAME);
 
     WORD propertyInfo[PROPERTY_COUNT] = {};
     for (const OwnProperty& p : kOwnProperties) {

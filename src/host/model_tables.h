@@ -26,6 +26,9 @@ constexpr DWORD PROPERTY_HOST_READS = 0x00002000;       // the host reads the va
 constexpr DWORD PROPERTY_CONTROL_READS = 0x00004000;    // the host asks with HM_GETPROPERTY
 constexpr DWORD PROPERTY_SAVED = 0x00010000;            // stored with the form
 
+constexpr char CLASS_NAME[] = "KlovaBox";
+constexpr char DEFAULT_CONTROL_NAME[] = "Klova";
+
 constexpr WORD INTERFACE_VERSION = 0x0300;
 constexpr DWORD MODEL_FLAGS = 0x00000013;
 constexpr WORD TOOLBOX_BITMAP = 8000;

@@ -26,6 +26,10 @@ HWND ReferenceWindowSystem::GetParent(HWND window) {
     return user::GetParent(window);
 }
 
+INT16 ReferenceWindowSystem::GetClassName(HWND window, LPSTR className, INT16 maxCount) {
+    return user::GetClassName(window, className, maxCount);
+}
+
 void ReferenceWindowSystem::SetScrollRange(HWND window, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) {
     user::SetScrollRange(window, bar, minPos, maxPos, redraw);
 }

@@ -14,6 +14,7 @@ public:
     void GetCursorPos(POINT*) override;
     HWND SetFocus(HWND) override;
     HWND GetParent(HWND) override;
+    INT16 GetClassName(HWND, LPSTR className, INT16 maxCount) override;
 
     void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) override;
     void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos) override;

@@ -14,14 +14,10 @@
 
 namespace {
 
-constexpr LONG NO_LINE = -1;
-
 POINT ClientPoint(LPARAM point) {
     const auto packed = static_cast<DWORD>(point);
     return POINT{static_cast<INT16>(LOWORD(packed)), static_cast<INT16>(HIWORD(packed))};
 }
-
-void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
 
 // None and Extended modes: Shift selects from the anchor, Ctrl adds the line,
 // a plain click selects it alone; the clicked line becomes caret and anchor.
@@ -31,10 +27,10 @@ void ClickRanged(ControlRecord* record, LONG line) {
         ClearAllSelected(record);
         SetRangeSelected(record, std::min(anchor, line), std::max(anchor, line), 1);
     } else if (IsKeyHeld(VK_CONTROL)) {
-        SelectLine(record, line);
+        SetLineSelected(record, line, 1);
     } else {
         ClearAllSelected(record);
-        SelectLine(record, line);
+        SetLineSelected(record, line, 1);
     }
     record->ListIndex = line;
     record->AnchorIndex = line;
@@ -73,8 +69,8 @@ void SweepExtended(ControlRecord* record, LONG line) {
 
 // None mode: the selection follows the pointer, and so does the anchor.
 void DragSingle(ControlRecord* record, LONG line) {
-    SetRangeSelected(record, record->ListIndex, record->ListIndex, 0);
-    SelectLine(record, line);
+    SetLineSelected(record, record->ListIndex, 0);
+    SetLineSelected(record, line, 1);
     record->ListIndex = line;
     record->AnchorIndex = line;
 }
@@ -88,7 +84,7 @@ bool WithinClientHeight(HWND window, WORD y) {
 }  // namespace
 
 void LeftButtonDown(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point) {
-    if ((keys & MK_LBUTTON) == 0 || !HasLineStore(record)) return;
+    if ((keys & MK_LBUTTON) == 0) return;
     SetFocus(window);
     record = DerefControlRecord(control);
     record->HasFocus = 1;

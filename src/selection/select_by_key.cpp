@@ -7,14 +7,11 @@
 
 namespace {
 
-void SelectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 1); }
-void DeselectLine(ControlRecord* record, LONG line) { SetRangeSelected(record, line, line, 0); }
-
 // In None mode the selection follows the caret.
 void MoveSelectedCaret(ControlRecord* record, INT16 key) {
-    DeselectLine(record, record->ListIndex);
+    SetLineSelected(record, record->ListIndex, 0);
     MoveCaret(record, key);
-    SelectLine(record, record->ListIndex);
+    SetLineSelected(record, record->ListIndex, 1);
 }
 
 // With the button held (a drag beyond the window's edge), the two rows at the
@@ -51,10 +48,10 @@ void ShiftSelection(ControlRecord* record, INT16 key) {
             }
             break;
         case VK_UP:
-            if (caret >= anchor) DeselectLine(record, caret + 1);
+            if (caret >= anchor) SetLineSelected(record, caret + 1, 0);
             break;
         case VK_DOWN:
-            if (caret <= anchor) DeselectLine(record, caret - 1);
+            if (caret <= anchor) SetLineSelected(record, caret - 1, 0);
             break;
         default:
             break;
@@ -69,7 +66,7 @@ void MoveExtendedCaret(ControlRecord* record, INT16 key) {
         ClearAllSelected(record);
         record->AnchorIndex = record->ListIndex;
     }
-    SelectLine(record, record->ListIndex);
+    SetLineSelected(record, record->ListIndex, 1);
     if (dragging) TrimDraggedEdge(record, key);
     if (extending) ShiftSelection(record, key);
 }

@@ -13,5 +13,8 @@ void ClearAllSelected(ControlRecord* record);
 // both included, cut to the list; nothing for first > last. False when the
 // list file refused a block on the way: the range is then set only in part.
 bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
+inline void SetLineSelected(ControlRecord* record, LONG line, WORD value) {
+    SetRangeSelected(record, line, line, value);
+}
 // Selects the line when it was not selected, else deselects it.
 void ToggleSelected(ControlRecord* record, LONG line);

@@ -9,4 +9,6 @@ constexpr BYTE MULTISELECT_SIMPLE = 1;
 constexpr BYTE MULTISELECT_EXTENDED = 2;
 
 // Down as the window system reports it now (VK_SHIFT, VK_CONTROL, VK_LBUTTON).
-inline bool IsKeyHeld(INT16 virtualKey) { return GetKeyState(virtualKey) < 0; }
+inline bool IsKeyHeld(INT16 virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}

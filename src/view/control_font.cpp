@@ -1,5 +1,15 @@
 #include "view/control_font.h"
 
+#include "view/last_measures.h"
+
 HGDIOBJ SelectControlFont(HDC dc, HFONT font) {
     return SelectObject(dc, font != 0 ? font : GetStockObject(SYSTEM_FONT));
+}
+
+void MeasureControlFont(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectControlFont(dc, font);
+    GetTextMetrics(dc, &LastMetrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
 }

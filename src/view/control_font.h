@@ -5,3 +5,6 @@
 
 // Answers the object it replaced in the context.
 HGDIOBJ SelectControlFont(HDC dc, HFONT font);
+
+// Measures the text metrics of the control's font into LastMetrics.
+void MeasureControlFont(HWND window, HFONT font);

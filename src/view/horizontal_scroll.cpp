@@ -33,14 +33,6 @@ std::optional<INT16> NewColumnPosition(WORD code, INT16 pos, INT16 maximum, WORD
     }
 }
 
-void MeasureControlFont(HWND window, HFONT font) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectControlFont(dc, font);
-    GetTextMetrics(dc, &LastMetrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-}
-
 // The event's one parameter, "left_twips As Single", passed by address.
 void FireHScroll(HCTL control, INT16 leftPixels) {
     float leftTwips = static_cast<float>(HostXPixelsToTwips(leftPixels));

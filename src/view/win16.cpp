@@ -46,6 +46,10 @@ HWND GetParent(HWND a0) {
     return InstalledWindowSystem().GetParent(a0);
 }
 
+INT16 GetClassName(HWND window, LPSTR className, INT16 maxCount) {
+    return InstalledWindowSystem().GetClassName(window, className, maxCount);
+}
+
 void SetScrollRange(HWND a0, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) {
     InstalledWindowSystem().SetScrollRange(a0, bar, minPos, maxPos, redraw);
 }

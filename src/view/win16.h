@@ -184,6 +184,7 @@ public:
     virtual void GetCursorPos(POINT*) = 0;
     virtual HWND SetFocus(HWND) = 0;
     virtual HWND GetParent(HWND) = 0;
+    virtual INT16 GetClassName(HWND, LPSTR className, INT16 maxCount) = 0;
 
     // Scroll bars
     virtual void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) = 0;
@@ -256,6 +257,7 @@ BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, 
 void GetCursorPos(POINT*);
 HWND SetFocus(HWND);
 HWND GetParent(HWND);
+INT16 GetClassName(HWND, LPSTR className, INT16 maxCount);
 void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw);
 void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos);
 INT16 SetScrollPos(HWND, INT16 bar, INT16 pos, BOOL redraw);

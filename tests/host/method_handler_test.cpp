@@ -30,6 +30,13 @@ TEST_F(Methods, AddItemAppendsAtTheEnd) {
     EXPECT_EQ(+Record(control).ListCount, 2);
 }
 
+TEST_F(Methods, AddItemWithoutATextIsRefused) {
+    HCTL control = CreateRun();
+    FarValue<std::array<DWORD, 2>> arguments({0, 0});
+    EXPECT_EQ(Send(control, HM_METHOD, METHOD_ADDITEM, arguments.lParam()), 30003);
+    EXPECT_EQ(+Record(control).ListCount, 0);
+}
+
 TEST_F(Methods, RemoveItemAndRefreshChangeNoLine) {
     HCTL control = CreateRun();
     AddItem(control, "kept");

@@ -80,10 +80,10 @@ TEST_F(NonClientDrawingTest, HeldArrowIsDrawnPushedIn) {
     EXPECT_EQ(Pixel(90, 175), kBlack);
 }
 
-TEST_F(NonClientDrawingTest, HidingABarLeavesItsPixelsToTheClientArea) {
+TEST_F(NonClientDrawingTest, HidingABarErasesWhereItWas) {
     user::ShowScrollBar(window, SB_VERT, 0);
     EXPECT_EQ(Pixel(98, 190), kShadow) << "the horizontal bar's right arrow now ends at the border";
-    EXPECT_EQ(Pixel(90, 60), kGrey) << "the old track is the client's to paint over";
+    EXPECT_EQ(Pixel(90, 60), kWhite) << "the old track is erased to window white";
     EXPECT_TRUE(user::NeedsPaint(window));
 }
 
@@ -101,6 +101,15 @@ TEST_F(NonClientDrawingTest, ResizedTopLevelWindowKeepsItsPixelsAndRedrawsItsFra
     EXPECT_EQ(Pixel(10, 10), RGB(1, 2, 3));
     EXPECT_EQ(Pixel(149, 119), kBlack);
     EXPECT_EQ(Pixel(132, 60), kBlack) << "the bar's edge at its new place";
+}
+
+TEST_F(NonClientDrawingTest, HidingABarKeepsWhatTheClientHadPainted) {
+    constexpr COLORREF kPainted = RGB(200, 0, 0);
+    user::GetWindowTarget(window).framebuffer->Fill(1, 1, 82, 182, kPainted);
+    user::ShowScrollBar(window, SB_VERT, 0);
+    EXPECT_EQ(Pixel(40, 100), kPainted);
+    EXPECT_EQ(Pixel(81, 100), kPainted);
+    EXPECT_EQ(Pixel(82, 100), kWhite) << "where the bar's edge was";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ const BadScript kBadScripts[] = {
     {"create run\ndestroy\npaint", "error: line 3: no current control"},
     {"create walk", "error: line 1: mode must be run|design, not walk"},
     {"create run A\ncreate run A", "error: line 2: a control named A exists"},
+    {"create run A\ncreate run ctlname=\"A\"", "error: line 2: a control named A exists"},
     {"create run 10 10 200", "error: line 1: missing height"},
     {"create run A 1 2 3 4 5", "error: line 1: expected PROP=VALUE, not 5"},
     {"create run\nuse B", "error: line 2: no control B"},
@@ -69,7 +70,9 @@ const BadScript kBadScripts[] = {
     {"create run\ntabstops 8 x", "error: line 2: tab stop must be a number, not x"},
 };
 
-void PrintTo(const BadScript& bad, std::ostream* out) { *out << testing::PrintToString(std::string(bad.script)); }
+void PrintTo(const BadScript& bad, std::ostream* out) {
+    *out << testing::PrintToString(std::string(bad.script));
+}
 
 class BadScriptTest : public testing::TestWithParam<BadScript> {};
 

@@ -51,6 +51,14 @@ TEST_P(ScriptFile, PrintsWhatItsExpectedFileHolds) {
     EXPECT_EQ(transcript, Contents(expected));
 }
 
+TEST(ScriptExample, TheTourInTheDocsRunsClean) {
+    script_test::ScriptDirectory directory;
+    script_test::ScriptRun run =
+        directory.Run(Contents(fs::path(KLOVA_SOURCE_DIR) / "docs" / "examples" / "tour.klova"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFile, testing::ValuesIn(ScriptNames()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 

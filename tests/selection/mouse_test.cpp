@@ -10,11 +10,16 @@ namespace {
 
 class MouseActions : public SelectionTest, public testing::WithParamInterface<Scenario> {};
 
-TEST_P(MouseActions, ClickAndDragByMode) { RunScenario(GetParam()); }
+TEST_P(MouseActions, ClickAndDragByMode) {
+    RunScenario(GetParam());
+}
 
 // Rows count from TopIndex: with TopIndex 5, row 2 shows line 7. State: caret, anchor, TopIndex, selected lines.
 const Scenario MOUSE_SCENARIOS[] = {
-    {"ExtendedShiftClickMakesTheClickedLineTheAnchor", EXTENDED, 40, {0, 0, 0, {}},
+    {"ExtendedShiftClickMakesTheClickedLineTheAnchor",
+     EXTENDED,
+     40,
+     {0, 0, 0, {}},
      {{Press(2), {2, 2, 0, {{2, 2}}}},
       {Release(), {2, 2, 0, {{2, 2}}}},
       {Press(8, {VK_SHIFT}), {8, 8, 0, {{2, 8}}}},
@@ -24,7 +29,10 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Press(7, {VK_SHIFT, VK_CONTROL}), {7, 7, 0, {{5, 7}}}},
       {Release(), {7, 7, 0, {{5, 7}}}},
       {Press(9), {9, 9, 0, {{9, 9}}}}}},
-    {"ExtendedCtrlClickAddsTheLine", EXTENDED, 40, {0, 0, 0, {}},
+    {"ExtendedCtrlClickAddsTheLine",
+     EXTENDED,
+     40,
+     {0, 0, 0, {}},
      {{Press(1), {1, 1, 0, {{1, 1}}}},
       {Release(), {1, 1, 0, {{1, 1}}}},
       {Press(4, {VK_CONTROL}), {4, 4, 0, {{1, 1}, {4, 4}}}},
@@ -32,11 +40,17 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Press(7, {VK_CONTROL}), {7, 7, 0, {{1, 1}, {4, 4}, {7, 7}}}},
       {Release(), {7, 7, 0, {{1, 1}, {4, 4}, {7, 7}}}},
       {Press(4, {VK_CONTROL}), {4, 4, 0, {{1, 1}, {4, 4}, {7, 7}}}}}},
-    {"ExtendedClickOnAScrolledView", EXTENDED, 40, {0, 0, 25, {{0, 3}}},
+    {"ExtendedClickOnAScrolledView",
+     EXTENDED,
+     40,
+     {0, 0, 25, {{0, 3}}},
      {{Press(3), {28, 28, 25, {{28, 28}}}},
       {Release(), {28, 28, 25, {{28, 28}}}},
       {Press(0, {VK_SHIFT}), {25, 25, 25, {{25, 28}}}}}},
-    {"ExtendedDragSweepsBetweenAnchorAndPointer", EXTENDED, 40, {0, 0, 5, {}},
+    {"ExtendedDragSweepsBetweenAnchorAndPointer",
+     EXTENDED,
+     40,
+     {0, 0, 5, {}},
      {{Press(5), {10, 10, 5, {{10, 10}}}},
       {Move(9), {14, 10, 5, {{10, 14}}}},
       {Move(7), {12, 10, 5, {{10, 12}}}},
@@ -47,14 +61,20 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Release(), {10, 10, 5, {{10, 10}}}},
       {Move(8), {10, 10, 5, {{10, 10}}}}}},
     // Lines swept on one side of the anchor stay when the pointer jumps to the other.
-    {"ExtendedDragAcrossTheAnchorInOneMove", EXTENDED, 40, {0, 0, 3, {}},
+    {"ExtendedDragAcrossTheAnchorInOneMove",
+     EXTENDED,
+     40,
+     {0, 0, 3, {}},
      {{Press(5), {8, 8, 3, {{8, 8}}}},
       {Move(1), {4, 8, 3, {{4, 8}}}},
       {Move(8), {11, 8, 3, {{4, 11}}}},
       {Move(0), {3, 8, 3, {{3, 11}}}},
       {Move(6), {9, 8, 3, {{3, 11}}}}}},
     // The client area's top pixel row and bottom edge do not count, nor a move within the caret's row.
-    {"MovesThatChangeNothing", EXTENDED, 40, {0, 0, 0, {}},
+    {"MovesThatChangeNothing",
+     EXTENDED,
+     40,
+     {0, 0, 0, {}},
      {{Press(3), {3, 3, 0, {{3, 3}}}},
       {MoveAt(0), {3, 3, 0, {{3, 3}}}},
       {MoveAt(3 * ROW_HEIGHT + 1), {3, 3, 0, {{3, 3}}}},
@@ -62,14 +82,20 @@ const Scenario MOUSE_SCENARIOS[] = {
       {MoveAt(158), {6, 3, 0, {{3, 6}}}},
       {MoveAt(157), {9, 3, 0, {{3, 9}}}},
       {MoveAt(1), {0, 3, 0, {{0, 9}}}}}},
-    {"BelowTheLastLine", EXTENDED, 5, {1, 1, 0, {{1, 1}}},
+    {"BelowTheLastLine",
+     EXTENDED,
+     5,
+     {1, 1, 0, {{1, 1}}},
      {{Press(7), {1, 1, 0, {{1, 1}}}},
       {TickBelow(5), {1, 1, 0, {{1, 1}}}},
       {Press(2), {2, 2, 0, {{2, 2}}}},
       {Move(7), {2, 2, 0, {{2, 2}}}},
       {Move(4), {4, 2, 0, {{2, 4}}}}}},
     // In None mode the anchor follows clicks and drags but not keys.
-    {"NoneClicksAndDrags", NONE, 40, {0, 0, 0, {{0, 0}}},
+    {"NoneClicksAndDrags",
+     NONE,
+     40,
+     {0, 0, 0, {{0, 0}}},
      {{Press(3), {3, 3, 0, {{3, 3}}}},
       {Move(6), {6, 6, 0, {{6, 6}}}},
       {Move(2), {2, 2, 0, {{2, 2}}}},
@@ -82,7 +108,10 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Press(1, {VK_SHIFT}), {1, 1, 0, {{1, 8}}}},
       {Release(), {1, 1, 0, {{1, 8}}}},
       {Move(4), {1, 1, 0, {{1, 8}}}}}},
-    {"SimpleClicksToggleAndDragsChangeNothing", SIMPLE, 40, {0, 7, 0, {}},
+    {"SimpleClicksToggleAndDragsChangeNothing",
+     SIMPLE,
+     40,
+     {0, 7, 0, {}},
      {{Press(3), {3, 7, 0, {{3, 3}}}},
       {Release(), {3, 7, 0, {{3, 3}}}},
       {Press(3), {3, 7, 0, {}}},
@@ -91,19 +120,28 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Move(8), {5, 7, 0, {{5, 5}}}},
       {Release(), {5, 7, 0, {{5, 5}}}},
       {Press(6, {VK_CONTROL}), {6, 7, 0, {{5, 6}}}}}},
-    {"SimpleClicksAcrossABlockBoundary", SIMPLE, 5010, {0, 0, 4995, {}},
+    {"SimpleClicksAcrossABlockBoundary",
+     SIMPLE,
+     5010,
+     {0, 0, 4995, {}},
      {{Press(4), {4999, 0, 4995, {{4999, 4999}}}},
       {Release(), {4999, 0, 4995, {{4999, 4999}}}},
       {Press(5), {5000, 0, 4995, {{4999, 5000}}}},
       {Release(), {5000, 0, 4995, {{4999, 5000}}}},
       {Press(4), {4999, 0, 4995, {{5000, 5000}}}}}},
-    {"ExtendedShiftClickAcrossABlockBoundary", EXTENDED, 5020, {0, 0, 4995, {}},
+    {"ExtendedShiftClickAcrossABlockBoundary",
+     EXTENDED,
+     5020,
+     {0, 0, 4995, {}},
      {{Press(2), {4997, 4997, 4995, {{4997, 4997}}}},
       {Release(), {4997, 4997, 4995, {{4997, 4997}}}},
       {Press(8, {VK_SHIFT}), {5003, 5003, 4995, {{4997, 5003}}}},
       {Move(1), {4996, 5003, 4995, {{4996, 5003}}}},
       {Move(6), {5001, 5003, 4995, {{5001, 5003}}}}}},
-    {"ExtendedDragPastLine65535", EXTENDED, 70010, {0, 0, 69995, {}},
+    {"ExtendedDragPastLine65535",
+     EXTENDED,
+     70010,
+     {0, 0, 69995, {}},
      {{Press(3), {69998, 69998, 69995, {{69998, 69998}}}},
       {Move(8), {70003, 69998, 69995, {{69998, 70003}}}},
       {Move(5), {70000, 69998, 69995, {{69998, 70000}}}},
@@ -117,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, MouseActions, testing::ValuesIn(MOUSE_SCENARIOS)
 
 class Mouse : public SelectionTest {};
 
-LPARAM At(INT16 y) { return static_cast<LPARAM>(MAKELONG(20, static_cast<WORD>(y))); }
+LPARAM At(INT16 y) {
+    return static_cast<LPARAM>(MAKELONG(20, static_cast<WORD>(y)));
+}
 
 TEST_F(Mouse, APressBelowTheLastLineOnlyTakesTheFocus) {
     const HCTL control = MakeList(EXTENDED, 3);
@@ -180,13 +220,14 @@ TEST_F(Mouse, EveryButtonMessageGoesOnToDefaultProcessingUnchanged) {
     }
 }
 
-TEST_F(Mouse, AControlWithoutAStoreOnlyPassesTheMouseOn) {
+TEST_F(Mouse, AControlWithoutAStoreOnlyTakesTheFocus) {
     const HCTL control = Create(MODE_DESIGN);
     Record(control).RowHeight = ROW_HEIGHT;
     for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER, WM_LBUTTONUP, WM_CANCELMODE}) {
         EXPECT_EQ(Send(control, message, MK_LBUTTON, At(40)), DefaultProcSpy::DEFAULT_ANSWER) << message;
     }
-    EXPECT_EQ(+Record(control).HasFocus, 0);
+    EXPECT_EQ(+Record(control).HasFocus, 1) << "a press takes the focus before it looks for a line";
+    EXPECT_EQ(platform::user::GetFocus(), Window(control));
     EXPECT_EQ(+Record(control).TimerId, 0);
     EXPECT_EQ(+Record(control).ListIndex, 0);
 }
@@ -197,8 +238,8 @@ TEST_F(HitTest, RowsCountFromTopIndexAndEndAtTheLastLine) {
     const HCTL control = MakeList(EXTENDED, 30);
     Record(control).TopIndex = 25;
     const HWND window = Window(control);
-    const std::pair<INT16, LONG> cases[] = {{0, 25}, {15, 25}, {16, 26}, {4 * ROW_HEIGHT + 15, 29},
-                                            {5 * ROW_HEIGHT, -1}, {9 * ROW_HEIGHT, -1}};
+    const std::pair<INT16, LONG> cases[] = {
+        {0, 25}, {15, 25}, {16, 26}, {4 * ROW_HEIGHT + 15, 29}, {5 * ROW_HEIGHT, -1}, {9 * ROW_HEIGHT, -1}};
     for (auto [y, line] : cases) EXPECT_EQ(HitTestLine(window, &Record(control), POINT{3, y}), line) << y;
 }
 

@@ -1,6 +1,7 @@
+#include "selection/selected_flags.h"
+
 #include <gtest/gtest.h>
 
-#include "selection/selected_flags.h"
 #include "selection/selection_fixture.h"
 #include "store/line_store.h"
 

@@ -22,20 +22,32 @@ std::string HeldLabel(const std::vector<INT16>& held) {
 
 std::string KeyName(INT16 key) {
     switch (key) {
-        case VK_SPACE: return "Space";
-        case VK_PRIOR: return "PageUp";
-        case VK_NEXT: return "PageDown";
-        case VK_END: return "End";
-        case VK_HOME: return "Home";
-        case VK_LEFT: return "Left";
-        case VK_UP: return "Up";
-        case VK_RIGHT: return "Right";
-        case VK_DOWN: return "Down";
-        default: return "key " + std::to_string(key);
+        case VK_SPACE:
+            return "Space";
+        case VK_PRIOR:
+            return "PageUp";
+        case VK_NEXT:
+            return "PageDown";
+        case VK_END:
+            return "End";
+        case VK_HOME:
+            return "Home";
+        case VK_LEFT:
+            return "Left";
+        case VK_UP:
+            return "Up";
+        case VK_RIGHT:
+            return "Right";
+        case VK_DOWN:
+            return "Down";
+        default:
+            return "key " + std::to_string(key);
     }
 }
 
-INT16 RowMiddle(LONG row) { return static_cast<INT16>(row * ROW_HEIGHT + ROW_HEIGHT / 2); }
+INT16 RowMiddle(LONG row) {
+    return static_cast<INT16>(row * ROW_HEIGHT + ROW_HEIGHT / 2);
+}
 
 void Hold(const std::vector<INT16>& keys, bool down) {
     for (INT16 key : keys) platform::user::SetKeyState(key, down);
@@ -47,7 +59,9 @@ WPARAM MouseKeys(const std::vector<INT16>& held) {
     return keys;
 }
 
-LPARAM ClientPoint(INT16 y) { return static_cast<LPARAM>(MAKELONG(POINTER_X, static_cast<WORD>(y))); }
+LPARAM ClientPoint(INT16 y) {
+    return static_cast<LPARAM>(MAKELONG(POINTER_X, static_cast<WORD>(y)));
+}
 
 }  // namespace
 
@@ -57,29 +71,45 @@ std::ostream& operator<<(std::ostream& out, const State& state) {
     return out << " }";
 }
 
-void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
 
 Action Key(INT16 key, std::vector<INT16> held) {
     std::string label = HeldLabel(held) + KeyName(key);
     return {Action::Kind::Key, key, std::move(held), std::move(label)};
 }
-Action ShiftKey(INT16 key) { return Key(key, {VK_SHIFT}); }
-Action CtrlKey(INT16 key) { return Key(key, {VK_CONTROL}); }
+Action ShiftKey(INT16 key) {
+    return Key(key, {VK_SHIFT});
+}
+Action CtrlKey(INT16 key) {
+    return Key(key, {VK_CONTROL});
+}
 Action Press(LONG row, std::vector<INT16> held) {
     std::string label = HeldLabel(held) + "press row " + std::to_string(row);
     return {Action::Kind::Press, RowMiddle(row), std::move(held), std::move(label)};
 }
-Action PressAt(INT16 y) { return {Action::Kind::Press, y, {}, "press y " + std::to_string(y)}; }
-Action Move(LONG row) { return {Action::Kind::Move, RowMiddle(row), {}, "move to row " + std::to_string(row)}; }
-Action MoveAt(INT16 y) { return {Action::Kind::Move, y, {}, "move to y " + std::to_string(y)}; }
-Action Release() { return {Action::Kind::Release, 0, {}, "release"}; }
+Action PressAt(INT16 y) {
+    return {Action::Kind::Press, y, {}, "press y " + std::to_string(y)};
+}
+Action Move(LONG row) {
+    return {Action::Kind::Move, RowMiddle(row), {}, "move to row " + std::to_string(row)};
+}
+Action MoveAt(INT16 y) {
+    return {Action::Kind::Move, y, {}, "move to y " + std::to_string(y)};
+}
+Action Release() {
+    return {Action::Kind::Release, 0, {}, "release"};
+}
 Action TickBelow(INT16 pixels) {
-    return {Action::Kind::Tick, static_cast<INT16>(CONTROL_BOTTOM + pixels), {},
+    return {Action::Kind::Tick,
+            static_cast<INT16>(CONTROL_BOTTOM + pixels),
+            {},
             "tick " + std::to_string(pixels) + " below"};
 }
 Action TickAbove(INT16 pixels) {
-    return {Action::Kind::Tick, static_cast<INT16>(CONTROL_TOP - pixels), {},
-            "tick " + std::to_string(pixels) + " above"};
+    return {
+        Action::Kind::Tick, static_cast<INT16>(CONTROL_TOP - pixels), {}, "tick " + std::to_string(pixels) + " above"};
 }
 
 HCTL SelectionTest::MakeList(BYTE mode, LONG lines) {
@@ -170,8 +200,8 @@ Ranges SelectionTest::Selected(HCTL control) {
 
 bool SelectionTest::RowShownSelected(HCTL control, LONG row) {
     const platform::user::DrawingTarget target = platform::user::GetDrawingTarget(Window(control));
-    const COLORREF pixel = target.framebuffer->At(target.clientOrigin.x + ROW_PROBE_X,
-                                                  target.clientOrigin.y + RowMiddle(row));
+    const COLORREF pixel =
+        target.framebuffer->At(target.clientOrigin.x + ROW_PROBE_X, target.clientOrigin.y + RowMiddle(row));
     return pixel == platform::user::GetSysColor(COLOR_HIGHLIGHT);
 }
 

@@ -70,9 +70,9 @@ constexpr BYTE NONE = 0;
 constexpr BYTE SIMPLE = 1;
 constexpr BYTE EXTENDED = 2;
 
-constexpr INT16 ROW_HEIGHT = 16;     // the system font's
-constexpr INT16 VISIBLE_ROWS = 10;   // of the fixture's control
-constexpr INT16 CONTROL_LEFT = 10;   // the control's window on the screen
+constexpr INT16 ROW_HEIGHT = 16;    // the system font's
+constexpr INT16 VISIBLE_ROWS = 10;  // of the fixture's control
+constexpr INT16 CONTROL_LEFT = 10;  // the control's window on the screen
 constexpr INT16 CONTROL_TOP = 10;
 constexpr INT16 CONTROL_BOTTOM = CONTROL_TOP + VISIBLE_ROWS * ROW_HEIGHT;
 

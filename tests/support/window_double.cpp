@@ -1,5 +1,9 @@
 #include "support/window_double.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "platform/kernel/kernel.h"
 
 namespace kernel = platform::kernel;
@@ -96,4 +100,14 @@ INT16 WindowDouble::GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPST
 }
 INT16 WindowDouble::lstrlen(LPCSTR text) {
     return kernel::lstrlen(text);
+}
+
+// Every window of these tests is one of the control's.
+INT16 WindowDouble::GetClassName(HWND, LPSTR className, INT16 maxCount) {
+    const std::string_view name = "KlovaBox";
+    if (maxCount <= 0) return 0;
+    const std::size_t length = std::min<std::size_t>(name.size(), static_cast<std::size_t>(maxCount - 1));
+    std::memcpy(className, name.data(), length);
+    className[length] = '\0';
+    return static_cast<INT16>(length);
 }

@@ -56,6 +56,7 @@ public:
     void GetCursorPos(POINT* point) override { *point = POINT{}; }
     HWND SetFocus(HWND) override { return 0; }
     HWND GetParent(HWND) override { return 0; }
+    INT16 GetClassName(HWND window, LPSTR className, INT16 maxCount) override;
     void SetScrollRange(HWND window, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) override;
     void GetScrollRange(HWND, INT16, INT16* minPos, INT16* maxPos) override { *minPos = *maxPos = 0; }
     INT16 SetScrollPos(HWND, INT16, INT16, BOOL) override { return 0; }

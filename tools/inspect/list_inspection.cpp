@@ -78,6 +78,10 @@ std::optional<std::string> LineText(HCTL control, LONG line) {
     return TextAt(record->FileHandle, offset);
 }
 
+std::vector<LONG> BlockLineOffsets(const ControlRecord* record, LONG block) {
+    return BlockEntries<LONG>(record, block, offsetof(BlockRecord, LineOffset));
+}
+
 std::string FormatRanges(const std::vector<LineRange>& ranges) {
     if (ranges.empty()) return "none";
     std::string out;

@@ -9,6 +9,8 @@
 
 #include "host/vbapi.h"
 
+struct ControlRecord;
+
 namespace inspect {
 
 struct LineRange {
@@ -21,6 +23,11 @@ std::vector<LineRange> SelectedRanges(HCTL control);
 // The line's text as the list file holds it, up to its line feed; nothing
 // for a control without lines or a line the list does not have.
 std::optional<std::string> LineText(HCTL control, LONG line);
+// Where the texts of the block's lines start in the list file (0 for a slot
+// without a line); all 0 when the stored block cannot be read. The record
+// must name a store, and buffered writes must have reached the file
+// (SelectedRanges sees to that).
+std::vector<LONG> BlockLineOffsets(const ControlRecord* record, LONG block);
 // "10-12 15", or "none".
 std::string FormatRanges(const std::vector<LineRange>& ranges);
 

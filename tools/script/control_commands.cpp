@@ -1,5 +1,9 @@
 // create, use, destroy and mode: the controls on the form and the host mode.
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "script/commands.h"
@@ -17,8 +21,12 @@ WORD ModeArgument(const Arguments& arguments, std::size_t i) {
     return arguments.Choice(i, "mode", {"run", "design"}) == 0 ? MODE_RUN : MODE_DESIGN;
 }
 
+bool IsNumberWord(const Word& word) {
+    return !word.quoted && ParseNumber(word.text);
+}
+
 bool IsNameWord(const Word& word) {
-    return !word.quoted && !ParseNumber(word.text) && !IsStoredPropertyWord(word);
+    return !word.quoted && !IsNumberWord(word) && !IsStoredPropertyWord(word);
 }
 
 // The model's default name numbered with the lowest number no control of the
@@ -30,17 +38,31 @@ std::string DefaultName(const Session& session, const std::string& base) {
     }
 }
 
+bool IsCtlName(const std::string& name) {
+    constexpr std::string_view kCtlName = "ctlname";
+    return std::equal(name.begin(), name.end(), kCtlName.begin(), kCtlName.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// A stored CtlName names the control instead (a number as its decimal text,
+// as the host converts it).
+std::string StoredName(const std::vector<platform::host::StoredProperty>& stored, std::string name) {
+    for (const platform::host::StoredProperty& property : stored) {
+        if (!IsCtlName(property.name)) continue;
+        const auto* text = std::get_if<std::string>(&property.value);
+        name = text != nullptr ? *text : std::to_string(std::get<LONG>(property.value));
+    }
+    return name;
+}
+
 void Create(Session& session, const Arguments& arguments) {
     const WORD mode = ModeArgument(arguments, 0);
     std::size_t i = 1;
     const std::string& base = session.Host().Models().at(0).defaultName;
-    std::string name = DefaultName(session, base);
-    if (arguments.Has(i) && IsNameWord(arguments.At(i, "name"))) {
-        name = arguments.Text(i++, "name");
-        if (session.HasControl(name)) throw ScriptError("a control named " + name + " exists");
-    }
+    std::string name = arguments.Has(i) && IsNameWord(arguments.At(i, "name")) ? arguments.Text(i++, "name")
+                                                                               : DefaultName(session, base);
     INT16 left = kDefaultLeft, top = kDefaultTop, width = kDefaultWidth, height = kDefaultHeight;
-    if (arguments.Has(i) && !arguments.At(i, "left").quoted && ParseNumber(arguments.Text(i, "left"))) {
+    if (arguments.Has(i) && IsNumberWord(arguments.At(i, "left"))) {
         left = arguments.Int16(i, "left");
         top = arguments.Int16(i + 1, "top");
         width = arguments.Int16(i + 2, "width");
@@ -49,13 +71,13 @@ void Create(Session& session, const Arguments& arguments) {
     }
     std::vector<platform::host::StoredProperty> stored;
     for (; arguments.Has(i); ++i) stored.push_back(ParseStoredProperty(arguments.At(i, "property")));
+    name = StoredName(stored, name);
+    if (session.HasControl(name)) throw ScriptError("a control named " + name + " exists");
 
     session.Host().SetMode(mode);
     platform::host::ControlCreation made =
         session.Host().CreateControl(session.Form(), 0, name, left, top, width, height, stored);
     if (made.control != 0) {
-        // A stored CtlName names the control.
-        name = session.Host().ControlName(made.control);
         session.AddControl(name, made.control);
         session.MakeCurrent(made.control);
     }

@@ -26,6 +26,7 @@ using SelectRangeFunction = INT16 (*)(HWND, INT16, LONG, LONG);
 static_assert(std::is_same_v<decltype(&ADDLINE), AddLineFunction>);
 static_assert(std::is_same_v<decltype(&ADJUSTCOLOR), AdjustColorFunction>);
 static_assert(std::is_same_v<decltype(&GETKLOVAVERSION), GetVersionFunction>);
+static_assert(std::is_same_v<decltype(&SELECTRANGE), SelectRangeFunction>);
 
 // The function the library exports under the name, as a Basic program
 // declares it.

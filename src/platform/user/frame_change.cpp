@@ -40,6 +40,24 @@ void InvalidateResizedClient(HWND handle, const Window& window, const RECT& befo
     if (!IsEmpty(below)) InvalidateRect(handle, &below, 1);
 }
 
+// Client area that a frame change uncovers (where a hidden scroll bar was, say)
+// is erased to window white, as erasing the background would; the rest keeps
+// its pixels until the window paints.
+void EraseUncoveredClient(HWND handle, const RECT& before, const RECT& after) {
+    const DrawingTarget target = GetDrawingTarget(handle);
+    if (target.framebuffer == nullptr) return;
+    const int oldWidth = Width(before), oldHeight = Height(before);
+    const RECT strips[] = {MakeRect(oldWidth, 0, Width(after), Height(after)),
+                           MakeRect(0, oldHeight, Width(after), Height(after))};
+    for (const RECT& strip : strips) {
+        const int left = std::max<int>(target.clientOrigin.x + strip.left, target.clip.left);
+        const int top = std::max<int>(target.clientOrigin.y + strip.top, target.clip.top);
+        const int right = std::min<int>(target.clientOrigin.x + strip.right, target.clip.right);
+        const int bottom = std::min<int>(target.clientOrigin.y + strip.bottom, target.clip.bottom);
+        if (left < right && top < bottom) target.framebuffer->Fill(left, top, right, bottom, GetSysColor(COLOR_WINDOW));
+    }
+}
+
 }  // namespace
 
 FrameSnapshot TakeFrameSnapshot(const Window& window) {
@@ -62,6 +80,8 @@ void ApplyFrameChange(HWND handle, const FrameSnapshot& before, bool wholeClient
         InvalidateRect(handle, nullptr, 1);
     else
         InvalidateResizedClient(handle, window, before.client, after.client);
+
+    if (!moved && clientResized) EraseUncoveredClient(handle, before.client, after.client);
 
     const std::vector<HWND> tree = WindowTree(handle);
     for (const HWND inside : tree) {

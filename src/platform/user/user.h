@@ -51,6 +51,9 @@ BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, 
 void GetCursorPos(POINT*);
 HWND SetFocus(HWND);
 HWND GetParent(HWND);
+// Copies the window's class name, cut to maxCount - 1 bytes and terminated;
+// answers its length, 0 for no window.
+INT16 GetClassName(HWND, LPSTR className, INT16 maxCount);
 // Ranges and positions are kept as given: no clamping of the position to the
 // range, and a bar is shown or hidden only by ShowScrollBar.
 void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw);

@@ -1,5 +1,6 @@
 // Creating and destroying windows.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/user/focus.h"
 #include "platform/user/non_client.h"
@@ -35,6 +36,7 @@ HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, I
     Window window;
     window.parent = parent;
     window.style = style;
+    window.className = windowClass->name;
     window.classStyle = windowClass->style;
     window.procedure = windowClass->procedure;
     window.x = x;
@@ -92,6 +94,15 @@ BOOL IsWindow(HWND handle) {
 HWND GetParent(HWND handle) {
     const Window* window = LookUpWindow(handle);
     return window != nullptr ? window->parent : 0;
+}
+
+INT16 GetClassName(HWND handle, LPSTR className, INT16 maxCount) {
+    const Window* window = LookUpWindow(handle);
+    if (window == nullptr || maxCount <= 0) return 0;
+    const std::size_t length = std::min<std::size_t>(window->className.size(), static_cast<std::size_t>(maxCount - 1));
+    std::memcpy(className, window->className.data(), length);
+    className[length] = '\0';
+    return static_cast<INT16>(length);
 }
 
 DWORD GetWindowStyle(HWND handle) {

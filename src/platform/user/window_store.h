@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/framebuffer.h"
@@ -13,6 +14,7 @@ struct Window {
     HWND handle = 0;
     HWND parent = 0;
     DWORD style = 0;
+    std::string className;
     WORD classStyle = 0;
     WNDPROC procedure = nullptr;
     // The outer rectangle: x and y in the parent's client coordinates (screen

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the project and runs the main job, klova-demo: a control filled
+# with 5,000,000 lines and used as a person would, with a screenshot of each
+# step in out/. Arguments go to klova-demo (--lines N, --out DIR, FILE).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build >/dev/null
+cmake --build build -j "$(nproc)" --target klova-demo
+build/klova-demo "$@"

@@ -1,0 +1,56 @@
+// The demo's form: the reference platform with the Klova library loaded, a
+// form on it, and what a user and a Basic program do to its controls, all
+// through messages and the host.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/reference_host.h"
+#include "platform/reference_platform.h"
+
+namespace demo {
+
+using platform::host::StoredProperty;
+
+// What a step leaves behind, for the table.
+struct Snapshot {
+    LONG listCount = 0;
+    LONG topIndex = 0;
+    LONG listIndex = 0;
+    std::string selected;
+    long long fileBytes = 0;
+};
+
+class DemoForm {
+public:
+    DemoForm(INT16 width, INT16 height);
+
+    HCTL Create(WORD mode, const std::string& name, RECT where, const std::vector<StoredProperty>& stored);
+    void AddLine(HCTL control, const std::string& text);
+    void SetProperty(HCTL control, const std::string& name, LONG value);
+
+    // A key pressed with Ctrl and Shift held as asked.
+    void Key(HCTL control, INT16 virtualKey, bool ctrl = false, bool shift = false);
+    // A click in the middle of a visible row.
+    void ClickRow(HCTL control, int row, bool shift = false);
+    void HScroll(HCTL control, WORD code);
+    void Paint(HCTL control);
+
+    bool Screenshot(const std::string& path);
+    Snapshot Look(HCTL control);
+
+private:
+    using AddLineExport = INT16 (*)(HWND, SEGPTR);
+
+    platform::ReferencePlatform platform_;
+    platform::host::ReferenceHost& host_;
+    HINSTANCE library_ = 0;
+    AddLineExport addLine_ = nullptr;
+    HWND form_ = 0;
+    std::vector<char> lineBuffer_;
+    SEGPTR lineAddress_ = 0;
+};
+
+}  // namespace demo

@@ -1,0 +1,58 @@
+// klova-view: a line picker in a desktop window. A Klova control on a form
+// of the reference platform shows the lines of files or of standard input;
+// Enter writes the selected lines to standard output.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "line_reader.h"
+#include "store/lines.h"
+#include "view_options.h"
+#include "viewer_loop.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr std::size_t kOutputBuffer = 1 << 20;
+
+int BadUsage(const std::string& message) {
+    std::fprintf(stderr, "klova-view: %s\n%s", message.c_str(), view::USAGE);
+    return kBadUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const view::ParsedCommandLine command = view::ParseCommandLine(argc, argv);
+    if (command.help) {
+        std::fputs(view::USAGE, stdout);
+        return 0;
+    }
+    if (!command.options) return BadUsage(command.error);
+    const view::ViewOptions& options = *command.options;
+    if (options.files.empty() && ::isatty(STDIN_FILENO))
+        return BadUsage("no FILE given, and standard input is a terminal");
+
+    std::string error;
+    std::optional<view::LineReader> reader = view::LineReader::Open(options.files, MAX_LINE_BYTES, error);
+    if (!reader) {
+        std::fprintf(stderr, "klova-view: %s\n", error.c_str());
+        return kBadUsage;
+    }
+
+    // A reader of the output that goes away is told by a failed write.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
+    try {
+        return view::RunViewer(options, *reader, stdout);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "klova-view: the options cannot be used: %s\n", e.what());
+        return kBadUsage;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "klova-view: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,105 @@
+#include "screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace view {
+namespace {
+
+constexpr int kBarMargin = 8;
+constexpr int kBarHeight = 12;
+constexpr int kBusyBlockWidth = 60;   // what slides along the bar while the end is unknown
+constexpr Uint32 kBusyPeriod = 1500;  // milliseconds for one sweep
+
+// Gives up while the window is being made: SDL_Quit takes down what was made of it.
+[[noreturn]] void GiveUp(const std::string& why) {
+    SDL_Quit();
+    throw std::runtime_error(why);
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    GiveUp(what + ": " + SDL_GetError());
+}
+
+// SDL falls back to drivers that show nothing when there is no display; a
+// window no one can see would wait for input forever.
+bool ShowsNothing(const char* driver) {
+    return std::getenv("SDL_VIDEODRIVER") == nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+Screen::Screen(const std::string& title, int width, int height) : title_(title) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()))
+        GiveUp("no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not set)");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) Fail("cannot open a window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) Fail("cannot draw in the window");
+    SDL_StopTextInput();
+}
+
+Screen::~Screen() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Screen::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress) {
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
+    const bool sameSize = textureWidth_ == pixels.width && textureHeight_ == pixels.height;
+    if (!progress && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
+    exposed_ = false;
+    shown_ = pixels.pixels;
+    if (texture_ == nullptr || !sameSize) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        // COLORREF is 0x00BBGGRR, which is SDL's XBGR8888.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, pixels.width,
+                                     pixels.height);
+        if (texture_ == nullptr) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        textureWidth_ = pixels.width;
+        textureHeight_ = pixels.height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(COLORREF)));
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect whole{0, 0, pixels.width, pixels.height};
+    SDL_RenderCopy(renderer_, texture_, &whole, &whole);
+    if (progress) DrawProgress(*progress, pixels.width, pixels.height);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void Screen::DrawProgress(const LoadProgress& progress, int width, int height) {
+    const SDL_Rect frame{kBarMargin, height - kBarMargin - kBarHeight, width - 2 * kBarMargin, kBarHeight};
+    if (frame.w <= 2 || frame.y < 0) return;
+    SDL_SetRenderDrawColor(renderer_, 224, 224, 224, 255);
+    SDL_RenderFillRect(renderer_, &frame);
+    SDL_SetRenderDrawColor(renderer_, 64, 64, 64, 255);
+    SDL_RenderDrawRect(renderer_, &frame);
+    const int inner = frame.w - 2;
+    SDL_Rect done{frame.x + 1, frame.y + 1, 0, frame.h - 2};
+    if (progress.fraction) {
+        done.w = static_cast<int>(inner * std::min(1.0, std::max(0.0, *progress.fraction)));
+    } else {
+        const int block = std::min(kBusyBlockWidth, inner);
+        done.x += static_cast<int>((SDL_GetTicks() % kBusyPeriod) * static_cast<Uint32>(inner - block) / kBusyPeriod);
+        done.w = block;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 96, 192, 255);
+    SDL_RenderFillRect(renderer_, &done);
+}
+
+}  // namespace view

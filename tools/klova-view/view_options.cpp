@@ -1,0 +1,135 @@
+#include "view_options.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace view {
+
+const char* const USAGE =
+    "usage: klova-view [options] [FILE...]\n"
+    "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
+    "  Enter writes the selected lines to standard output and exits; Escape exits without output (status 1).\n"
+    "options:\n"
+    "  --multiselect none|simple|extended   selection mode (default extended)\n"
+    "  --style standard|3d                  row style (default standard)\n"
+    "  --hscroll                            a horizontal scroll bar\n"
+    "  --tabs \"8, 16, 24\"                   tab stops in columns, increasing, at most 20\n"
+    "  --font FILE                          a TrueType font file (or DejaVu face name)\n"
+    "  --size N                             font size in points, 1 to 192 (default 10 with --font)\n"
+    "  --free-top-index                     let the first visible line go past the last full page\n"
+    "  --help                               this text\n";
+
+namespace {
+
+constexpr long kMaxFontPoints = 192;  // 256 pixels at 96 dots per inch
+constexpr std::size_t kMaxTabStops = 20;
+constexpr std::size_t kMaxTabsText = 79;  // the control reads no further
+constexpr long kMaxTabStop = 32767;
+
+std::optional<long> WholeNumber(const std::string& text, long minimum, long maximum) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || value < minimum || value > maximum) return std::nullopt;
+    return value;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Stops as the control reads them: numbers separated by commas; here also
+// positive and increasing, as drawing needs them.
+bool ValidTabs(const std::string& text) {
+    if (text.size() > kMaxTabsText) return false;
+    long previous = 0;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::optional<long> stop = WholeNumber(Trimmed(text.substr(start, comma - start)), 1, kMaxTabStop);
+        if (!stop || *stop <= previous || ++count > kMaxTabStops) return false;
+        previous = *stop;
+        start = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ViewOptions options;
+    ParsedCommandLine result;
+    auto fail = [&result](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    using ValueOption = std::function<bool(const std::string&)>;
+    const std::map<std::string, ValueOption> valueOptions = {
+        {"--multiselect",
+         [&](const std::string& v) {
+             static const std::map<std::string, MultiSelectMode> modes = {{"none", MultiSelectMode::None},
+                                                                          {"simple", MultiSelectMode::Simple},
+                                                                          {"extended", MultiSelectMode::Extended}};
+             auto found = modes.find(v);
+             if (found == modes.end()) return false;
+             options.multiSelect = found->second;
+             return true;
+         }},
+        {"--style",
+         [&](const std::string& v) {
+             if (v != "standard" && v != "3d") return false;
+             options.style = v == "3d" ? ListStyle::ThreeD : ListStyle::Standard;
+             return true;
+         }},
+        {"--tabs",
+         [&](const std::string& v) {
+             if (!ValidTabs(v)) return false;
+             options.tabs = v;
+             return true;
+         }},
+        {"--font",
+         [&](const std::string& v) {
+             if (v.empty()) return false;
+             options.font = v;
+             return true;
+         }},
+        {"--size",
+         [&](const std::string& v) {
+             options.fontPoints = WholeNumber(v, 1, kMaxFontPoints);
+             return options.fontPoints.has_value();
+         }},
+    };
+
+    bool onlyFiles = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (onlyFiles || arg == "-" || arg.empty() || arg[0] != '-') {
+            options.files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            result.help = true;
+            return result;
+        } else if (arg == "--hscroll") {
+            options.hscroll = true;
+        } else if (arg == "--free-top-index") {
+            options.freeTopIndex = true;
+        } else if (auto option = valueOptions.find(arg); option != valueOptions.end()) {
+            if (i + 1 >= argc) return fail(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (!option->second(value)) return fail("bad value for " + arg + ": \"" + value + "\"");
+        } else {
+            return fail("unknown option " + arg);
+        }
+    }
+    result.options = std::move(options);
+    return result;
+}
+
+}  // namespace view

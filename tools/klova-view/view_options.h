@@ -1,0 +1,37 @@
+// The command line of klova-view: what the control is made with and where
+// the lines come from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace view {
+
+enum class MultiSelectMode { None = 0, Simple = 1, Extended = 2 };
+enum class ListStyle { Standard = 0, ThreeD = 1 };
+
+struct ViewOptions {
+    MultiSelectMode multiSelect = MultiSelectMode::Extended;
+    ListStyle style = ListStyle::Standard;
+    bool hscroll = false;
+    std::string tabs;                 // the Tabs text as given, "" for none
+    std::optional<std::string> font;  // a font file (or face name)
+    std::optional<long> fontPoints;
+    bool freeTopIndex = false;
+    std::vector<std::string> files;  // none: standard input
+};
+
+// Either the options or what is wrong with the command line; help asked
+// for neither.
+struct ParsedCommandLine {
+    std::optional<ViewOptions> options;
+    std::string error;
+    bool help = false;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+extern const char* const USAGE;
+
+}  // namespace view

@@ -1,0 +1,75 @@
+// The platform side of the viewer: a reference platform with the Klova
+// library loaded, one form at screen 0,0 holding one run-mode control that
+// fills it, and the input a front end feeds in.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/framebuffer.h"
+#include "platform/reference_platform.h"
+#include "view_options.h"
+
+namespace view {
+
+struct ListStatus {
+    LONG listCount = 0;
+    LONG listIndex = 0;
+    LONG topIndex = 0;
+    long selected = 0;  // lines
+};
+
+class ViewerForm {
+public:
+    // Throws std::invalid_argument when the options cannot be applied (a font
+    // that cannot be had) and std::runtime_error when the control cannot be made.
+    ViewerForm(const ViewOptions& options, INT16 width, INT16 height);
+    ViewerForm(const ViewerForm&) = delete;
+    ViewerForm& operator=(const ViewerForm&) = delete;
+    ~ViewerForm();
+
+    // The control's answer to ADDLINE: 0, or the code of its refusal.
+    INT16 AddLine(std::string_view text);
+    // The text the control gave for a refusal code.
+    std::string RefusalText(INT16 code) const;
+
+    // Input at points of the window, which are screen points: the form sits
+    // at 0,0.
+    void PressButton(INT16 x, INT16 y);
+    void MovePointer(INT16 x, INT16 y);
+    void ReleaseButton(INT16 x, INT16 y);
+    void SetKeyHeld(INT16 virtualKey, bool down);
+    // WM_KEYDOWN to the window that has the focus.
+    void PressKey(INT16 virtualKey);
+    // What a turn of the mouse wheel does: line scrolls of the vertical bar.
+    void ScrollLines(int lines);
+
+    // Lets the platform's clock catch up with real time, firing the timers
+    // that fell due.
+    void AdvanceClockTo(DWORD milliseconds);
+    void Resize(INT16 width, INT16 height);
+    void Paint();
+    // The host records every event raised, for whoever drives it; the viewer
+    // reads none, and a long session must not pile them up.
+    void ForgetEvents();
+
+    const platform::gdi::Framebuffer& Pixels() const;
+    ListStatus Status();
+    bool WriteSelected(std::FILE* out);
+
+private:
+    platform::ReferencePlatform platform_{false};
+    platform::host::ReferenceHost& host_ = platform_.Host();
+    HWND form_ = 0;
+    HCTL control_ = 0;
+    HWND controlWindow_ = 0;
+    INT16 (*addLine_)(HWND, SEGPTR) = nullptr;
+    std::vector<char> lineBuffer_;
+    SEGPTR lineAddress_ = 0;
+    DWORD clockSeen_ = 0;
+    bool clockStarted_ = false;
+};
+
+}  // namespace view
