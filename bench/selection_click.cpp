@@ -9,6 +9,7 @@
 #include "host/control_procedure.h"
 #include "host/library.h"
 #include "platform/reference_platform.h"
+#include "shared_form.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 #include "support/faulty_file_system.h"
@@ -34,7 +35,8 @@ LPARAM RowPoint(LONG row) {
 }
 
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
-    FaultyFileSystem files;  // no faults: it counts the calls
+    bench::ReleaseSharedForm();  // one platform at a time
+    FaultyFileSystem files;      // no faults: it counts the calls
     platform::ReferencePlatform platform(false);
     platform::host::ReferenceHost& host = platform.Host();
     if (platform.LoadControlLibrary(KlovaModule()) == 0) {

@@ -2,6 +2,8 @@
 // order), row by row from the top left.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,9 +28,12 @@ struct Framebuffer {
     }
     // Fills [left, right) x [top, bottom), cut to the framebuffer.
     void Fill(int left, int top, int right, int bottom, COLORREF c) {
-        for (int y = top < 0 ? 0 : top; y < bottom && y < height; ++y)
-            for (int x = left < 0 ? 0 : left; x < right && x < width; ++x)
-                pixels[static_cast<std::size_t>(y) * width + x] = c;
+        left = std::max(left, 0);
+        right = std::min(right, width);
+        if (left >= right) return;
+        // Row by row in one stretch each: paints fill hundreds of thousands of pixels.
+        for (int y = std::max(top, 0); y < bottom && y < height; ++y)
+            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + left, right - left, c);
     }
 };
 

@@ -25,10 +25,6 @@ void Surface::Fill(const PixelRect& area, COLORREF colour) {
     if (!cut.Empty()) framebuffer_->Fill(cut.left, cut.top, cut.right, cut.bottom, colour);
 }
 
-void Surface::Plot(int x, int y, COLORREF colour) {
-    if (clip_.Contains(x + originX_, y + originY_)) framebuffer_->Set(x + originX_, y + originY_, colour);
-}
-
 void Surface::Invert(int x, int y) {
     if (clip_.Contains(x + originX_, y + originY_))
         framebuffer_->Set(x + originX_, y + originY_, framebuffer_->At(x + originX_, y + originY_) ^ 0x00FFFFFF);

@@ -26,7 +26,10 @@ public:
     // Client coordinates from here on; whatever falls outside the clip is
     // left alone.
     void Fill(const PixelRect& area, COLORREF colour);
-    void Plot(int x, int y, COLORREF colour);
+    // Inline: text output plots every pixel of every glyph through it.
+    void Plot(int x, int y, COLORREF colour) {
+        if (clip_.Contains(x + originX_, y + originY_)) framebuffer_->Set(x + originX_, y + originY_, colour);
+    }
     void Invert(int x, int y);
     COLORREF Pixel(int x, int y) const;  // CLR_INVALID outside the clip
     PixelRect ClientClip() const;

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+#include <optional>
+#include <vector>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/selectors.h"
@@ -26,7 +27,10 @@ struct Block {
 };
 
 struct GlobalHeap {
-    std::unordered_map<HGLOBAL, Block> blocks;
+    // By selector index, so that finding a block is one step: a control
+    // locks and unlocks its buffer for every line it touches.
+    std::vector<std::optional<Block>> blocks;
+    DWORD liveBlocks = 0;
     bool strict = true;
 };
 
@@ -39,15 +43,25 @@ GlobalHeap& Heap() {
 // selector passed as a handle, or a handle as a selector, is refused.
 HGLOBAL HandleOf(WORD selector) { return static_cast<HGLOBAL>(selector & ~1u); }
 WORD SelectorOf(HGLOBAL handle) { return static_cast<WORD>(handle | 1u); }
+std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
+
+// The live block of the handle, or nullptr.
+Block* FindBlock(HGLOBAL handle) {
+    std::vector<std::optional<Block>>& blocks = Heap().blocks;
+    const std::size_t index = IndexOf(handle);
+    // A block's handle reads (index << 3) | 6; anything else names no block.
+    if ((handle & 7) != 6 || index >= blocks.size() || !blocks[index].has_value()) return nullptr;
+    return &*blocks[index];
+}
 
 Block& BlockOrFault(HGLOBAL handle, const char* call) {
-    auto found = Heap().blocks.find(handle);
-    if (found == Heap().blocks.end()) {
+    Block* found = FindBlock(handle);
+    if (found == nullptr) {
         char what[80];
         std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
         ProtectionFault(what);
     }
-    return found->second;
+    return *found;
 }
 
 void Discard(BYTE* bytes, DWORD size) {
@@ -82,7 +96,10 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    Heap().blocks[handle] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0};
+    std::vector<std::optional<Block>>& blocks = Heap().blocks;
+    if (IndexOf(handle) >= blocks.size()) blocks.resize(IndexOf(handle) + 1);
+    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0};
+    ++Heap().liveBlocks;
     return handle;
 }
 
@@ -101,22 +118,23 @@ BOOL GlobalUnlock(HGLOBAL handle) {
 }
 
 HGLOBAL GlobalFree(HGLOBAL handle) {
-    auto found = Heap().blocks.find(handle);
-    if (found == Heap().blocks.end()) return handle;
-    Discard(found->second.bytes, found->second.size);
+    Block* found = FindBlock(handle);
+    if (found == nullptr) return handle;
+    Discard(found->bytes, found->size);
     ReleaseSelector(SelectorOf(handle));
-    Heap().blocks.erase(found);
+    Heap().blocks[IndexOf(handle)].reset();
+    --Heap().liveBlocks;
     return 0;
 }
 
 WORD GlobalLockCount(HGLOBAL handle) { return BlockOrFault(handle, "GlobalLockCount").lockCount; }
 
 DWORD GlobalSize(HGLOBAL handle) {
-    auto found = Heap().blocks.find(handle);
-    return found == Heap().blocks.end() ? 0 : found->second.size;
+    const Block* found = FindBlock(handle);
+    return found == nullptr ? 0 : found->size;
 }
 
-bool IsGlobalHandle(HGLOBAL handle) { return Heap().blocks.count(handle) != 0; }
+bool IsGlobalHandle(HGLOBAL handle) { return FindBlock(handle) != nullptr; }
 
 SEGPTR GlobalSegPtr(HGLOBAL handle) {
     BlockOrFault(handle, "GlobalSegPtr");
@@ -128,10 +146,11 @@ void GlobalMove(HGLOBAL handle) {
     if (block.lockCount == 0 && block.movable) MoveBytes(handle, block);
 }
 
-DWORD GlobalBlockCount() { return static_cast<DWORD>(Heap().blocks.size()); }
+DWORD GlobalBlockCount() { return Heap().liveBlocks; }
 
 void Reset(bool strict) {
-    for (auto& [handle, block] : Heap().blocks) std::free(block.bytes);
+    for (const std::optional<Block>& block : Heap().blocks)
+        if (block.has_value()) std::free(block->bytes);
     Heap() = GlobalHeap{};
     Heap().strict = strict;
     ResetSelectors();

@@ -1,0 +1,460 @@
+#!/usr/bin/python3
+"""Klova next to the list controls people would pick instead, on one machine.
+
+Installs what it needs (as root; otherwise names what is missing), builds
+Klova's benchmarks and the peer programs of bench/peers/, runs every program
+in a process of its own on the same generated lines, several times, and prints
+one table of medians with their ranges, the machine's limits for the same work
+and the ratios against Klova's targets. Unless told --no-docs, it also writes
+the figures into docs/performance.md and plots them in docs/performance.png.
+
+    bench/compare.py [--runs 3] [--lines 1000000,5000000] [--no-docs]
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+from datetime import datetime, timezone
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build-bench"
+PEERS = ROOT / "bench" / "peers"
+
+# The peers' Debian packages, and what runs and plots them; the build's own
+# packages come from scripts/install-deps.sh, which installs these with them.
+PEER_PACKAGES = ["qtbase5-dev", "libgtk-3-dev", "xvfb", "xauth", "gnuplot-nox"]
+
+# Each peer program: its source, the pkg-config modules it builds with, and
+# the variants it runs (argument, name in the table).
+PEER_PROGRAMS = [
+    ("qt_lists", ["Qt5Widgets"], [
+        ("widget-additem", "QListWidget, addItem"),
+        ("widget-additems", "QListWidget, addItems"),
+        ("widget-additems-uniform", "QListWidget, addItems, uniform sizes"),
+        ("view-model-uniform", "QListView + QStringListModel, uniform sizes"),
+    ]),
+    ("gtk_tree_view", ["gtk+-3.0"], [(None, "GtkTreeView + GtkListStore, fixed height")]),
+    ("string_vector", [], [(None, "std::vector<std::string>")]),
+]
+
+KLOVA = "Klova"
+CLICK_LINES = 5_000_000  # the plain click is measured on a list of this length only
+PROCESS_TIMEOUT_S = 900
+
+
+def run(command, **options):
+    return subprocess.run(command, check=True, **options)
+
+
+def install():
+    run([str(ROOT / "scripts" / "install-deps.sh"), *PEER_PACKAGES])
+
+
+def build():
+    run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release",
+         "-DBUILD_TESTING=ON"],
+        stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2), "--target", "klova_bench"],
+        stdout=subprocess.DEVNULL)
+    (BUILD / "peers").mkdir(parents=True, exist_ok=True)
+    for program, modules, _ in PEER_PROGRAMS:
+        flags = []
+        if modules:
+            flags = subprocess.run(["pkg-config", "--cflags", "--libs", *modules], check=True,
+                                   capture_output=True, text=True).stdout.split()
+        run(["g++", "-O2", "-std=c++20", "-fPIC", "-Wall", "-Wextra", "-o", str(BUILD / "peers" / program),
+             str(PEERS / f"{program}.cpp"), *flags])
+
+
+class VirtualDisplay:
+    """An Xvfb server of our own for the GTK peer, stopped when done."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
+                                        "1024x768x24"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            self.display = ":" + announced.readline().strip()
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+
+
+def parse_peer_output(text):
+    figures = {}
+    for line in text.splitlines():
+        name, _, value = line.partition("=")
+        try:
+            figures[name] = float(value)
+        except ValueError:
+            figures[name] = value
+    return figures
+
+
+def run_peer(program, variant, lines, environment):
+    command = [str(BUILD / "peers" / program)] + ([variant] if variant else []) + [str(lines)]
+    done = subprocess.run(command, check=True, capture_output=True, text=True, env=environment,
+                          timeout=PROCESS_TIMEOUT_S)
+    figures = parse_peer_output(done.stdout)
+    if "scroll_s" in figures:
+        figures["jump_s"] = figures["scroll_s"] + figures["paint_s"]
+    expected = f"line {lines // 2:07d} some sample text of about forty bytes"
+    if figures.get("middle_text") != expected:
+        raise RuntimeError(f"{program} {variant or ''}: the middle line reads {figures.get('middle_text')!r}")
+    return figures
+
+
+def run_benchmarks(pattern):
+    """Klova's benchmarks matching the pattern, in a process of their own: {name: entry}."""
+    done = subprocess.run([str(BUILD / "klova_bench"), f"--benchmark_filter={pattern}", "--benchmark_format=json"],
+                          check=True, capture_output=True, text=True, timeout=PROCESS_TIMEOUT_S)
+    results = {}
+    for entry in json.loads(done.stdout)["benchmarks"]:
+        if "error_message" in entry:
+            raise RuntimeError(f"{entry['name']}: {entry['error_message']}")
+        results[entry["run_name"]] = entry
+    return results
+
+
+def seconds(entry):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
+    return entry["real_time"] * scale
+
+
+def klova_figures(lines):
+    """One run of Klova's benchmarks at this many lines, and of the machine's limits."""
+    fill = run_benchmarks(f"^BM_Fill/{lines}/")[f"BM_Fill/{lines}/iterations:1/manual_time"]
+    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|Raw[A-Za-z]+)"
+               f"/(lines:)?{lines}(/|$)")
+    if lines == CLICK_LINES:
+        pattern += "|^BM_PlainClickInExtendedMode/"
+    rest = run_benchmarks(pattern)
+    figures = {
+        "base_kib": fill["peak_KiB_at_0"],
+        "fill_s": seconds(fill),
+        "peak_kib": fill["peak_KiB_at_N"],
+        "peak_kib_1M": fill["peak_KiB_at_1M"],
+        "syscalls_per_line": fill["syscalls_per_line"],
+        "list_file_bytes": fill["list_file_bytes"],
+    }
+    for name, entry in rest.items():
+        key = name.split("/")[0].removeprefix("BM_")
+        if key == "Paint":
+            key += {"0": "Top", "1": "Middle", "2": "AcrossBlocks"}[name.split("page:")[1].split("/")[0]]
+        figures[key + "_s"] = seconds(entry)
+        for counter in ("block_reads", "read_seconds", "reads_per_click", "writes_per_click"):
+            if counter in entry:
+                figures[f"{key}_{counter}"] = entry[counter]
+    figures["jump_s"] = figures["JumpToMiddle_s"]
+    figures["paint_s"] = figures["PaintMiddle_s"]
+    figures["read_us"] = figures["RandomList_read_seconds"] * 1e6
+    return figures
+
+
+def subjects(display, runtime_directory):
+    """(name, function of lines giving one run's figures) for Klova and every peer variant."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", DISPLAY=display, XDG_RUNTIME_DIR=runtime_directory,
+                       NO_AT_BRIDGE="1")
+    found = [(KLOVA, klova_figures)]
+    for program, _, variants in PEER_PROGRAMS:
+        for variant, name in variants:
+            found.append((name, lambda lines, p=program, v=variant: run_peer(p, v, lines, environment)))
+    return found
+
+
+def summarise(samples):
+    """{subject: {lines: {figure: (median, min, max)}}} from lists of runs."""
+    summary = {}
+    for (subject, lines), runs in samples.items():
+        figures = {}
+        for key in runs[0]:
+            values = [run_figures[key] for run_figures in runs if isinstance(run_figures.get(key), float)]
+            if values:
+                figures[key] = (statistics.median(values), min(values), max(values))
+        summary.setdefault(subject, {})[lines] = figures
+    return summary
+
+
+def machine():
+    cpu = "unknown processor"
+    for line in Path("/proc/cpuinfo").read_text().splitlines():
+        if line.startswith("model name"):
+            cpu = line.split(":", 1)[1].strip()
+            break
+    memory_kib = int(Path("/proc/meminfo").read_text().split()[1])
+    temp = os.environ.get("TMPDIR") or "/tmp"
+    filesystem = subprocess.run(["df", "--output=fstype", temp], capture_output=True, text=True).stdout.split()[-1]
+    try:
+        commit = subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"], capture_output=True,
+                                text=True).stdout.strip()
+    except FileNotFoundError:
+        commit = ""
+    return {"cores": os.cpu_count(), "cpu": cpu, "memory_gib": memory_kib / 2**20, "temp": temp,
+            "filesystem": filesystem, "kernel": os.uname().release, "commit": commit or "unknown",
+            "date": datetime.now(timezone.utc).strftime("%Y-%m-%d")}
+
+
+# ---- The report ----
+
+MIB = 1024.0
+
+
+def time_text(value):
+    if value >= 1:
+        return f"{value:.3g} s"
+    if value >= 1e-3:
+        return f"{value * 1e3:.3g} ms"
+    return f"{value * 1e6:.3g} us"
+
+
+def mib_text(kib):
+    return f"{kib / MIB:.4g} MiB"
+
+
+def spread(figure, text):
+    median, low, high = figure
+    return f"{text(median)} ({text(low)} to {text(high)})"
+
+
+def plain(value):
+    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
+
+
+class Figures:
+    """The medians, minima and maxima of one subject at one length."""
+
+    def __init__(self, summary, subject, lines):
+        self.values = summary.get(subject, {}).get(lines, {})
+
+    def __contains__(self, key):
+        return key in self.values
+
+    def median(self, key):
+        return self.values[key][0]
+
+    def text(self, key, text=time_text):
+        return spread(self.values[key], text) if key in self.values else "-"
+
+
+def peer_names():
+    return [name for _, _, variants in PEER_PROGRAMS for _, name in variants]
+
+
+def comparison_table(summary, lines):
+    rows = ["| List | Fill | Peak memory: empty, then filled | Scroll to the middle + first paint | Random read |",
+            "|---|---|---|---|---|"]
+    for subject in [KLOVA] + peer_names():
+        f = Figures(summary, subject, lines)
+        fill = f.text("fill_s") + (f" + attach {f.text('attach_s')}" if "attach_s" in f else "")
+        memory = f"{mib_text(f.median('base_kib'))}, then {f.text('peak_kib', mib_text)}"
+        if subject == KLOVA:
+            jump = f"{f.text('jump_s')} (TopIndex set, its paint included)"
+        elif "scroll_s" in f:
+            jump = f"{f.text('scroll_s')} + {f.text('paint_s')}"
+        else:
+            jump = "-"
+        rows.append(f"| {subject} | {fill} | {memory} | {jump} | {f.text('read_us', lambda v: f'{v:.3g} us')} |")
+    return "\n".join(rows)
+
+
+KLOVA_OPERATIONS = [
+    ("Fill through ADDLINE", "fill_s", time_text),
+    ("System calls per line while filling", "syscalls_per_line", lambda v: f"{v:.4f}"),
+    ("List file size", "list_file_bytes", lambda v: f"{v / 1e6:.1f} MB"),
+    ("Peak resident memory with 0 lines", "base_kib", mib_text),
+    ("Peak resident memory with 1,000,000 lines", "peak_kib_1M", mib_text),
+    ("Peak resident memory with all lines", "peak_kib", mib_text),
+    ("TopIndex set to N / 2, with its paint", "JumpToMiddle_s", time_text),
+    ("Block reads of that jump", "JumpToMiddle_block_reads", plain),
+    ("Ctrl+End, with its paint", "CtrlEnd_s", time_text),
+    ("Paint of the 40-row page at TopIndex 0", "PaintTop_s", time_text),
+    ("Paint of the page at TopIndex N / 2", "PaintMiddle_s", time_text),
+    ("Paint of a page across a block boundary", "PaintAcrossBlocks_s", time_text),
+    ("Block reads of that paint", "PaintAcrossBlocks_block_reads", plain),
+    ("10,000 List reads at random ListIndex", "RandomList_s", time_text),
+    ("One random List read", "RandomList_read_seconds", time_text),
+    ("10,000 List reads in a row", "SequentialList_s", time_text),
+    ("Plain click in Extended mode", "PlainClickInExtendedMode_s", time_text),
+    ("List file reads of that click (blocks and the repaint's rows)", "PlainClickInExtendedMode_reads_per_click",
+     plain),
+    ("List file writes of that click", "PlainClickInExtendedMode_writes_per_click", plain),
+    ("Clear", "Clear_s", time_text),
+    ("Destroying the control", "DestroyControl_s", time_text),
+]
+
+MACHINE_LIMITS = [
+    ("The list file's bytes written in 1 MiB chunks", "RawSequentialWrite_s"),
+    ("The same bytes copied in memory", "RawMemcpy_s"),
+    ("One line read at a random position (pread)", "RawRandomRead_read_seconds"),
+]
+
+
+def klova_table(summary, lengths):
+    header = "| Operation | " + " | ".join(f"{n:,} lines" for n in lengths) + " |"
+    rows = [header, "|---" * (len(lengths) + 1) + "|"]
+    for label, key, text in KLOVA_OPERATIONS:
+        cells = [Figures(summary, KLOVA, n).text(key, text) for n in lengths]
+        if any(cell != "-" for cell in cells):
+            rows.append(f"| {label} | " + " | ".join(cells) + " |")
+    return "\n".join(rows)
+
+
+def limits_table(summary, lengths):
+    rows = ["| Limit | " + " | ".join(f"{n:,} lines" for n in lengths) + " |", "|---" * (len(lengths) + 1) + "|"]
+    for label, key in MACHINE_LIMITS:
+        rows.append(f"| {label} | " + " | ".join(Figures(summary, KLOVA, n).text(key) for n in lengths) + " |")
+    return "\n".join(rows)
+
+
+def targets(summary, lines):
+    """(target, measured, ratio text, met) at the longest list."""
+    klova = Figures(summary, KLOVA, lines)
+    peers = {name: Figures(summary, name, lines) for name in peer_names()}
+    qt = {name: f for name, f in peers.items() if name.startswith("Q")}
+    fastest_qt = min(qt, key=lambda name: qt[name].median("fill_s"))
+    smallest = min(peers, key=lambda name: peers[name].median("peak_kib"))
+    scrolling = {name: f for name, f in peers.items() if "jump_s" in f}
+    fastest_jump = min(scrolling, key=lambda name: scrolling[name].median("jump_s"))
+    fastest_qt_paint = min(qt, key=lambda name: qt[name].median("paint_s"))
+    fill = klova.median("fill_s")
+    growth = klova.median("peak_kib") - klova.median("base_kib")
+    paints = [klova.median(k) for k in ("PaintTop_s", "PaintMiddle_s", "PaintAcrossBlocks_s")]
+    reads = max(klova.median(k) for k in ("JumpToMiddle_block_reads", "PaintAcrossBlocks_block_reads"))
+    rows = [
+        (f"Fill at least 2.5 times faster than the fastest Qt variant ({fastest_qt}, "
+         f"{time_text(qt[fastest_qt].median('fill_s'))})", time_text(fill),
+         qt[fastest_qt].median("fill_s") / fill, 2.5, True),
+        ("Fill no slower than 4 times the raw sequential write "
+         f"({time_text(klova.median('RawSequentialWrite_s'))})", time_text(fill),
+         fill / klova.median("RawSequentialWrite_s"), 4, False),
+        ("Peak memory with all lines at most 1 MiB above the peak with 0 lines", f"{growth / MIB:+.3f} MiB",
+         growth / MIB, 1, False),
+        (f"Peak memory at least 100 times smaller than the smallest peer's ({smallest}, "
+         f"{mib_text(peers[smallest].median('peak_kib'))})", mib_text(klova.median("peak_kib")),
+         peers[smallest].median("peak_kib") / klova.median("peak_kib"), 100, True),
+        (f"Jump to the middle and paint at least 100 times faster than the fastest peer ({fastest_jump}, "
+         f"{time_text(scrolling[fastest_jump].median('jump_s'))})", time_text(klova.median("jump_s")),
+         scrolling[fastest_jump].median("jump_s") / klova.median("jump_s"), 100, True),
+        ("Paint of a 40-row page: at most 2 block reads", plain(reads), reads, 2, False),
+        (f"Paint of a 40-row page faster than Qt's viewport paint ({fastest_qt_paint}, "
+         f"{time_text(qt[fastest_qt_paint].median('paint_s'))})", time_text(max(paints)),
+         qt[fastest_qt_paint].median("paint_s") / max(paints), 1, True),
+        ("Random List read within 20 times the raw random positioned read of one line "
+         f"({time_text(klova.median('RawRandomRead_read_seconds'))})", time_text(klova.median("read_us") * 1e-6),
+         klova.median("read_us") * 1e-6 / klova.median("RawRandomRead_read_seconds"), 20, False),
+    ]
+    if "PlainClickInExtendedMode_s" in klova:
+        click_ms = klova.median("PlainClickInExtendedMode_s") * 1e3
+        rows.append(("Plain click under 50 milliseconds", time_text(click_ms / 1e3), click_ms, 50, False))
+    return rows
+
+
+def targets_table(summary, lines):
+    rows = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
+    for target, measured, value, bound, at_least in targets(summary, lines):
+        met = value >= bound if at_least else value <= bound
+        relation = f"{value:.3g} ({'at least' if at_least else 'at most'} {bound:g})"
+        rows.append(f"| {target} | {measured} | {relation} | {'yes' if met else '**no**'} |")
+    return "\n".join(rows)
+
+
+def report(summary, lengths, runs, host):
+    longest = max(lengths)
+    parts = [
+        f"Measured {host['date']} at commit {host['commit']} on {host['cores']} cores ({host['cpu']}), "
+        f"{host['memory_gib']:.0f} GiB of memory, Linux {host['kernel']}; list files in {host['temp']} "
+        f"({host['filesystem']}, page cache). Every figure is the median of {runs} runs, each program in a "
+        "process of its own, with the lowest and the highest run in brackets.",
+    ]
+    for lines in lengths:
+        parts += [f"### {lines:,} lines", comparison_table(summary, lines)]
+    parts += ["### Klova's operations", klova_table(summary, lengths),
+              "### The machine's limits for the same work", limits_table(summary, lengths),
+              f"### Targets at {longest:,} lines", targets_table(summary, longest)]
+    return "\n\n".join(parts) + "\n"
+
+
+DOCS_BEGIN = "<!-- bench/compare.py writes what follows, up to the end marker -->"
+DOCS_END = "<!-- end of what bench/compare.py writes -->"
+
+
+def plot(summary, lengths, image):
+    """Fill time and peak memory against the number of lines, for Klova and every peer."""
+    with tempfile.TemporaryDirectory() as work:
+        data = Path(work) / "figures.dat"
+        blocks = []
+        for subject in [KLOVA] + peer_names():
+            rows = [f"0 0 {Figures(summary, subject, lengths[0]).median('base_kib') / MIB}"]
+            for lines in lengths:
+                f = Figures(summary, subject, lines)
+                fill = f.median("fill_s") + (f.median("attach_s") if "attach_s" in f else 0)
+                rows.append(f"{lines / 1e6} {fill} {f.median('peak_kib') / MIB}")
+            blocks.append("\n".join(rows))
+        data.write_text("\n\n\n".join(blocks) + "\n")
+        names = [KLOVA] + peer_names()
+        # Klova's line drawn thicker than the peers'.
+        widths = [3] + [1] * (len(names) - 1)
+        fills = ", ".join(f"'{data}' index {i} using 1:2 with linespoints lw {widths[i]} title '{name}'"
+                          for i, name in enumerate(names))
+        memories = ", ".join(f"'{data}' index {i} using 1:3 with linespoints lw {widths[i]} notitle"
+                             for i in range(len(names)))
+        script = "\n".join([
+            "set terminal pngcairo size 1200,520 font 'DejaVu Sans,10'",
+            f"set output '{image}'",
+            "set multiplot layout 1,2",
+            "set grid", "set key top left", "set xlabel 'lines (millions)'",
+            "set ylabel 'fill time (s)'", "set title 'Fill time'", f"plot {fills}",
+            "set logscale y", "set ylabel 'peak resident memory (MiB, log scale)'",
+            "set title 'Peak resident memory'", f"plot {memories}",
+            "unset multiplot",
+        ])
+        run(["gnuplot"], input=script, text=True)
+
+
+def write_docs(figures, summary, lengths):
+    document = ROOT / "docs" / "performance.md"
+    text = document.read_text() if document.exists() else f"# Performance\n\n{DOCS_BEGIN}\n{DOCS_END}\n"
+    before, _, rest = text.partition(DOCS_BEGIN)
+    _, _, after = rest.partition(DOCS_END)
+    document.write_text(f"{before}{DOCS_BEGIN}\n\n{figures}\n{DOCS_END}{after}")
+    plot(summary, lengths, ROOT / "docs" / "performance.png")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=3, help="runs of every program (default 3)")
+    parser.add_argument("--lines", default="1000000,5000000", help="list lengths, comma-separated")
+    parser.add_argument("--no-docs", action="store_true", help="print the tables only")
+    arguments = parser.parse_args()
+    lengths = [int(n) for n in arguments.lines.split(",")]
+
+    install()
+    build()
+    samples = {}
+    with VirtualDisplay() as display, tempfile.TemporaryDirectory(prefix="klova-compare-") as runtime_directory:
+        programs = subjects(display.display, runtime_directory)
+        for run_number in range(1, arguments.runs + 1):
+            for lines in lengths:
+                for name, measure in programs:
+                    print(f"run {run_number}/{arguments.runs}, {lines:,} lines: {name}", file=sys.stderr, flush=True)
+                    samples.setdefault((name, lines), []).append(measure(lines))
+    summary = summarise(samples)
+    figures = report(summary, lengths, arguments.runs, machine())
+    print(figures)
+    if not arguments.no_docs:
+        write_docs(figures, summary, lengths)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
+        sys.exit(f"compare.py: {failure}")

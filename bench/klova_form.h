@@ -1,0 +1,60 @@
+// A run-mode Klova control on a form of the reference platform, strict mode
+// off, driven only as a Basic program and a user drive it: the ADDLINE
+// export, the host's properties and methods, keys and clicks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/reference_platform.h"
+#include "store/control_record.h"
+
+namespace bench {
+
+constexpr LONG FIVE_MILLION = 5'000'000;
+constexpr LONG ONE_MILLION = 1'000'000;
+constexpr WORD EXTENDED = 2;
+
+class KlovaForm {
+public:
+    // A control showing PAGE_ROWS rows of the system font, in the given MultiSelect mode.
+    explicit KlovaForm(WORD multiSelect = 0);
+    KlovaForm(const KlovaForm&) = delete;
+    KlovaForm& operator=(const KlovaForm&) = delete;
+    ~KlovaForm();
+
+    static constexpr INT16 PAGE_ROWS = 40;
+
+    // Appends the sample lines from ListCount on until the list holds lines.
+    // False when the control refused one.
+    bool FillTo(LONG lines);
+    // Appends the sample lines first .. last - 1; answers how many were refused.
+    LONG AppendSampleLines(LONG first, LONG last);
+
+    void SetProperty(const char* name, LONG value);
+    // The List property at ListIndex, as a Basic program reads it.
+    std::string ListText();
+    void Paint();
+    void KeyDown(INT16 virtualKey, bool ctrl = false);
+    // A plain click in the middle of a visible row.
+    void ClickRow(INT16 row);
+    void Clear();
+    void DestroyControl();
+
+    const ControlRecord& Record() const;
+    // The size of the list file now, its buffered bytes written out first.
+    std::int64_t ListFileBytes();
+
+private:
+    using AddLineExport = INT16 (*)(HWND, SEGPTR);
+
+    platform::ReferencePlatform platform_;
+    HWND form_ = 0;
+    HCTL control_ = 0;
+    HWND window_ = 0;
+    AddLineExport addLine_ = nullptr;
+    char line_[64] = {};
+    SEGPTR lineAddress_ = 0;
+};
+
+}  // namespace bench

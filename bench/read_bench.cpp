@@ -1,0 +1,61 @@
+// Reading lines back as a Basic program does: ListIndex set, then the List
+// property read; 10,000 lines at random (the same lines the peers read) and
+// 10,000 in a row from the middle. Every text read is checked afterwards.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <vector>
+
+#include "peers/peer_kit.h"
+#include "peers/sample_text.h"
+#include "shared_form.h"
+#include "timing.h"
+
+namespace bench {
+namespace {
+
+std::vector<long> SequentialLines(LONG lines) {
+    std::vector<long> picked(peer::RANDOM_READS);
+    std::iota(picked.begin(), picked.end(), lines / 2);
+    return picked;
+}
+
+void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
+    KlovaForm* form = SharedForm(static_cast<LONG>(state.range(0)));
+    if (form == nullptr) {
+        state.SkipWithError("the control refused lines");
+        return;
+    }
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        for (long line : picked) {
+            form->SetProperty("ListIndex", static_cast<LONG>(line));
+            characters += form->ListText().size();
+        }
+    }
+    benchmark::DoNotOptimize(characters);
+    for (long line : picked) {
+        form->SetProperty("ListIndex", static_cast<LONG>(line));
+        if (form->ListText() != SampleText(line).Text()) {
+            state.SkipWithError("a line read back differs from the line appended");
+            return;
+        }
+    }
+    state.counters["read_seconds"] =
+        benchmark::Counter(static_cast<double>(picked.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_RandomList(benchmark::State& state) {
+    ReadLines(state, peer::RandomLines(static_cast<long>(state.range(0))));
+}
+
+void BM_SequentialList(benchmark::State& state) {
+    ReadLines(state, SequentialLines(static_cast<LONG>(state.range(0))));
+}
+
+BENCHMARK(BM_RandomList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
