@@ -171,11 +171,14 @@ private:
             out_.Kind(Action::Version).Byte(current_);
         }
     }
-    // fill COUNT [TEMPLATE]: the template's text before its first %.
+    // fill COUNT [TEMPLATE]: the template's text before its first %, in fills
+    // of at most the 6000 lines that one fuzzer action takes.
     void Fill(const Arguments& arguments) {
         const std::string pattern = arguments.Has(1) ? arguments.Text(1, "template") : "line ";
-        out_.Kind(Action::Fill).Byte(current_).Word(static_cast<std::uint16_t>(arguments.Number(0, "count", 0, 6000)));
-        out_.Text(pattern.substr(0, pattern.find('%')));
+        for (std::int64_t count = arguments.Number(0, "count", 0, 5000000); count > 0; count -= 6000) {
+            out_.Kind(Action::Fill).Byte(current_).Word(static_cast<std::uint16_t>(std::min<std::int64_t>(count, 6000)));
+            out_.Text(pattern.substr(0, pattern.find('%')));
+        }
     }
     void Load(const Arguments& arguments) {
         std::ifstream file(data_ / arguments.Text(0, "file"), std::ios::binary);
