@@ -3,16 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/library.h"
 #include "host/messages.h"
-#include "platform/gdi/gdi_state.h"
-#include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
-#include "platform/user/window_store.h"
 #include "store/control_record.h"
 #include "support/control_invariants.h"
 #include "view/last_measures.h"
@@ -85,22 +83,6 @@ WPARAM MouseKeys() {
                                (user::GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0));
 }
 
-std::size_t OpenFileDescriptors() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count;
-}
-
-template <typename Table>
-std::size_t Live(const Table& table) {
-    std::size_t count = 0;
-    table.Any([&count](const auto&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
-
 }  // namespace
 
 FuzzSession::FuzzSession(std::string directory)
@@ -116,7 +98,7 @@ FuzzSession::FuzzSession(std::string directory)
         --faultsLeft_;
         return true;
     };
-    before_ = Resources();
+    before_ = CountPlatformResources(platform_->Host());
 }
 
 void FuzzSession::Run(ActionReader& input) {
@@ -135,14 +117,11 @@ void FuzzSession::Finish() {
     for (std::size_t slot = 0; slot < SLOTS; ++slot) Destroy(slot);
     for (const auto& entry : std::filesystem::directory_iterator(directory_))
         Broken("the list file " + entry.path().string() + " outlived its control");
-    const ResourceCount after = Resources();
+    const PlatformResources after = CountPlatformResources(platform_->Host());
     if (!(after == before_)) {
-        Broken("resources left: global blocks " + std::to_string(before_.globalBlocks) + " -> " +
-               std::to_string(after.globalBlocks) + ", windows " + std::to_string(before_.windows) + " -> " +
-               std::to_string(after.windows) + ", GDI objects " + std::to_string(before_.gdiObjects) + " -> " +
-               std::to_string(after.gdiObjects) + ", host strings " + std::to_string(before_.hostStrings) + " -> " +
-               std::to_string(after.hostStrings) + ", file descriptors " + std::to_string(before_.fileDescriptors) +
-               " -> " + std::to_string(after.fileDescriptors));
+        std::ostringstream left;
+        left << "resources left: " << after << "; before: " << before_;
+        Broken(left.str());
     }
     platform_.reset();
 }
@@ -437,15 +416,5 @@ void FuzzSession::CheckInvariants(Action after) {
     faultsLeft_ = faultsDue;
 }
 
-ResourceCount FuzzSession::Resources() const {
-    const platform::gdi::GdiState& gdi = platform::gdi::Gdi();
-    return ResourceCount{
-        .globalBlocks = platform::kernel::GlobalBlockCount(),
-        .windows = user::AllWindows().size(),
-        .gdiObjects = Live(gdi.contexts) + Live(gdi.fonts) + Live(gdi.pens) + Live(gdi.brushes),
-        .hostStrings = platform_->Host().LiveStringCount(),
-        .fileDescriptors = OpenFileDescriptors(),
-    };
-}
 
 }  // namespace fuzz

@@ -16,18 +16,9 @@
 #include "action_reader.h"
 #include "platform/reference_platform.h"
 #include "support/faulty_file_system.h"
+#include "support/platform_resources.h"
 
 namespace fuzz {
-
-// What the process holds of the platform's resources, to compare before and after a run.
-struct ResourceCount {
-    std::size_t globalBlocks = 0;
-    std::size_t windows = 0;
-    std::size_t gdiObjects = 0;
-    std::size_t hostStrings = 0;
-    std::size_t fileDescriptors = 0;
-    bool operator==(const ResourceCount&) const = default;
-};
 
 class FuzzSession {
 public:
@@ -67,7 +58,6 @@ private:
     // A value for the host's property machinery: a number or a text.
     platform::host::PropertyValue Value(ActionReader& input);
     void CheckInvariants(Action after);
-    ResourceCount Resources() const;
 
     std::string directory_;
     std::unique_ptr<platform::ReferencePlatform> platform_;
@@ -76,7 +66,7 @@ private:
     std::array<HCTL, SLOTS> controls_{};
     // The texts each control accepted, in order: what its list must read back.
     std::array<std::vector<std::string>, SLOTS> accepted_;
-    ResourceCount before_;
+    PlatformResources before_;
     // The kind of list-file call that fails next, and how many more of them.
     FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;
     int faultsLeft_ = 0;

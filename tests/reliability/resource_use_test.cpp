@@ -7,10 +7,8 @@
 #include <filesystem>
 
 #include "host/messages.h"
-#include "platform/gdi/gdi_state.h"
-#include "platform/kernel/kernel.h"
-#include "platform/user/window_store.h"
 #include "reliability/reliability_fixture.h"
+#include "support/platform_resources.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -27,50 +25,9 @@ std::size_t HeapBytesInUse() {
 #endif
 }
 
-template <typename Table>
-std::size_t Live(const Table& table) {
-    std::size_t count = 0;
-    table.Any([&count](const auto&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
-
-struct Resources {
-    std::size_t globalBlocks = 0;
-    std::size_t windows = 0;
-    std::size_t contexts = 0;
-    std::size_t fonts = 0;
-    std::size_t pens = 0;
-    std::size_t brushes = 0;
-    std::size_t hostStrings = 0;
-    std::size_t fileDescriptors = 0;
-    bool operator==(const Resources&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Resources& r) {
-    return out << "global blocks " << r.globalBlocks << ", windows " << r.windows << ", contexts " << r.contexts
-               << ", fonts " << r.fonts << ", pens " << r.pens << ", brushes " << r.brushes << ", host strings "
-               << r.hostStrings << ", file descriptors " << r.fileDescriptors;
-}
-
 class ResourceUse : public ReliabilityTest {
 protected:
-    Resources Count() const {
-        const platform::gdi::GdiState& gdi = platform::gdi::Gdi();
-        Resources now;
-        now.globalBlocks = platform::kernel::GlobalBlockCount();
-        now.windows = platform::user::AllWindows().size();
-        now.contexts = Live(gdi.contexts);
-        now.fonts = Live(gdi.fonts);
-        now.pens = Live(gdi.pens);
-        now.brushes = Live(gdi.brushes);
-        now.hostStrings = host_.LiveStringCount();
-        now.fileDescriptors = static_cast<std::size_t>(
-            std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{}));
-        return now;
-    }
+    PlatformResources Count() const { return CountPlatformResources(host_); }
 
     // One life: created with stored properties, filled, shown with the focus,
     // cleared, filled again, read, destroyed. Every line lands in view and
@@ -94,7 +51,7 @@ TEST_F(ResourceUse, TenThousandLivesOfAControlLeaveNothingBehind) {
     // The first lives take the platform's tables to the size they keep (the
     // selector table grows to its 8191 entries); the heap holds still from then on.
     for (int i = 0; i < 1000; ++i) Cycle();
-    const Resources before = Count();
+    const PlatformResources before = Count();
     const std::size_t heapBefore = HeapBytesInUse();
 
     const auto start = std::chrono::steady_clock::now();
