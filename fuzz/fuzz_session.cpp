@@ -160,7 +160,7 @@ void FuzzSession::Do(Action action, ActionReader& input) {
         case Action::Clear: {
             const std::uint8_t slot = input.Byte() % SLOTS;
             if (std::optional<HCTL> control = Control(slot)) platform_->Host().InvokeMethod(*control, METHOD_CLEAR);
-            accepted_[slot].clear();
+            ForgetLines(slot);
             return;
         }
         case Action::Fill:
@@ -182,7 +182,7 @@ void FuzzSession::Create(ActionReader& input) {
         stored.push_back({name, Value(input)});
     }
     Destroy(slot);
-    accepted_[slot].clear();
+    ForgetLines(slot);
     platform::host::ReferenceHost& host = platform_->Host();
     host.SetMode(mode);
     try {
@@ -198,7 +198,7 @@ void FuzzSession::Destroy(std::size_t slot) {
     if (controls_[slot] == 0) return;
     platform_->Host().DestroyControl(controls_[slot]);
     controls_[slot] = 0;
-    accepted_[slot].clear();
+    ForgetLines(slot);
 }
 
 void FuzzSession::SetProperty(ActionReader& input, bool text) {
@@ -229,7 +229,7 @@ void FuzzSession::Method(ActionReader& input) {
     if (!control) return;
     const LONG answer = platform_->Host().InvokeMethod(*control, method, text);
     if (method == METHOD_ADDITEM) Accepted(slot, answer, text.c_str());
-    if (method == METHOD_CLEAR) accepted_[slot].clear();
+    if (method == METHOD_CLEAR) ForgetLines(slot);
 }
 
 void FuzzSession::Export(Action action, ActionReader& input) {
@@ -292,7 +292,7 @@ void FuzzSession::Message(ActionReader& input) {
     if (argument != 0) host.HostDestroyString(argument);
     if (message == HM_METHOD && wParam == METHOD_ADDITEM)
         Accepted(slot, answer, reinterpret_cast<const char*>(block.data() + 8));
-    if (message == HM_METHOD && wParam == METHOD_CLEAR) accepted_[slot].clear();
+    if (message == HM_METHOD && wParam == METHOD_CLEAR) ForgetLines(slot);
     if (message == HM_GETPROPERTY && wParam == PROPERTY_LIST && answer == 0) {
         // The control made a string for the answer; the host would own it now.
         const HSZ made = block[0] | (block[1] << 8) | (block[2] << 16) | (static_cast<HSZ>(block[3]) << 24);
@@ -346,7 +346,9 @@ void FuzzSession::Fill(ActionReader& input) {
     const std::string prefix = input.Text();
     if (!control) return;
     const HWND window = platform_->Host().ControlWindow(*control);
-    for (std::uint16_t i = 0; i < count && DerefControlRecord(*control)->ListCount < MOST_LINES; ++i) {
+    for (std::uint16_t i = 0; i < count && DerefControlRecord(*control)->ListCount < MOST_LINES &&
+                              acceptedBytes_[slot] < MOST_TEXT_BYTES;
+         ++i) {
         const std::string text = prefix + std::to_string(i);
         FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
         const INT16 answer = ADDLINE(window, address.Address());
@@ -373,8 +375,15 @@ std::optional<std::size_t> FuzzSession::SlotOfWindow(HWND window) const {
     return std::nullopt;
 }
 
+void FuzzSession::ForgetLines(std::size_t slot) {
+    accepted_[slot].clear();
+    acceptedBytes_[slot] = 0;
+}
+
 void FuzzSession::Accepted(std::size_t slot, LONG answer, const char* text) {
-    if (answer == 0) accepted_[slot].emplace_back(text);
+    if (answer != 0) return;
+    accepted_[slot].emplace_back(text);
+    acceptedBytes_[slot] += accepted_[slot].back().size();
 }
 
 std::optional<HCTL> FuzzSession::Control(std::uint8_t slotByte) const {

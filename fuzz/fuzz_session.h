@@ -33,7 +33,9 @@ public:
 
 private:
     static constexpr std::size_t SLOTS = 2;
-    static constexpr std::int32_t MOST_LINES = 15000;  // keeps a check of every line quick
+    // Fills stop at these, so that the check of every line after each action stays quick.
+    static constexpr std::int32_t MOST_LINES = 15000;
+    static constexpr std::size_t MOST_TEXT_BYTES = 4 << 20;
 
     void Do(Action action, ActionReader& input);
     void Create(ActionReader& input);
@@ -54,6 +56,8 @@ private:
     // The slot of the control whose window this is, if any.
     std::optional<std::size_t> SlotOfWindow(HWND window) const;
     void Accepted(std::size_t slot, LONG answer, const char* text);
+    // The control's list was emptied or the control is gone.
+    void ForgetLines(std::size_t slot);
     HWND WindowArgument(ActionReader& input) const;
     // A value for the host's property machinery: a number or a text.
     platform::host::PropertyValue Value(ActionReader& input);
@@ -66,6 +70,7 @@ private:
     std::array<HCTL, SLOTS> controls_{};
     // The texts each control accepted, in order: what its list must read back.
     std::array<std::vector<std::string>, SLOTS> accepted_;
+    std::array<std::size_t, SLOTS> acceptedBytes_{};
     PlatformResources before_;
     // The kind of list-file call that fails next, and how many more of them.
     FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;
