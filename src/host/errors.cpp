@@ -14,6 +14,8 @@ LPCSTR ErrorText(WORD code) {
             return "List Is Full";
         case ERR_LINE_TOO_LONG:
             return "Line Too Long";
+        case ERR_READ_LIST_FILE:
+            return "Unable to Read List File";
         default:
             return "";
     }

@@ -15,7 +15,11 @@ namespace {
 
 LONG ReadList(HCTL control, ControlRecord* record, BlockRecord* block, LONG slot, LPARAM lParam) {
     auto* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(record->MaxLineLength) + 10));
-    FetchLine(record, block, slot, text, FetchVariant::Property);
+    if (!FetchLine(record, block, slot, text, FetchVariant::Property)) {
+        // A part of the text, or none, would pass for the line.
+        std::free(text);
+        return ReportError(ERR_READ_LIST_FILE);
+    }
     HSZ line = HostCreateString(HIWORD(control), text);
     // Making the string may have moved host memory, the request included.
     static_cast<PropertyRequest*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(PropertyRequest)))->data =

@@ -17,7 +17,9 @@ INT16 SelectRange(HWND window, HCTL control, ControlRecord* record, INT16 select
     if (last > record->ListCount - 1) return ERR_RANGE_OUTSIDE_LIST;
     if (first < 0) return ERR_RANGE_OUTSIDE_LIST;
 
-    SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0);
+    // A block the list file refused leaves the range set only in part: that is no success.
+    if (!SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0))
+        return static_cast<INT16>(ReportError(ERR_WRITE_LIST_FILE));
     if (first < record->AnchorIndex) record->AnchorIndex = first;
     PaintControl(window, control, record);
     return 0;

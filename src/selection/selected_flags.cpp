@@ -45,20 +45,21 @@ void ClearAllSelected(ControlRecord* record) {
     }
 }
 
-void SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value) {
+bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value) {
     first = std::max(first, LONG{0});
     last = std::min(last, record->ListCount - 1);
-    if (first > last || !HasLineStore(record)) return;
+    if (first > last || !HasLineStore(record)) return true;
     const WORD flag = value == 1 ? 1 : 0;
     LockedBlocks blocks(record);
     // One page-in per block: the lines of a block cost no transfer.
     for (LONG line = first; line <= last;) {
         const LONG blockEnd = std::min(last, line - SlotOf(line) + LINES_PER_BLOCK - 1);
         BlockRecord* buffer = blocks.ChangeBlockOf(line);
-        if (buffer == nullptr) return;
+        if (buffer == nullptr) return false;
         std::fill(buffer->SelectedFlag + SlotOf(line), buffer->SelectedFlag + SlotOf(blockEnd) + 1, flag);
         line = blockEnd + 1;
     }
+    return true;
 }
 
 void ToggleSelected(ControlRecord* record, LONG line) {

@@ -10,8 +10,9 @@
 // stays current.
 void ClearAllSelected(ControlRecord* record);
 // Stores 1 (value 1) or 0 (any other value) in the flags of first to last,
-// both included, cut to the list; nothing for first > last.
-void SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
+// both included, cut to the list; nothing for first > last. False when the
+// list file refused a block on the way: the range is then set only in part.
+bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
 inline void SetLineSelected(ControlRecord* record, LONG line, WORD value) {
     SetRangeSelected(record, line, line, value);
 }

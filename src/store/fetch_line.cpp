@@ -22,7 +22,7 @@ std::size_t FetchBufferBytes(const ControlRecord* record, FetchVariant variant) 
     return static_cast<std::size_t>(record->MaxLineLength) + SizesOf(variant).bufferExtra;
 }
 
-void FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant) {
+bool FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant) {
     const VariantSizes sizes = SizesOf(variant);
     const auto maxLineLength = static_cast<std::size_t>(record->MaxLineLength);
     ListFile* listFile = ListFileOf(record);
@@ -33,4 +33,6 @@ void FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot
     const std::size_t end =
         lineFeed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - text) : scanned;
     text[end] = '\0';
+    // No line is longer than MaxLineLength: a scan of that many bytes without a line feed ended the longest.
+    return lineFeed != nullptr || scanned >= maxLineLength + sizes.scanExtra;
 }

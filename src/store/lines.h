@@ -31,6 +31,7 @@ std::size_t FetchBufferBytes(const ControlRecord* record, FetchVariant variant);
 
 // Leaves the text of the line in the slot of the current block at the start of
 // text, zero-terminated, up to its first line feed. The caller has locked the
-// buffer and paged the line's block in. After a failed or short read the text
-// ends within the bytes read.
-void FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant);
+// buffer and paged the line's block in. True when that is the line's whole
+// text; false after a failed or short read, the text then ending within the
+// bytes read.
+bool FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant);

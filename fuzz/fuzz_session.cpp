@@ -1,0 +1,429 @@
+#include "fuzz_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/control_procedure.h"
+#include "host/exports.h"
+#include "host/library.h"
+#include "host/messages.h"
+#include "platform/user/user.h"
+#include "store/control_record.h"
+#include "support/control_invariants.h"
+#include "view/last_measures.h"
+#include "view/recorded_host_mode.h"
+
+namespace fuzz {
+namespace {
+
+namespace user = platform::user;
+using Call = FaultyFileSystem::Call;
+
+constexpr const char* ACTION_NAMES[ACTION_KINDS] = {
+    "Create",      "Destroy",     "SetNumber", "SetText", "Get",  "Method", "AddLine",
+    "AdjustColor", "SelectRange", "Version",   "Message", "Key",  "Press",  "Move",
+    "Release",     "Tick",        "Resize",    "Clear",   "Fill", "Focus",  "FileFault"};
+
+constexpr INT16 FORM_WIDTH = 640;
+constexpr INT16 FORM_HEIGHT = 480;
+constexpr DWORD TICK_MILLISECONDS = 50;
+// GETKLOVAVERSION's buffer holds exactly the five bytes it may write.
+constexpr DWORD VERSION_BYTES = 5;
+
+[[noreturn]] void Broken(const std::string& what) {
+    std::fprintf(stderr, "klova fuzzer: %s\n", what.c_str());
+    std::abort();
+}
+
+// A far address for the bytes while it lives.
+class FarBytes {
+public:
+    FarBytes(const void* bytes, DWORD size) : address_(MapLS(bytes, size)) {}
+    FarBytes(const FarBytes&) = delete;
+    FarBytes& operator=(const FarBytes&) = delete;
+    ~FarBytes() { UnMapLS(address_); }
+    SEGPTR Address() const { return address_; }
+
+private:
+    SEGPTR address_;
+};
+
+// Messages whose lParam the control reads as the far address of a block.
+bool TakesBlock(UINT message) {
+    return message == LM_SETTABSTOPS || message == HM_GETPROPERTY || message == HM_SETPROPERTY ||
+           message == HM_METHOD || message == HN_MEASUREITEM;
+}
+
+// Holds the modifiers down while it lives, then lets them go; the button as it was before.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::uint8_t modifiers) : buttonWasDown_(user::GetKeyState(VK_LBUTTON) < 0) {
+        user::SetKeyState(VK_SHIFT, (modifiers & SHIFT) != 0);
+        user::SetKeyState(VK_CONTROL, (modifiers & CTRL) != 0);
+        if ((modifiers & BUTTON) != 0) user::SetKeyState(VK_LBUTTON, true);
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+    ~HeldKeys() {
+        user::SetKeyState(VK_SHIFT, false);
+        user::SetKeyState(VK_CONTROL, false);
+        user::SetKeyState(VK_LBUTTON, buttonWasDown_);
+    }
+
+private:
+    bool buttonWasDown_;
+};
+
+WPARAM MouseKeys() {
+    return static_cast<WPARAM>((user::GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0) |
+                               (user::GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
+                               (user::GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0));
+}
+
+}  // namespace
+
+FuzzSession::FuzzSession(std::string directory)
+    : directory_(std::move(directory)), platform_(std::make_unique<platform::ReferencePlatform>(true)) {
+    // The library's own values start afresh, as in a process that just loaded it.
+    LastMetrics = TEXTMETRIC{};
+    LastRect = RECT{};
+    RecordedHostMode = 0;
+    if (platform_->LoadControlLibrary(KlovaModule()) == 0) Broken("the library does not load");
+    form_ = platform_->Host().CreateForm(0, 0, FORM_WIDTH, FORM_HEIGHT);
+    files_.fails = [this](Call call, std::int64_t, std::size_t) {
+        if (faultsLeft_ == 0 || call != faultyCall_) return false;
+        --faultsLeft_;
+        return true;
+    };
+    before_ = CountPlatformResources(platform_->Host());
+}
+
+void FuzzSession::Run(ActionReader& input) {
+    // KLOVA_FUZZ_TRACE set: each action's name on standard error, to follow a crash's input.
+    const bool trace = std::getenv("KLOVA_FUZZ_TRACE") != nullptr;
+    while (!input.AtEnd()) {
+        const auto action = static_cast<Action>(input.Byte() % ACTION_KINDS);
+        if (trace) std::fprintf(stderr, "%s\n", ACTION_NAMES[static_cast<std::size_t>(action)]);
+        Do(action, input);
+        CheckInvariants(action);
+    }
+}
+
+void FuzzSession::Finish() {
+    faultsLeft_ = 0;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) Destroy(slot);
+    for (const auto& entry : std::filesystem::directory_iterator(directory_))
+        Broken("the list file " + entry.path().string() + " outlived its control");
+    const PlatformResources after = CountPlatformResources(platform_->Host());
+    if (!(after == before_)) {
+        std::ostringstream left;
+        left << "resources left: " << after << "; before: " << before_;
+        Broken(left.str());
+    }
+    platform_.reset();
+}
+
+void FuzzSession::Do(Action action, ActionReader& input) {
+    switch (action) {
+        case Action::Create:
+            return Create(input);
+        case Action::Destroy:
+            return Destroy(input.Byte() % SLOTS);
+        case Action::SetNumber:
+        case Action::SetText:
+            return SetProperty(input, action == Action::SetText);
+        case Action::Get:
+            return GetProperty(input);
+        case Action::Method:
+            return Method(input);
+        case Action::AddLine:
+        case Action::AdjustColor:
+        case Action::SelectRange:
+        case Action::Version:
+            return Export(action, input);
+        case Action::Message:
+            return Message(input);
+        case Action::Key:
+            return Key(input);
+        case Action::Press:
+        case Action::Move:
+        case Action::Release:
+            return Mouse(action, input);
+        case Action::Tick:
+            user::AdvanceClock(TICK_MILLISECONDS * (1 + input.Byte() % 8));
+            return;
+        case Action::Resize:
+            return Resize(input);
+        case Action::Clear: {
+            const std::uint8_t slot = input.Byte() % SLOTS;
+            if (std::optional<HCTL> control = Control(slot)) platform_->Host().InvokeMethod(*control, METHOD_CLEAR);
+            ForgetLines(slot);
+            return;
+        }
+        case Action::Fill:
+            return Fill(input);
+        case Action::Focus:
+            return Focus(input);
+        case Action::FileFault:
+            return FileFault(input);
+    }
+}
+
+void FuzzSession::Create(ActionReader& input) {
+    const std::size_t slot = input.Byte() % SLOTS;
+    const std::uint8_t modeByte = input.Byte();
+    const WORD mode = modeByte == 0 ? MODE_RUN : modeByte == 1 ? MODE_DESIGN : static_cast<WORD>(modeByte - 2);
+    std::vector<platform::host::StoredProperty> stored;
+    for (std::uint8_t count = input.Byte() % 4; count > 0; --count) {
+        const std::string& name = StoredPropertyNames()[input.Byte() % StoredPropertyNames().size()];
+        stored.push_back({name, Value(input)});
+    }
+    Destroy(slot);
+    ForgetLines(slot);
+    platform::host::ReferenceHost& host = platform_->Host();
+    host.SetMode(mode);
+    try {
+        const INT16 left = static_cast<INT16>(10 + 300 * slot);
+        platform::host::ControlCreation made = host.CreateControl(form_, "KlovaBox", "", left, 10, 200, 162, stored);
+        if (made.answer == 0) controls_[slot] = made.control;
+    } catch (const std::invalid_argument&) {
+        // The host refused a stored property before it made anything.
+    }
+}
+
+void FuzzSession::Destroy(std::size_t slot) {
+    if (controls_[slot] == 0) return;
+    platform_->Host().DestroyControl(controls_[slot]);
+    controls_[slot] = 0;
+    ForgetLines(slot);
+}
+
+void FuzzSession::SetProperty(ActionReader& input, bool text) {
+    const std::optional<HCTL> control = Control(input.Byte());
+    const WORD property = input.Byte() % PROPERTY_COUNT;
+    const std::uint8_t element = input.Byte();
+    const platform::host::PropertyValue value = text ? platform::host::PropertyValue(input.Text())
+                                                     : platform::host::PropertyValue(static_cast<LONG>(input.Long()));
+    if (!control) return;
+    platform_->Host().SetProperty(*control, property,
+                                  (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element), value);
+}
+
+void FuzzSession::GetProperty(ActionReader& input) {
+    const std::optional<HCTL> control = Control(input.Byte());
+    const WORD property = input.Byte() % PROPERTY_COUNT;
+    const std::uint8_t element = input.Byte();
+    if (!control) return;
+    platform_->Host().GetProperty(*control, property,
+                                  (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element));
+}
+
+void FuzzSession::Method(ActionReader& input) {
+    const std::uint8_t slot = input.Byte() % SLOTS;
+    const WORD method = input.Small();
+    const std::string text = input.Text();
+    const std::optional<HCTL> control = Control(slot);
+    if (!control) return;
+    const LONG answer = platform_->Host().InvokeMethod(*control, method, text);
+    if (method == METHOD_ADDITEM) Accepted(slot, answer, text.c_str());
+    if (method == METHOD_CLEAR) ForgetLines(slot);
+}
+
+void FuzzSession::Export(Action action, ActionReader& input) {
+    const HWND window = WindowArgument(input);
+    switch (action) {
+        case Action::AddLine: {
+            const bool noText = (input.Byte() & 1) != 0;
+            const std::string text = input.Text();
+            FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
+            const INT16 answer = ADDLINE(window, noText ? 0 : address.Address());
+            if (const std::optional<std::size_t> slot = SlotOfWindow(window)) Accepted(*slot, answer, text.c_str());
+            return;
+        }
+        case Action::AdjustColor: {
+            const auto which = static_cast<INT16>(input.Small());
+            const auto red = static_cast<INT16>(input.Small());
+            const auto green = static_cast<INT16>(input.Small());
+            const auto blue = static_cast<INT16>(input.Small());
+            ADJUSTCOLOR(window, which, red, green, blue);
+            return;
+        }
+        case Action::SelectRange: {
+            const auto select = static_cast<INT16>(input.Small());
+            const auto first = static_cast<LONG>(input.Long());
+            const auto last = static_cast<LONG>(input.Long());
+            SELECTRANGE(window, select, first, last);
+            return;
+        }
+        default: {
+            char version[VERSION_BYTES];
+            FarBytes buffer(version, VERSION_BYTES);
+            GETKLOVAVERSION(buffer.Address());
+            return;
+        }
+    }
+}
+
+void FuzzSession::Message(ActionReader& input) {
+    const std::uint8_t slot = input.Byte() % SLOTS;
+    const std::optional<HCTL> control = Control(slot);
+    const UINT message = input.Message();
+    const WPARAM wParam = input.Small();
+    LPARAM lParam = static_cast<LPARAM>(input.Long());
+    std::array<std::uint8_t, PAYLOAD_BYTES + 1> block{};  // the last byte ends a text
+    for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) block[i] = input.Byte();
+    // Creation and destruction are the host's to send, once each: the Create and Destroy actions.
+    if (!control || message == WM_CREATE || message == WM_DESTROY) return;
+    platform::host::ReferenceHost& host = platform_->Host();
+    FarBytes address(block.data(), static_cast<DWORD>(block.size()));
+    HSZ argument = 0;
+    if (TakesBlock(message)) {
+        lParam = static_cast<LPARAM>(address.Address());
+        if (message == HM_METHOD) {
+            // The host's method arguments: the first one, a string of its own, at byte 4.
+            argument = host.HostCreateString(HIWORD(*control), reinterpret_cast<const char*>(block.data() + 8));
+            for (int i = 0; i < 4; ++i) block[4 + i] = static_cast<std::uint8_t>(argument >> (8 * i));
+        }
+    }
+    const LONG answer = KLOVACTLPROC(*control, host.ControlWindow(*control), message, wParam, lParam);
+    if (argument != 0) host.HostDestroyString(argument);
+    if (message == HM_METHOD && wParam == METHOD_ADDITEM)
+        Accepted(slot, answer, reinterpret_cast<const char*>(block.data() + 8));
+    if (message == HM_METHOD && wParam == METHOD_CLEAR) ForgetLines(slot);
+    if (message == HM_GETPROPERTY && wParam == PROPERTY_LIST && answer == 0) {
+        // The control made a string for the answer; the host would own it now.
+        const HSZ made = block[0] | (block[1] << 8) | (block[2] << 16) | (static_cast<HSZ>(block[3]) << 24);
+        if (host.IsString(made)) host.HostDestroyString(made);
+    }
+}
+
+void FuzzSession::Key(ActionReader& input) {
+    const std::optional<HCTL> control = Control(input.Byte());
+    const std::uint8_t keyByte = input.Byte();
+    // Mostly the keys the control handles, VK_SPACE to VK_DOWN.
+    const WPARAM key = keyByte < 216 ? static_cast<WPARAM>(VK_SPACE + keyByte % 9) : keyByte;
+    const std::uint8_t modifiers = input.Byte();
+    if (!control) return;
+    HeldKeys held(modifiers);
+    user::SendMessage(platform_->Host().ControlWindow(*control), WM_KEYDOWN, key, 1);
+}
+
+void FuzzSession::Mouse(Action action, ActionReader& input) {
+    const std::optional<HCTL> control = Control(input.Byte());
+    const INT16 x = input.Coordinate();
+    const INT16 y = input.Coordinate();
+    const std::uint8_t modifiers = input.Byte() & (SHIFT | CTRL);
+    if (!control) return;
+    const HWND window = platform_->Host().ControlWindow(*control);
+    if (action == Action::Press) user::SetKeyState(VK_LBUTTON, true);
+    if (action == Action::Release) user::SetKeyState(VK_LBUTTON, false);
+    HeldKeys held(modifiers);
+    POINT screen{x, y};
+    user::ClientToScreen(window, &screen);
+    user::SetCursorPos(screen.x, screen.y);
+    const UINT message = action == Action::Press  ? WM_LBUTTONDOWN
+                         : action == Action::Move ? WM_MOUSEMOVE
+                                                  : WM_LBUTTONUP;
+    user::SendMessage(window, message, MouseKeys(),
+                      static_cast<LPARAM>(MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y))));
+}
+
+void FuzzSession::Resize(ActionReader& input) {
+    const std::optional<HCTL> control = Control(input.Byte());
+    const INT16 width = input.Coordinate();
+    const INT16 height = input.Coordinate();
+    if (!control) return;
+    user::SetWindowPos(platform_->Host().ControlWindow(*control), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void FuzzSession::Fill(ActionReader& input) {
+    const std::uint8_t slot = input.Byte() % SLOTS;
+    const std::optional<HCTL> control = Control(slot);
+    const std::uint16_t count = input.Word() % 6001;
+    const std::string prefix = input.Text();
+    if (!control) return;
+    const HWND window = platform_->Host().ControlWindow(*control);
+    for (std::uint16_t i = 0; i < count && DerefControlRecord(*control)->ListCount < MOST_LINES &&
+                              acceptedBytes_[slot] < MOST_TEXT_BYTES;
+         ++i) {
+        const std::string text = prefix + std::to_string(i);
+        FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
+        const INT16 answer = ADDLINE(window, address.Address());
+        Accepted(slot, answer, text.c_str());
+        if (answer != 0) return;
+    }
+}
+
+void FuzzSession::Focus(ActionReader& input) {
+    const std::uint8_t target = input.Byte();
+    const std::optional<HCTL> control = target < SLOTS ? Control(target) : std::nullopt;
+    user::SetFocus(control ? platform_->Host().ControlWindow(*control) : form_);
+}
+
+void FuzzSession::FileFault(ActionReader& input) {
+    constexpr Call KINDS[] = {Call::Open, Call::Read, Call::Write, Call::Reserve};
+    faultyCall_ = KINDS[input.Byte() % 4];
+    faultsLeft_ = 1 + input.Byte() % 4;
+}
+
+std::optional<std::size_t> FuzzSession::SlotOfWindow(HWND window) const {
+    for (std::size_t slot = 0; slot < SLOTS; ++slot)
+        if (controls_[slot] != 0 && platform_->Host().ControlWindow(controls_[slot]) == window) return slot;
+    return std::nullopt;
+}
+
+void FuzzSession::ForgetLines(std::size_t slot) {
+    accepted_[slot].clear();
+    acceptedBytes_[slot] = 0;
+}
+
+void FuzzSession::Accepted(std::size_t slot, LONG answer, const char* text) {
+    if (answer != 0) return;
+    accepted_[slot].emplace_back(text);
+    acceptedBytes_[slot] += accepted_[slot].back().size();
+}
+
+std::optional<HCTL> FuzzSession::Control(std::uint8_t slotByte) const {
+    const HCTL control = controls_[slotByte % SLOTS];
+    return control != 0 ? std::optional<HCTL>(control) : std::nullopt;
+}
+
+HWND FuzzSession::WindowArgument(ActionReader& input) const {
+    const std::uint8_t choice = input.Byte();
+    if (choice < SLOTS) return controls_[choice] != 0 ? platform_->Host().ControlWindow(controls_[choice]) : 0;
+    if (choice == WINDOW_FORM) return form_;
+    if (choice == WINDOW_NONE) return 0;
+    return input.Word();
+}
+
+platform::host::PropertyValue FuzzSession::Value(ActionReader& input) {
+    const std::uint8_t kind = input.Byte();
+    if (kind == STORED_NUMBER) return static_cast<LONG>(input.Long());
+    if (kind == STORED_TEXT) return input.Text();
+    return LONG{kind - STORED_SMALL};
+}
+
+void FuzzSession::CheckInvariants(Action after) {
+    // The check reads the list file; a fault still due waits for the next action.
+    const int faultsDue = faultsLeft_;
+    faultsLeft_ = 0;
+    const std::string action = std::string("after ") + ACTION_NAMES[static_cast<std::size_t>(after)] + ": ";
+    std::vector<std::string> texts;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+        if (controls_[slot] == 0) continue;
+        const std::vector<std::string> violations = ControlInvariantViolations(controls_[slot], &texts);
+        if (!violations.empty()) Broken(action + violations.front());
+        if (texts.size() != accepted_[slot].size())
+            Broken(action + "the list holds " + std::to_string(texts.size()) + " lines, " +
+                   std::to_string(accepted_[slot].size()) + " were accepted");
+        for (std::size_t line = 0; line < texts.size(); ++line)
+            if (texts[line] != accepted_[slot][line]) Broken(action + "line " + std::to_string(line) + " changed");
+    }
+    faultsLeft_ = faultsDue;
+}
+
+
+}  // namespace fuzz

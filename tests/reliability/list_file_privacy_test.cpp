@@ -1,0 +1,108 @@
+// The list file holds the program's lines: it is made new for its owner
+// alone, and it is gone once its control is destroyed or cleared, when the
+// form closes with controls still on it, and when the process ends normally.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "host/messages.h"
+#include "reliability/reliability_fixture.h"
+#include "store/file_system.h"
+
+namespace reliability_test {
+namespace {
+
+// Looks at the file that the store opens, just before it does.
+class OpenWatcher final : public ListFileSystem {
+public:
+    OpenWatcher() : previous_(InstallListFileSystem(this)) {}
+    OpenWatcher(const OpenWatcher&) = delete;
+    OpenWatcher& operator=(const OpenWatcher&) = delete;
+    ~OpenWatcher() override { InstallListFileSystem(previous_); }
+
+    bool existed = false;
+    struct stat before {};
+
+    int Open(const char* path) override {
+        existed = ::lstat(path, &before) == 0;
+        return previous_->Open(path);
+    }
+    long ReadAt(int f, void* b, std::size_t c, std::int64_t p) override { return previous_->ReadAt(f, b, c, p); }
+    long WriteAt(int f, const void* b, std::size_t c, std::int64_t p) override {
+        return previous_->WriteAt(f, b, c, p);
+    }
+    int Reserve(int f, std::int64_t p, std::int64_t l) override { return previous_->Reserve(f, p, l); }
+    int Close(int f) override { return previous_->Close(f); }
+    int Unlink(const char* path) override { return previous_->Unlink(path); }
+
+private:
+    ListFileSystem* previous_;
+};
+
+class ListFilePrivacy : public ReliabilityTest {
+protected:
+    std::string ListFileName(HCTL control) { return Record(control).TempFileName; }
+};
+
+TEST_F(ListFilePrivacy, TheListFileIsMadeNewByTheSystemForItsOwnerOnlyWhateverTheUmask) {
+    const mode_t previousMask = ::umask(0);
+    OpenWatcher watcher;
+    const HCTL control = CreateRun();
+    ::umask(previousMask);
+
+    ASSERT_TRUE(watcher.existed) << "the name was made and the file created in one step before the open";
+    EXPECT_TRUE(S_ISREG(watcher.before.st_mode));
+    EXPECT_EQ(watcher.before.st_size, 0) << "a new, empty file";
+    EXPECT_EQ(watcher.before.st_mode & 0777, 0600u);
+    struct stat after {};
+    ASSERT_EQ(::lstat(ListFileName(control).c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(after.st_uid, ::getuid());
+    EXPECT_EQ(after.st_nlink, 1u);
+    EXPECT_EQ(after.st_ino, watcher.before.st_ino) << "the file the system made is the one opened";
+}
+
+TEST_F(ListFilePrivacy, DestructionDeletesTheListFile) {
+    const HCTL control = CreateRun();
+    Fill(control, 0, 6000);
+    host_.DestroyControl(control);
+    EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
+}
+
+TEST_F(ListFilePrivacy, ClearDeletesTheOldListFileAndStartsANewOne) {
+    const HCTL control = CreateRun();
+    Fill(control, 0, 10);
+    const std::string old = ListFileName(control);
+    ASSERT_EQ(host_.InvokeMethod(control, METHOD_CLEAR), 0);
+    EXPECT_EQ(directory_.Files(), std::vector<std::string>{std::filesystem::path(ListFileName(control)).filename()});
+    EXPECT_NE(ListFileName(control), old);
+}
+
+TEST_F(ListFilePrivacy, ClosingTheFormDeletesTheListFilesOfItsLiveControls) {
+    for (int i = 0; i < 3; ++i) Fill(CreateRun(), 0, 10);
+    Create(MODE_DESIGN);
+    ASSERT_EQ(directory_.Files().size(), 3u);
+    host_.DestroyForm(form_);
+    EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
+}
+
+TEST_F(ListFilePrivacy, AProcessThatEndsNormallyWithLiveControlsLeavesNoListFile) {
+    const std::filesystem::path script = directory_.Path() / "live.klova";
+    std::ofstream(script) << "create run\nfill 6000\ncreate run\nfill 3\nclear\nrecord TempFileName\ncreate design\n";
+    const std::filesystem::path lists = directory_.Path() / "lists";
+    std::filesystem::create_directory(lists);
+    const std::string command = "TMPDIR=" + lists.string() + " " + KLOVA_SCRIPT_PROGRAM + " " + script.string() + " >" +
+                                (directory_.Path() / "out").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream out(directory_.Path() / "out");
+    const std::string answers((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(answers.find(lists.string() + "/~KLOVA"), std::string::npos) << "its list files went there";
+    EXPECT_TRUE(std::filesystem::is_empty(lists));
+}
+
+}  // namespace
+}  // namespace reliability_test
