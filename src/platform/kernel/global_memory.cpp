@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "platform/kernel/kernel.h"
@@ -24,20 +23,19 @@ struct Block {
     DWORD size = 0;
     WORD lockCount = 0;
     bool movable = false;
+    bool live = false;
 };
 
 struct GlobalHeap {
     // By selector index, so that finding a block is one step: a control
     // locks and unlocks its buffer for every line it touches.
-    std::vector<std::optional<Block>> blocks;
+    std::vector<Block> blocks;
     DWORD liveBlocks = 0;
     bool strict = true;
 };
 
-GlobalHeap& Heap() {
-    static GlobalHeap heap;
-    return heap;
-}
+// Constant-initialised, so that no call pays for a first-use check.
+constinit GlobalHeap heap;
 
 // A block's handle is its selector with the low bit cleared, so that a
 // selector passed as a handle, or a handle as a selector, is refused.
@@ -47,20 +45,23 @@ std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
 
 // The live block of the handle, or nullptr.
 Block* FindBlock(HGLOBAL handle) {
-    std::vector<std::optional<Block>>& blocks = Heap().blocks;
+    std::vector<Block>& blocks = heap.blocks;
     const std::size_t index = IndexOf(handle);
     // A block's handle reads (index << 3) | 6; anything else names no block.
-    if ((handle & 7) != 6 || index >= blocks.size() || !blocks[index].has_value()) return nullptr;
-    return &*blocks[index];
+    if ((handle & 7) != 6 || index >= blocks.size() || !blocks[index].live) return nullptr;
+    return &blocks[index];
+}
+
+// Out of line, so that a lock or unlock that finds its block needs no stack frame.
+[[noreturn, gnu::cold, gnu::noinline]] void NoSuchBlock(HGLOBAL handle, const char* call) {
+    char what[80];
+    std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
+    ProtectionFault(what);
 }
 
 Block& BlockOrFault(HGLOBAL handle, const char* call) {
     Block* found = FindBlock(handle);
-    if (found == nullptr) {
-        char what[80];
-        std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
-        ProtectionFault(what);
-    }
+    if (found == nullptr) NoSuchBlock(handle, call);
     return *found;
 }
 
@@ -82,8 +83,8 @@ void MoveBytes(HGLOBAL handle, Block& block) {
 
 }  // namespace
 
-void SetStrictMode(bool on) { Heap().strict = on; }
-bool StrictMode() { return Heap().strict; }
+void SetStrictMode(bool on) { heap.strict = on; }
+bool StrictMode() { return heap.strict; }
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
     if (bytes == 0 || bytes > kMaxBlockBytes) return 0;
@@ -96,10 +97,10 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    std::vector<std::optional<Block>>& blocks = Heap().blocks;
+    std::vector<Block>& blocks = heap.blocks;
     if (IndexOf(handle) >= blocks.size()) blocks.resize(IndexOf(handle) + 1);
-    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0};
-    ++Heap().liveBlocks;
+    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    ++heap.liveBlocks;
     return handle;
 }
 
@@ -113,7 +114,7 @@ BOOL GlobalUnlock(HGLOBAL handle) {
     Block& block = BlockOrFault(handle, "GlobalUnlock");
     if (block.lockCount == 0) return 0;
     --block.lockCount;
-    if (block.lockCount == 0 && block.movable && Heap().strict) MoveBytes(handle, block);
+    if (block.lockCount == 0 && block.movable && heap.strict) MoveBytes(handle, block);
     return block.lockCount != 0;
 }
 
@@ -122,8 +123,8 @@ HGLOBAL GlobalFree(HGLOBAL handle) {
     if (found == nullptr) return handle;
     Discard(found->bytes, found->size);
     ReleaseSelector(SelectorOf(handle));
-    Heap().blocks[IndexOf(handle)].reset();
-    --Heap().liveBlocks;
+    *found = Block{};
+    --heap.liveBlocks;
     return 0;
 }
 
@@ -146,13 +147,13 @@ void GlobalMove(HGLOBAL handle) {
     if (block.lockCount == 0 && block.movable) MoveBytes(handle, block);
 }
 
-DWORD GlobalBlockCount() { return Heap().liveBlocks; }
+DWORD GlobalBlockCount() { return heap.liveBlocks; }
 
 void Reset(bool strict) {
-    for (const std::optional<Block>& block : Heap().blocks)
-        if (block.has_value()) std::free(block->bytes);
-    Heap() = GlobalHeap{};
-    Heap().strict = strict;
+    for (const Block& block : heap.blocks)
+        if (block.live) std::free(block.bytes);
+    heap = GlobalHeap{};
+    heap.strict = strict;
     ResetSelectors();
 }
 
