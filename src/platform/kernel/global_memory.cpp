@@ -2,10 +2,11 @@
 // own, so its far address stays valid while its bytes move. In strict mode a
 // movable block really moves whenever its lock count drops to 0: the old bytes
 // are poisoned and freed, so an address kept across an unlock is caught.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/selectors.h"
@@ -28,8 +29,11 @@ struct Block {
 
 struct GlobalHeap {
     // By selector index, so that finding a block is one step: a control
-    // locks and unlocks its buffer for every line it touches.
-    std::vector<Block> blocks;
+    // locks and unlocks its buffer for every line it touches. Every index has
+    // its entry, so none is bounds-tested; entries past the highest index used
+    // are never touched and cost no memory.
+    std::array<Block, SELECTOR_INDEXES> blocks{};
+    std::size_t indexesUsed = 0;
     DWORD liveBlocks = 0;
     bool strict = true;
 };
@@ -45,11 +49,9 @@ std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
 
 // The live block of the handle, or nullptr.
 Block* FindBlock(HGLOBAL handle) {
-    std::vector<Block>& blocks = heap.blocks;
-    const std::size_t index = IndexOf(handle);
+    Block& block = heap.blocks[IndexOf(handle)];
     // A block's handle reads (index << 3) | 6; anything else names no block.
-    if ((handle & 7) != 6 || index >= blocks.size() || !blocks[index].live) return nullptr;
-    return &blocks[index];
+    return (handle & 7) == 6 && block.live ? &block : nullptr;
 }
 
 // Out of line, so that a lock or unlock that finds its block needs no stack frame.
@@ -97,9 +99,8 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    std::vector<Block>& blocks = heap.blocks;
-    if (IndexOf(handle) >= blocks.size()) blocks.resize(IndexOf(handle) + 1);
-    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    heap.blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    heap.indexesUsed = std::max(heap.indexesUsed, IndexOf(handle) + 1);
     ++heap.liveBlocks;
     return handle;
 }
@@ -150,9 +151,14 @@ void GlobalMove(HGLOBAL handle) {
 DWORD GlobalBlockCount() { return heap.liveBlocks; }
 
 void Reset(bool strict) {
-    for (const Block& block : heap.blocks)
-        if (block.live) std::free(block.bytes);
-    heap = GlobalHeap{};
+    const auto used = heap.blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);
+    for (auto block = heap.blocks.begin(); block != used; ++block) {
+        if (block->live) std::free(block->bytes);
+    }
+    // Assigned in place: a fresh heap copied over would touch every entry.
+    std::fill(heap.blocks.begin(), used, Block{});
+    heap.indexesUsed = 0;
+    heap.liveBlocks = 0;
     heap.strict = strict;
     ResetSelectors();
 }

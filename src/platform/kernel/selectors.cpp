@@ -1,22 +1,26 @@
 #include "platform/kernel/selectors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <vector>
 
 #include "platform/kernel/kernel.h"
 
 namespace platform::kernel {
 namespace {
 
-constexpr WORD kMaxIndex = 0x1FFF;
+// Indexes handed out so far count up from 1; freed ones are reused oldest
+// first once all are taken, so a stale selector stays unknown for as long as
+// possible.
+struct Handouts {
+    std::size_t fresh = 1;
+    std::deque<WORD> freed;
+};
 
-// Freed indexes are reused oldest first, so a stale selector stays unknown
-// for as long as possible.
-std::deque<WORD>& Freed() {
-    static std::deque<WORD> freed;
-    return freed;
+Handouts& Given() {
+    static Handouts given;
+    return given;
 }
 
 WORD IndexOf(WORD selector) { return static_cast<WORD>(selector >> 3); }
@@ -24,17 +28,16 @@ WORD SelectorOf(WORD index) { return static_cast<WORD>((index << 3) | 7); }
 
 }  // namespace
 
-constinit std::vector<SelectorSlot> selectorSlots;
+constinit std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots{};
 
 WORD NewSelector(BYTE* base, DWORD size) {
-    if (selectorSlots.empty()) selectorSlots.emplace_back();  // the null selector's
+    Handouts& given = Given();
     WORD index;
-    if (selectorSlots.size() <= kMaxIndex) {
-        index = static_cast<WORD>(selectorSlots.size());
-        selectorSlots.emplace_back();
-    } else if (!Freed().empty()) {
-        index = Freed().front();
-        Freed().pop_front();
+    if (given.fresh < SELECTOR_INDEXES) {
+        index = static_cast<WORD>(given.fresh++);
+    } else if (!given.freed.empty()) {
+        index = given.freed.front();
+        given.freed.pop_front();
     } else {
         return 0;
     }
@@ -48,14 +51,14 @@ void ReleaseSelector(WORD selector) {
         std::snprintf(what, sizeof what, "freeing selector %04X, which is not allocated", selector);
         ProtectionFault(what);
     }
-    const WORD index = IndexOf(selector);
-    selectorSlots[index] = SelectorSlot{};
-    Freed().push_back(index);
+    selectorSlots[IndexOf(selector)] = SelectorSlot{};
+    Given().freed.push_back(IndexOf(selector));
 }
 
 void ResetSelectors() {
-    selectorSlots.clear();
-    Freed().clear();
+    // Only the slots handed out: the others were never touched.
+    std::fill(selectorSlots.begin(), selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh), SelectorSlot{});
+    Given() = Handouts{};
 }
 
 }  // namespace platform::kernel
