@@ -8,7 +8,7 @@
 
 bool ListFile::AppendText(const char* text, std::size_t length) {
     const std::size_t count = length + 1;
-    if (pending_ + count > BUFFER_BYTES && !Flush()) {
+    if (pending_ + count > BUFFER_BYTES && !MakeRoom(count)) {
         return false;
     }
     const std::int64_t start = end_;
@@ -65,10 +65,23 @@ long ListFile::Read(std::int64_t position, char* bytes, std::size_t count) {
 }
 
 bool ListFile::Flush() {
-    const std::size_t written = WriteSome(buffer_.data(), pending_, PendingStart());
+    return WriteOut(pending_);
+}
+
+bool ListFile::MakeRoom(std::size_t count) {
+    const std::int64_t lastUnitStart = end_ / WRITE_UNIT_BYTES * WRITE_UNIT_BYTES;
+    const auto wholeUnits = static_cast<std::size_t>(std::max<std::int64_t>(lastUnitStart - PendingStart(), 0));
+    if (pending_ - wholeUnits + count > BUFFER_BYTES) {
+        return Flush();
+    }
+    return WriteOut(wholeUnits);
+}
+
+bool ListFile::WriteOut(std::size_t count) {
+    const std::size_t written = WriteSome(buffer_.data(), count, PendingStart());
     std::memmove(buffer_.data(), buffer_.data() + written, pending_ - written);
     pending_ -= written;
-    return pending_ == 0;
+    return written == count;
 }
 
 bool ListFile::Reserved(std::int64_t through) {
