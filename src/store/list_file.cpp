@@ -13,10 +13,8 @@ bool ListFile::AppendText(const char* text, std::size_t length) {
     }
     const std::int64_t start = end_;
     const bool reserved = Reserved(start + static_cast<std::int64_t>(count));
-    std::memcpy(buffer_.data() + pending_, text, length);
-    buffer_[pending_ + length] = '\n';
-    pending_ += count;
-    end_ += static_cast<std::int64_t>(count);
+    Put(text, length);
+    Put("\n", 1);
     if (reserved || Flush()) {
         return true;
     }
@@ -78,10 +76,27 @@ bool ListFile::MakeRoom(std::size_t count) {
 }
 
 bool ListFile::WriteOut(std::size_t count) {
-    const std::size_t written = WriteSome(buffer_.data(), count, PendingStart());
-    std::memmove(buffer_.data(), buffer_.data() + written, pending_ - written);
-    pending_ -= written;
-    return written == count;
+    while (count > 0) {
+        const std::int64_t from = PendingStart();
+        const std::size_t piece = std::min(count, BUFFER_BYTES - Index(from));
+        const std::size_t written = WriteSome(buffer_.data() + Index(from), piece, from);
+        pending_ -= written;
+        count -= written;
+        if (written < piece) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ListFile::Put(const char* bytes, std::size_t count) {
+    const std::size_t first = std::min(count, BUFFER_BYTES - Index(end_));
+    std::memcpy(buffer_.data() + Index(end_), bytes, first);
+    if (first < count) {
+        std::memcpy(buffer_.data(), bytes + first, count - first);
+    }
+    pending_ += count;
+    end_ += static_cast<std::int64_t>(count);
 }
 
 bool ListFile::Reserved(std::int64_t through) {

@@ -62,9 +62,10 @@ TEST_F(WriteBehind, AFullBufferWritesWholeWriteUnitsAtTheirMultiples) {
         if (call == Call::Write) writes.push_back({position, count});
         return false;
     };
-    const std::string text(99, 'x');
-    for (int line = 0; line < 2000; ++line) {
-        ASSERT_EQ(Append(text), 0);
+    // 99 bytes each and all different, so that a text out of place shows.
+    const auto text = [](LONG line) { return LineText(line).append(99 - LineText(line).size(), '.'); };
+    for (LONG line = 0; line < 2000; ++line) {
+        ASSERT_EQ(Append(text(line)), 0);
     }
     ASSERT_GE(writes.size(), 4u);
     constexpr std::int64_t unit = ListFile::WRITE_UNIT_BYTES;
@@ -79,7 +80,9 @@ TEST_F(WriteBehind, AFullBufferWritesWholeWriteUnitsAtTheirMultiples) {
     }
     ASSERT_TRUE(FlushLineStore(Record()));
     EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 2000 * 100);
-    EXPECT_EQ(Fetch(1999), text);
+    for (LONG line = 0; line < 2000; ++line) {
+        ASSERT_EQ(Fetch(line), text(line));
+    }
 }
 
 TEST_F(WriteBehind, TheLongestTextsFollowBufferedOnesWholeAndInOrder) {
