@@ -28,18 +28,18 @@ struct Block {
 };
 
 struct GlobalHeap {
-    // By selector index, so that finding a block is one step: a control
-    // locks and unlocks its buffer for every line it touches. Every index has
-    // its entry, so none is bounds-tested; entries past the highest index used
-    // are never touched and cost no memory.
-    std::array<Block, SELECTOR_INDEXES> blocks{};
     std::size_t indexesUsed = 0;
     DWORD liveBlocks = 0;
     bool strict = true;
 };
 
-// Constant-initialised, so that no call pays for a first-use check.
+// Both constant-initialised, so that no call pays for a first-use check.
 constinit GlobalHeap heap;
+// By selector index, so that finding a block is one step: a control locks and
+// unlocks its buffer for every line it touches. Every index has its entry, so
+// none is bounds-tested. All zero, so that the entries past the highest index
+// used lie in untouched zero pages and cost no memory.
+constinit std::array<Block, SELECTOR_INDEXES> blocks{};
 
 // A block's handle is its selector with the low bit cleared, so that a
 // selector passed as a handle, or a handle as a selector, is refused.
@@ -49,7 +49,7 @@ std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
 
 // The live block of the handle, or nullptr.
 Block* FindBlock(HGLOBAL handle) {
-    Block& block = heap.blocks[IndexOf(handle)];
+    Block& block = blocks[IndexOf(handle)];
     // A block's handle reads (index << 3) | 6; anything else names no block.
     return (handle & 7) == 6 && block.live ? &block : nullptr;
 }
@@ -99,7 +99,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    heap.blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
     heap.indexesUsed = std::max(heap.indexesUsed, IndexOf(handle) + 1);
     ++heap.liveBlocks;
     return handle;
@@ -151,12 +151,12 @@ void GlobalMove(HGLOBAL handle) {
 DWORD GlobalBlockCount() { return heap.liveBlocks; }
 
 void Reset(bool strict) {
-    const auto used = heap.blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);
-    for (auto block = heap.blocks.begin(); block != used; ++block) {
+    const auto used = blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);
+    for (auto block = blocks.begin(); block != used; ++block) {
         if (block->live) std::free(block->bytes);
     }
-    // Assigned in place: a fresh heap copied over would touch every entry.
-    std::fill(heap.blocks.begin(), used, Block{});
+    // Only the entries used: the others have stayed untouched zero pages.
+    std::fill(blocks.begin(), used, Block{});
     heap.indexesUsed = 0;
     heap.liveBlocks = 0;
     heap.strict = strict;
