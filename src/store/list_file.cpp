@@ -8,15 +8,13 @@
 
 bool ListFile::AppendText(const char* text, std::size_t length) {
     const std::size_t count = length + 1;
-    if (pending_ + count > BUFFER_BYTES && !Flush()) {
+    if (pending_ + count > BUFFER_BYTES && !MakeRoom(count)) {
         return false;
     }
     const std::int64_t start = end_;
     const bool reserved = Reserved(start + static_cast<std::int64_t>(count));
-    std::memcpy(buffer_.data() + pending_, text, length);
-    buffer_[pending_ + length] = '\n';
-    pending_ += count;
-    end_ += static_cast<std::int64_t>(count);
+    Put(text, length);
+    Put("\n", 1);
     if (reserved || Flush()) {
         return true;
     }
@@ -65,10 +63,40 @@ long ListFile::Read(std::int64_t position, char* bytes, std::size_t count) {
 }
 
 bool ListFile::Flush() {
-    const std::size_t written = WriteSome(buffer_.data(), pending_, PendingStart());
-    std::memmove(buffer_.data(), buffer_.data() + written, pending_ - written);
-    pending_ -= written;
-    return pending_ == 0;
+    return WriteOut(pending_);
+}
+
+bool ListFile::MakeRoom(std::size_t count) {
+    const std::int64_t lastUnitStart = end_ / WRITE_UNIT_BYTES * WRITE_UNIT_BYTES;
+    const auto wholeUnits = static_cast<std::size_t>(std::max<std::int64_t>(lastUnitStart - PendingStart(), 0));
+    if (pending_ - wholeUnits + count > BUFFER_BYTES) {
+        return Flush();
+    }
+    return WriteOut(wholeUnits);
+}
+
+bool ListFile::WriteOut(std::size_t count) {
+    while (count > 0) {
+        const std::int64_t from = PendingStart();
+        const std::size_t piece = std::min(count, BUFFER_BYTES - Index(from));
+        const std::size_t written = WriteSome(buffer_.data() + Index(from), piece, from);
+        pending_ -= written;
+        count -= written;
+        if (written < piece) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ListFile::Put(const char* bytes, std::size_t count) {
+    const std::size_t first = std::min(count, BUFFER_BYTES - Index(end_));
+    std::memcpy(buffer_.data() + Index(end_), bytes, first);
+    if (first < count) {
+        std::memcpy(buffer_.data(), bytes + first, count - first);
+    }
+    pending_ += count;
+    end_ += static_cast<std::int64_t>(count);
 }
 
 bool ListFile::Reserved(std::int64_t through) {

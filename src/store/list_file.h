@@ -3,6 +3,13 @@
 // positions, and every read or block write first flushes the buffer, so the
 // file holds exactly what was appended whenever anything looks at it.
 //
+// When the buffer is full, only whole write units of the file are written
+// from it, each starting at a multiple of its size, and the last, partial one
+// stays buffered: the system's page cache takes such writes in large pieces,
+// and takes unaligned ones of the same size at half the speed or less. The
+// buffer is a ring in which a file position has its fixed place, so that the
+// partial unit stays where it is and a whole unit never wraps.
+//
 // An append is answered true only when its bytes are sure to reach the file:
 // written already, or buffered inside disk space reserved ahead for the file.
 // Where space cannot be reserved the bytes are written through at once.
@@ -16,8 +23,9 @@
 
 class ListFile {
 public:
-    // Room for the longest text and its line feed.
-    static constexpr std::size_t BUFFER_BYTES = 32768;
+    static constexpr std::int64_t WRITE_UNIT_BYTES = 32768;
+    // A partial write unit and, beside it, room for the longest text and its line feed.
+    static constexpr std::size_t BUFFER_BYTES = 2 * WRITE_UNIT_BYTES;
     static constexpr std::int64_t RESERVE_CHUNK_BYTES = 1 << 20;
 
     // The file is empty; the buffer is the store's block buffer.
@@ -46,6 +54,14 @@ public:
 
 private:
     std::int64_t PendingStart() const { return end_ - static_cast<std::int64_t>(pending_); }
+    // Makes room for count more bytes, writing out whole write units where that is enough.
+    bool MakeRoom(std::size_t count);
+    // Writes out the first count buffered bytes; what cannot be written stays buffered.
+    bool WriteOut(std::size_t count);
+    // Buffers the bytes at the end of the file.
+    void Put(const char* bytes, std::size_t count);
+    // The place of a file position in the ring.
+    static std::size_t Index(std::int64_t position) { return static_cast<std::uint64_t>(position) % BUFFER_BYTES; }
     bool Reserved(std::int64_t through);
     bool WriteFully(const void* bytes, std::size_t count, std::int64_t position);
     // Writes until done or refused; the number of bytes written.

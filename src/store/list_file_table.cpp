@@ -1,16 +1,14 @@
 #include "store/list_file_table.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
 
 namespace {
 
-std::vector<std::unique_ptr<ListFile>>& OpenListFiles() {
-    static std::vector<std::unique_ptr<ListFile>> files;
-    return files;
-}
+// Constant-initialised, so that finding a store's file, which every append
+// does, pays for no first-use check.
+constinit std::vector<std::unique_ptr<ListFile>> openListFiles;
 
 }  // namespace
 
@@ -19,21 +17,22 @@ ListFile* AddListFile(int file, HGLOBAL blockBuffer) {
     if (listFile == nullptr) {
         return nullptr;
     }
-    OpenListFiles().push_back(std::move(listFile));
-    return OpenListFiles().back().get();
+    openListFiles.push_back(std::move(listFile));
+    return openListFiles.back().get();
 }
 
 void RemoveListFile(const ListFile* listFile) {
-    std::erase_if(OpenListFiles(), [listFile](const auto& entry) { return entry.get() == listFile; });
+    std::erase_if(openListFiles, [listFile](const auto& entry) { return entry.get() == listFile; });
 }
 
 ListFile* ListFileOf(const ControlRecord* record) {
     if (record->BlockBuffer == 0) {
         return nullptr;
     }
-    auto& files = OpenListFiles();
-    auto found = std::find_if(files.begin(), files.end(), [record](const auto& entry) {
-        return entry->Handle() == record->FileHandle && entry->BlockBuffer() == record->BlockBuffer;
-    });
-    return found != files.end() ? found->get() : nullptr;
+    for (const std::unique_ptr<ListFile>& entry : openListFiles) {
+        if (entry->Handle() == record->FileHandle && entry->BlockBuffer() == record->BlockBuffer) {
+            return entry.get();
+        }
+    }
+    return nullptr;
 }

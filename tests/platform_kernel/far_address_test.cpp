@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/kernel/kernel.h"
 
 namespace {
@@ -55,6 +57,25 @@ TEST_F(FarAddress, FreedSelectorsAreReusedOnlyAfterAllOthers) {
     SEGPTR second = k::MapLS(bytes, sizeof bytes);
     EXPECT_NE(HIWORD(first), HIWORD(second));
     k::UnMapLS(second);
+}
+
+// The selector's 13 index bits reach 8191 selectors after the null one.
+TEST_F(FarAddress, SelectorsRunOutAtTheLastIndexAndComeBackOldestFreedFirst) {
+    char bytes[4] = {};
+    std::vector<SEGPTR> taken;
+    for (SEGPTR address = k::MapLS(bytes, sizeof bytes); address != 0; address = k::MapLS(bytes, sizeof bytes)) {
+        taken.push_back(address);
+    }
+    ASSERT_EQ(taken.size(), 0x1FFFu);
+    EXPECT_EQ(HIWORD(taken.back()), 0xFFFF);
+    EXPECT_EQ(k::MapSL(taken.back(), 4), bytes);
+    k::UnMapLS(taken[7]);
+    k::UnMapLS(taken[3]);
+    EXPECT_EQ(k::MapLS(bytes, sizeof bytes), taken[7]);
+    EXPECT_EQ(k::MapLS(bytes, sizeof bytes), taken[3]);
+    EXPECT_EQ(k::MapLS(bytes, sizeof bytes), 0u);
+    k::Reset(true);
+    EXPECT_EQ(k::MapLS(bytes, sizeof bytes), taken.front());
 }
 
 }  // namespace

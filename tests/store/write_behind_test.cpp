@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "store/line_store.h"
+#include "store/lines.h"
+#include "store/list_file.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -47,6 +50,53 @@ TEST_F(WriteBehind, ABlockWriteFindsTheBufferedTextsWritten) {
     AppendLines(0, 5001);
     const std::size_t blockOneEnd = static_cast<std::size_t>(Record()->BlockPos[1]) + BLOCK_BYTES;
     EXPECT_EQ(FileSizeNow(), blockOneEnd);
+}
+
+TEST_F(WriteBehind, AFullBufferWritesWholeWriteUnitsAtTheirMultiples) {
+    struct Write {
+        std::int64_t position;
+        std::size_t count;
+    };
+    std::vector<Write> writes;
+    files.fails = [&writes](Call call, std::int64_t position, std::size_t count) {
+        if (call == Call::Write) writes.push_back({position, count});
+        return false;
+    };
+    // 99 bytes each and all different, so that a text out of place shows.
+    const auto text = [](LONG line) { return LineText(line).append(99 - LineText(line).size(), '.'); };
+    for (LONG line = 0; line < 2000; ++line) {
+        ASSERT_EQ(Append(text(line)), 0);
+    }
+    ASSERT_GE(writes.size(), 4u);
+    constexpr std::int64_t unit = ListFile::WRITE_UNIT_BYTES;
+    for (std::size_t index = 0; index < writes.size(); ++index) {
+        const Write& write = writes[index];
+        SCOPED_TRACE(index);
+        EXPECT_EQ((write.position + static_cast<std::int64_t>(write.count)) % unit, 0);
+        if (index > 0) {
+            EXPECT_EQ(write.position % unit, 0);
+            EXPECT_EQ(write.position, writes[index - 1].position + static_cast<std::int64_t>(writes[index - 1].count));
+        }
+    }
+    ASSERT_TRUE(FlushLineStore(Record()));
+    EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 2000 * 100);
+    for (LONG line = 0; line < 2000; ++line) {
+        ASSERT_EQ(Fetch(line), text(line));
+    }
+}
+
+TEST_F(WriteBehind, TheLongestTextsFollowBufferedOnesWholeAndInOrder) {
+    const std::string longest(MAX_LINE_BYTES, 'y');
+    const std::string text(99, 'x');
+    // Every hundredth text is a longest one: it meets a buffer that holds part of a write unit.
+    for (int line = 0; line < 500; ++line) {
+        ASSERT_EQ(Append(line % 100 == 99 ? longest : text), 0);
+    }
+    for (LONG line : {0, 98, 99, 100, 199, 499}) {
+        EXPECT_EQ(Fetch(line), line % 100 == 99 ? longest : text) << line;
+    }
+    ASSERT_TRUE(FlushLineStore(Record()));
+    EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 495 * 100 + 5 * (MAX_LINE_BYTES + 1));
 }
 
 TEST_F(WriteBehind, ALongRunOfAppendsMakesFewFileCalls) {

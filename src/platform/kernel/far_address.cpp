@@ -10,13 +10,31 @@
 namespace platform::kernel {
 namespace {
 
+// The faults are kept out of line, so that a resolution that passes its
+// checks costs a few instructions and no stack frame.
+[[noreturn, gnu::cold, gnu::noinline]] void NoSuchSegment(SEGPTR address, const char* use) {
+    char what[96];
+    std::snprintf(what, sizeof what, "%s %04X:%04X: no such segment", use, HIWORD(address), LOWORD(address));
+    ProtectionFault(what);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void OutsideSegment(SEGPTR address, DWORD size, const Segment& segment) {
+    char what[128];
+    std::snprintf(what, sizeof what, "%u bytes at %04X:%04X lie outside the segment of %u bytes", size,
+                  HIWORD(address), LOWORD(address), segment.size);
+    ProtectionFault(what);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void UnterminatedText(SEGPTR address, const Segment& segment) {
+    char what[128];
+    std::snprintf(what, sizeof what, "the text at %04X:%04X has no terminator within its segment of %u bytes",
+                  HIWORD(address), LOWORD(address), segment.size);
+    ProtectionFault(what);
+}
+
 Segment& SegmentOrFault(SEGPTR address, const char* use) {
     Segment* segment = FindSegment(HIWORD(address));
-    if (segment == nullptr) {
-        char what[96];
-        std::snprintf(what, sizeof what, "%s %04X:%04X: no such segment", use, HIWORD(address), LOWORD(address));
-        ProtectionFault(what);
-    }
+    if (segment == nullptr) NoSuchSegment(address, use);
     return *segment;
 }
 
@@ -35,12 +53,7 @@ void FreeSelector(WORD selector) { ReleaseSelector(selector); }
 void* MapSL(SEGPTR address, DWORD size) {
     Segment& segment = SegmentOrFault(address, "reading");
     DWORD offset = LOWORD(address);
-    if (offset > segment.size || size > segment.size - offset) {
-        char what[128];
-        std::snprintf(what, sizeof what, "%u bytes at %04X:%04X lie outside the segment of %u bytes", size,
-                      HIWORD(address), LOWORD(address), segment.size);
-        ProtectionFault(what);
-    }
+    if (offset > segment.size || size > segment.size - offset) OutsideSegment(address, size, segment);
     return segment.base + offset;
 }
 
@@ -48,10 +61,7 @@ LPCSTR MapSLString(SEGPTR address) {
     Segment& segment = SegmentOrFault(address, "reading a text at");
     DWORD offset = LOWORD(address);
     if (offset >= segment.size || std::memchr(segment.base + offset, 0, segment.size - offset) == nullptr) {
-        char what[128];
-        std::snprintf(what, sizeof what, "the text at %04X:%04X has no terminator within its segment of %u bytes",
-                      HIWORD(address), LOWORD(address), segment.size);
-        ProtectionFault(what);
+        UnterminatedText(address, segment);
     }
     return reinterpret_cast<LPCSTR>(segment.base + offset);
 }

@@ -2,11 +2,11 @@
 // own, so its far address stays valid while its bytes move. In strict mode a
 // movable block really moves whenever its lock count drops to 0: the old bytes
 // are poisoned and freed, so an address kept across an unlock is caught.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <vector>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/selectors.h"
@@ -24,20 +24,22 @@ struct Block {
     DWORD size = 0;
     WORD lockCount = 0;
     bool movable = false;
+    bool live = false;
 };
 
 struct GlobalHeap {
-    // By selector index, so that finding a block is one step: a control
-    // locks and unlocks its buffer for every line it touches.
-    std::vector<std::optional<Block>> blocks;
+    std::size_t indexesUsed = 0;
     DWORD liveBlocks = 0;
     bool strict = true;
 };
 
-GlobalHeap& Heap() {
-    static GlobalHeap heap;
-    return heap;
-}
+// Both constant-initialised, so that no call pays for a first-use check.
+constinit GlobalHeap heap;
+// By selector index, so that finding a block is one step: a control locks and
+// unlocks its buffer for every line it touches. Every index has its entry, so
+// none is bounds-tested. All zero, so that the entries past the highest index
+// used lie in untouched zero pages and cost no memory.
+constinit std::array<Block, SELECTOR_INDEXES> blocks{};
 
 // A block's handle is its selector with the low bit cleared, so that a
 // selector passed as a handle, or a handle as a selector, is refused.
@@ -47,20 +49,21 @@ std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
 
 // The live block of the handle, or nullptr.
 Block* FindBlock(HGLOBAL handle) {
-    std::vector<std::optional<Block>>& blocks = Heap().blocks;
-    const std::size_t index = IndexOf(handle);
+    Block& block = blocks[IndexOf(handle)];
     // A block's handle reads (index << 3) | 6; anything else names no block.
-    if ((handle & 7) != 6 || index >= blocks.size() || !blocks[index].has_value()) return nullptr;
-    return &*blocks[index];
+    return (handle & 7) == 6 && block.live ? &block : nullptr;
+}
+
+// Out of line, so that a lock or unlock that finds its block needs no stack frame.
+[[noreturn, gnu::cold, gnu::noinline]] void NoSuchBlock(HGLOBAL handle, const char* call) {
+    char what[80];
+    std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
+    ProtectionFault(what);
 }
 
 Block& BlockOrFault(HGLOBAL handle, const char* call) {
     Block* found = FindBlock(handle);
-    if (found == nullptr) {
-        char what[80];
-        std::snprintf(what, sizeof what, "%s with %04X, which is no global memory handle", call, handle);
-        ProtectionFault(what);
-    }
+    if (found == nullptr) NoSuchBlock(handle, call);
     return *found;
 }
 
@@ -82,8 +85,8 @@ void MoveBytes(HGLOBAL handle, Block& block) {
 
 }  // namespace
 
-void SetStrictMode(bool on) { Heap().strict = on; }
-bool StrictMode() { return Heap().strict; }
+void SetStrictMode(bool on) { heap.strict = on; }
+bool StrictMode() { return heap.strict; }
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
     if (bytes == 0 || bytes > kMaxBlockBytes) return 0;
@@ -96,10 +99,9 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    std::vector<std::optional<Block>>& blocks = Heap().blocks;
-    if (IndexOf(handle) >= blocks.size()) blocks.resize(IndexOf(handle) + 1);
-    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0};
-    ++Heap().liveBlocks;
+    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    heap.indexesUsed = std::max(heap.indexesUsed, IndexOf(handle) + 1);
+    ++heap.liveBlocks;
     return handle;
 }
 
@@ -113,7 +115,7 @@ BOOL GlobalUnlock(HGLOBAL handle) {
     Block& block = BlockOrFault(handle, "GlobalUnlock");
     if (block.lockCount == 0) return 0;
     --block.lockCount;
-    if (block.lockCount == 0 && block.movable && Heap().strict) MoveBytes(handle, block);
+    if (block.lockCount == 0 && block.movable && heap.strict) MoveBytes(handle, block);
     return block.lockCount != 0;
 }
 
@@ -122,8 +124,8 @@ HGLOBAL GlobalFree(HGLOBAL handle) {
     if (found == nullptr) return handle;
     Discard(found->bytes, found->size);
     ReleaseSelector(SelectorOf(handle));
-    Heap().blocks[IndexOf(handle)].reset();
-    --Heap().liveBlocks;
+    *found = Block{};
+    --heap.liveBlocks;
     return 0;
 }
 
@@ -146,13 +148,18 @@ void GlobalMove(HGLOBAL handle) {
     if (block.lockCount == 0 && block.movable) MoveBytes(handle, block);
 }
 
-DWORD GlobalBlockCount() { return Heap().liveBlocks; }
+DWORD GlobalBlockCount() { return heap.liveBlocks; }
 
 void Reset(bool strict) {
-    for (const std::optional<Block>& block : Heap().blocks)
-        if (block.has_value()) std::free(block->bytes);
-    Heap() = GlobalHeap{};
-    Heap().strict = strict;
+    const auto used = blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);
+    for (auto block = blocks.begin(); block != used; ++block) {
+        if (block->live) std::free(block->bytes);
+    }
+    // Only the entries used: the others have stayed untouched zero pages.
+    std::fill(blocks.begin(), used, Block{});
+    heap.indexesUsed = 0;
+    heap.liveBlocks = 0;
+    heap.strict = strict;
     ResetSelectors();
 }
 

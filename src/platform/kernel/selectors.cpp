@@ -1,28 +1,26 @@
 #include "platform/kernel/selectors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <vector>
 
 #include "platform/kernel/kernel.h"
 
 namespace platform::kernel {
 namespace {
 
-constexpr WORD kMaxIndex = 0x1FFF;
-
-struct SelectorTable {
-    std::vector<Segment> segments{Segment{}};  // index 0: the null selector
-    std::vector<bool> live{false};
-    // Freed indexes are reused oldest first, so a stale selector stays
-    // unknown for as long as possible.
+// Indexes handed out so far count up from 1; freed ones are reused oldest
+// first once all are taken, so a stale selector stays unknown for as long as
+// possible.
+struct Handouts {
+    std::size_t fresh = 1;
     std::deque<WORD> freed;
 };
 
-SelectorTable& Table() {
-    static SelectorTable table;
-    return table;
+Handouts& Given() {
+    static Handouts given;
+    return given;
 }
 
 WORD IndexOf(WORD selector) { return static_cast<WORD>(selector >> 3); }
@@ -30,44 +28,37 @@ WORD SelectorOf(WORD index) { return static_cast<WORD>((index << 3) | 7); }
 
 }  // namespace
 
+constinit std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots{};
+
 WORD NewSelector(BYTE* base, DWORD size) {
-    SelectorTable& t = Table();
+    Handouts& given = Given();
     WORD index;
-    if (t.segments.size() <= kMaxIndex) {
-        index = static_cast<WORD>(t.segments.size());
-        t.segments.emplace_back();
-        t.live.push_back(false);
-    } else if (!t.freed.empty()) {
-        index = t.freed.front();
-        t.freed.pop_front();
+    if (given.fresh < SELECTOR_INDEXES) {
+        index = static_cast<WORD>(given.fresh++);
+    } else if (!given.freed.empty()) {
+        index = given.freed.front();
+        given.freed.pop_front();
     } else {
         return 0;
     }
-    t.segments[index] = Segment{base, size};
-    t.live[index] = true;
+    selectorSlots[index] = SelectorSlot{Segment{base, size}, true};
     return SelectorOf(index);
 }
 
 void ReleaseSelector(WORD selector) {
-    SelectorTable& t = Table();
-    WORD index = IndexOf(selector);
-    if ((selector & 7) != 7 || index == 0 || index >= t.segments.size() || !t.live[index]) {
+    if (FindSegment(selector) == nullptr) {
         char what[64];
         std::snprintf(what, sizeof what, "freeing selector %04X, which is not allocated", selector);
         ProtectionFault(what);
     }
-    t.live[index] = false;
-    t.segments[index] = Segment{};
-    t.freed.push_back(index);
+    selectorSlots[IndexOf(selector)] = SelectorSlot{};
+    Given().freed.push_back(IndexOf(selector));
 }
 
-Segment* FindSegment(WORD selector) {
-    SelectorTable& t = Table();
-    WORD index = IndexOf(selector);
-    if ((selector & 7) != 7 || index == 0 || index >= t.segments.size() || !t.live[index]) return nullptr;
-    return &t.segments[index];
+void ResetSelectors() {
+    // Only the slots handed out: the others were never touched.
+    std::fill(selectorSlots.begin(), selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh), SelectorSlot{});
+    Given() = Handouts{};
 }
-
-void ResetSelectors() { Table() = SelectorTable{}; }
 
 }  // namespace platform::kernel

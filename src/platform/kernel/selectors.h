@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 
 #include "view/win16.h"
 
@@ -14,10 +15,27 @@ struct Segment {
     DWORD size = 0;
 };
 
+// Every index a selector can carry: selector >> 3 is always below it.
+constexpr std::size_t SELECTOR_INDEXES = 0x2000;
+
+struct SelectorSlot {
+    Segment segment;
+    bool live = false;
+};
+
+// By index; slot 0, the null selector's, is never live. Read in place by
+// FindSegment: every record dereference and every text handed over resolves
+// a far address. A table of every index needs no bounds test, and its pages
+// that no selector reached are never touched, so they cost no memory.
+extern std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots;
+
 WORD NewSelector(BYTE* base, DWORD size);
 void ReleaseSelector(WORD selector);
 // The segment of a live selector, or nullptr.
-Segment* FindSegment(WORD selector);
+inline Segment* FindSegment(WORD selector) {
+    SelectorSlot& slot = selectorSlots[selector >> 3];
+    return (selector & 7) == 7 && slot.live ? &slot.segment : nullptr;
+}
 void ResetSelectors();
 
 }  // namespace platform::kernel
