@@ -346,8 +346,8 @@ void FuzzSession::Fill(ActionReader& input) {
     const std::string prefix = input.Text();
     if (!control) return;
     const HWND window = platform_->Host().ControlWindow(*control);
-    for (std::uint16_t i = 0; i < count && DerefControlRecord(*control)->ListCount < MOST_LINES &&
-                              acceptedBytes_[slot] < MOST_TEXT_BYTES;
+    for (std::uint16_t i = 0;
+         i < count && DerefControlRecord(*control)->ListCount < MOST_LINES && acceptedBytes_[slot] < MOST_TEXT_BYTES;
          ++i) {
         const std::string text = prefix + std::to_string(i);
         FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
@@ -424,6 +424,5 @@ void FuzzSession::CheckInvariants(Action after) {
     }
     faultsLeft_ = faultsDue;
 }
-
 
 }  // namespace fuzz

@@ -176,7 +176,9 @@ private:
     void Fill(const Arguments& arguments) {
         const std::string pattern = arguments.Has(1) ? arguments.Text(1, "template") : "line ";
         for (std::int64_t count = arguments.Number(0, "count", 0, 5000000); count > 0; count -= 6000) {
-            out_.Kind(Action::Fill).Byte(current_).Word(static_cast<std::uint16_t>(std::min<std::int64_t>(count, 6000)));
+            out_.Kind(Action::Fill)
+                .Byte(current_)
+                .Word(static_cast<std::uint16_t>(std::min<std::int64_t>(count, 6000)));
             out_.Text(pattern.substr(0, pattern.find('%')));
         }
     }

@@ -24,7 +24,9 @@ TEST_F(FarAddress, ResolvesWithinItsSegment) {
     k::UnMapLS(address);
 }
 
-TEST_F(FarAddress, NullPointerMapsToTheNullAddress) { EXPECT_EQ(k::MapLS(nullptr, 4), 0u); }
+TEST_F(FarAddress, NullPointerMapsToTheNullAddress) {
+    EXPECT_EQ(k::MapLS(nullptr, 4), 0u);
+}
 
 using FarAddressDeathTest = FarAddress;
 

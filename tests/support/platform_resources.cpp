@@ -32,8 +32,8 @@ PlatformResources CountPlatformResources(const platform::host::ReferenceHost& ho
         .pens = Live(gdi.pens),
         .brushes = Live(gdi.brushes),
         .hostStrings = host.LiveStringCount(),
-        .fileDescriptors = static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                                                  std::filesystem::directory_iterator{})),
+        .fileDescriptors = static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{})),
     };
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 [[noreturn, gnu::cold, gnu::noinline]] void OutsideSegment(SEGPTR address, DWORD size, const Segment& segment) {
     char what[128];
-    std::snprintf(what, sizeof what, "%u bytes at %04X:%04X lie outside the segment of %u bytes", size,
-                  HIWORD(address), LOWORD(address), segment.size);
+    std::snprintf(what, sizeof what, "%u bytes at %04X:%04X lie outside the segment of %u bytes", size, HIWORD(address),
+                  LOWORD(address), segment.size);
     ProtectionFault(what);
 }
 
@@ -46,9 +46,13 @@ void ProtectionFault(const char* what) {
     std::abort();
 }
 
-WORD AllocSelector(void* base, DWORD size) { return NewSelector(static_cast<BYTE*>(base), size); }
+WORD AllocSelector(void* base, DWORD size) {
+    return NewSelector(static_cast<BYTE*>(base), size);
+}
 
-void FreeSelector(WORD selector) { ReleaseSelector(selector); }
+void FreeSelector(WORD selector) {
+    ReleaseSelector(selector);
+}
 
 void* MapSL(SEGPTR address, DWORD size) {
     Segment& segment = SegmentOrFault(address, "reading");

@@ -43,9 +43,15 @@ constinit std::array<Block, SELECTOR_INDEXES> blocks{};
 
 // A block's handle is its selector with the low bit cleared, so that a
 // selector passed as a handle, or a handle as a selector, is refused.
-HGLOBAL HandleOf(WORD selector) { return static_cast<HGLOBAL>(selector & ~1u); }
-WORD SelectorOf(HGLOBAL handle) { return static_cast<WORD>(handle | 1u); }
-std::size_t IndexOf(HGLOBAL handle) { return handle >> 3; }
+HGLOBAL HandleOf(WORD selector) {
+    return static_cast<HGLOBAL>(selector & ~1u);
+}
+WORD SelectorOf(HGLOBAL handle) {
+    return static_cast<WORD>(handle | 1u);
+}
+std::size_t IndexOf(HGLOBAL handle) {
+    return handle >> 3;
+}
 
 // The live block of the handle, or nullptr.
 Block* FindBlock(HGLOBAL handle) {
@@ -85,8 +91,12 @@ void MoveBytes(HGLOBAL handle, Block& block) {
 
 }  // namespace
 
-void SetStrictMode(bool on) { heap.strict = on; }
-bool StrictMode() { return heap.strict; }
+void SetStrictMode(bool on) {
+    heap.strict = on;
+}
+bool StrictMode() {
+    return heap.strict;
+}
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
     if (bytes == 0 || bytes > kMaxBlockBytes) return 0;
@@ -129,14 +139,18 @@ HGLOBAL GlobalFree(HGLOBAL handle) {
     return 0;
 }
 
-WORD GlobalLockCount(HGLOBAL handle) { return BlockOrFault(handle, "GlobalLockCount").lockCount; }
+WORD GlobalLockCount(HGLOBAL handle) {
+    return BlockOrFault(handle, "GlobalLockCount").lockCount;
+}
 
 DWORD GlobalSize(HGLOBAL handle) {
     const Block* found = FindBlock(handle);
     return found == nullptr ? 0 : found->size;
 }
 
-bool IsGlobalHandle(HGLOBAL handle) { return FindBlock(handle) != nullptr; }
+bool IsGlobalHandle(HGLOBAL handle) {
+    return FindBlock(handle) != nullptr;
+}
 
 SEGPTR GlobalSegPtr(HGLOBAL handle) {
     BlockOrFault(handle, "GlobalSegPtr");
@@ -148,7 +162,9 @@ void GlobalMove(HGLOBAL handle) {
     if (block.lockCount == 0 && block.movable) MoveBytes(handle, block);
 }
 
-DWORD GlobalBlockCount() { return heap.liveBlocks; }
+DWORD GlobalBlockCount() {
+    return heap.liveBlocks;
+}
 
 void Reset(bool strict) {
     const auto used = blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);

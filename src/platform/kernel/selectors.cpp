@@ -23,8 +23,12 @@ Handouts& Given() {
     return given;
 }
 
-WORD IndexOf(WORD selector) { return static_cast<WORD>(selector >> 3); }
-WORD SelectorOf(WORD index) { return static_cast<WORD>((index << 3) | 7); }
+WORD IndexOf(WORD selector) {
+    return static_cast<WORD>(selector >> 3);
+}
+WORD SelectorOf(WORD index) {
+    return static_cast<WORD>((index << 3) | 7);
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ void ReleaseSelector(WORD selector) {
 
 void ResetSelectors() {
     // Only the slots handed out: the others were never touched.
-    std::fill(selectorSlots.begin(), selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh), SelectorSlot{});
+    std::fill(selectorSlots.begin(), selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh),
+              SelectorSlot{});
     Given() = Handouts{};
 }
 

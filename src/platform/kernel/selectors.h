@@ -3,8 +3,8 @@
 // as a ring-3 local-table selector reads; index 0 is the null selector.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "view/win16.h"
 
