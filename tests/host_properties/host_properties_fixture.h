@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "host/messages.h"
@@ -40,4 +41,13 @@ protected:
     }
 
     DefaultProcSpy spy_{host_, DefaultProcSpy::Answers::Host};
+};
+
+// A property assignment the host refuses by itself, and the error it answers.
+struct PropertyRefusal {
+    const char* name;
+    WORD mode;
+    std::optional<WORD> element;
+    PropertyValue value;
+    WORD error;
 };

@@ -10,19 +10,11 @@ namespace {
 
 namespace host = platform::host;
 
-struct Refusal {
-    const char* name;
-    WORD mode;
-    std::optional<WORD> element;
-    PropertyValue value;
-    WORD error;
-};
-
-class OwnPropertyRefusals : public HostProperties, public testing::WithParamInterface<Refusal> {};
+class OwnPropertyRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
 
 // Each refusal is the host's own: nothing reaches the control, the record is unchanged.
 TEST_P(OwnPropertyRefusals, NeverReachTheControl) {
-    const Refusal& c = GetParam();
+    const PropertyRefusal& c = GetParam();
     HCTL control = Create(c.mode);
     std::vector<BYTE> before(RECORD_BYTES);
     std::memcpy(before.data(), &Record(control), RECORD_BYTES);
@@ -34,19 +26,19 @@ TEST_P(OwnPropertyRefusals, NeverReachTheControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByFlag, OwnPropertyRefusals,
-    testing::Values(Refusal{"MultiSelect", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    Refusal{"ListStyle", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    Refusal{"ListCount", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    Refusal{"NewIndex", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    Refusal{"ListIndex", MODE_DESIGN, {}, LONG{0}, host::ERR_NOT_AT_DESIGN_TIME},
-                    Refusal{"Selected", MODE_DESIGN, WORD{0}, LONG{-1}, host::ERR_NOT_AT_DESIGN_TIME},
-                    Refusal{"MultiSelect", MODE_DESIGN, {}, LONG{3}, host::ERR_INVALID_PROPERTY_VALUE},
-                    Refusal{"MultiSelect", MODE_DESIGN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
-                    Refusal{"ListStyle", MODE_DESIGN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
-                    Refusal{"ListIndex", MODE_RUN, {}, std::string("two"), host::ERR_TYPE_MISMATCH},
-                    Refusal{"Selected", MODE_RUN, {}, LONG{-1}, host::ERR_ARRAY_INDEX_MISSING},
-                    Refusal{"ListIndex", MODE_RUN, WORD{0}, LONG{1}, host::ERR_WRONG_ARGUMENT_COUNT},
-                    Refusal{"NoSuchProperty", MODE_RUN, {}, LONG{1}, host::ERR_NO_SUCH_PROPERTY_OR_METHOD}));
+    testing::Values(PropertyRefusal{"MultiSelect", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
+                    PropertyRefusal{"ListStyle", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
+                    PropertyRefusal{"ListCount", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
+                    PropertyRefusal{"NewIndex", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
+                    PropertyRefusal{"ListIndex", MODE_DESIGN, {}, LONG{0}, host::ERR_NOT_AT_DESIGN_TIME},
+                    PropertyRefusal{"Selected", MODE_DESIGN, WORD{0}, LONG{-1}, host::ERR_NOT_AT_DESIGN_TIME},
+                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{3}, host::ERR_INVALID_PROPERTY_VALUE},
+                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
+                    PropertyRefusal{"ListStyle", MODE_DESIGN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
+                    PropertyRefusal{"ListIndex", MODE_RUN, {}, std::string("two"), host::ERR_TYPE_MISMATCH},
+                    PropertyRefusal{"Selected", MODE_RUN, {}, LONG{-1}, host::ERR_ARRAY_INDEX_MISSING},
+                    PropertyRefusal{"ListIndex", MODE_RUN, WORD{0}, LONG{1}, host::ERR_WRONG_ARGUMENT_COUNT},
+                    PropertyRefusal{"NoSuchProperty", MODE_RUN, {}, LONG{1}, host::ERR_NO_SUCH_PROPERTY_OR_METHOD}));
 
 struct StoredSet {
     const char* name;

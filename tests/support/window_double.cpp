@@ -74,33 +74,6 @@ LRESULT WindowDouble::SendMessage(HWND window, UINT message, WPARAM, LPARAM) {
 HGLOBAL WindowDouble::GlobalAlloc(UINT flags, DWORD bytes) {
     return refuseMemory ? 0 : kernel::GlobalAlloc(flags, bytes);
 }
-void* WindowDouble::GlobalLock(HGLOBAL memory) {
-    return kernel::GlobalLock(memory);
-}
-BOOL WindowDouble::GlobalUnlock(HGLOBAL memory) {
-    return kernel::GlobalUnlock(memory);
-}
-HGLOBAL WindowDouble::GlobalFree(HGLOBAL memory) {
-    return kernel::GlobalFree(memory);
-}
-void* WindowDouble::MapSL(SEGPTR address, DWORD size) {
-    return kernel::MapSL(address, size);
-}
-LPCSTR WindowDouble::MapSLString(SEGPTR address) {
-    return kernel::MapSLString(address);
-}
-SEGPTR WindowDouble::MapLS(const void* bytes, DWORD size) {
-    return kernel::MapLS(bytes, size);
-}
-void WindowDouble::UnMapLS(SEGPTR address) {
-    kernel::UnMapLS(address);
-}
-INT16 WindowDouble::GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
-    return kernel::GetTempFileName(drive, prefix, unique, tempFileName);
-}
-INT16 WindowDouble::lstrlen(LPCSTR text) {
-    return kernel::lstrlen(text);
-}
 
 // Every window of these tests is one of the control's.
 INT16 WindowDouble::GetClassName(HWND, LPSTR className, INT16 maxCount) {

@@ -1,7 +1,7 @@
 // A window system for tests of the control: it keeps the scroll ranges and
 // repaints asked for, measures text simply (every character the same width),
-// and leaves memory, far addresses and temporary files to the platform's
-// kernel.
+// and leaves memory, far addresses and temporary files to the reference
+// platform.
 #pragma once
 
 #include <functional>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "view/win16.h"
+#include "platform/reference_window_system.h"
 
-class WindowDouble final : public WindowSystem {
+class WindowDouble final : public platform::ReferenceWindowSystem {
 public:
     static constexpr HGDIOBJ SYSTEM_FONT_HANDLE = 0x0F13;
 
@@ -89,15 +89,6 @@ public:
     BOOL KillTimer(HWND, UINT) override { return 1; }
     INT16 GetKeyState(INT16) override { return 0; }
     HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) override;
-    void* GlobalLock(HGLOBAL memory) override;
-    BOOL GlobalUnlock(HGLOBAL memory) override;
-    HGLOBAL GlobalFree(HGLOBAL memory) override;
-    void* MapSL(SEGPTR address, DWORD size) override;
-    LPCSTR MapSLString(SEGPTR address) override;
-    SEGPTR MapLS(const void* bytes, DWORD size) override;
-    void UnMapLS(SEGPTR address) override;
-    INT16 GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName) override;
-    INT16 lstrlen(LPCSTR text) override;
 
     // GlobalAlloc answers 0 while this is set, as when memory runs out.
     bool refuseMemory = false;
