@@ -6,7 +6,7 @@
 
 namespace bench {
 
-class CountingFiles final : public ListFileSystem {
+class CountingFiles final : public ListFileSystemWrapper {
 public:
     // Installed for the lifetime of the object.
     CountingFiles();

@@ -32,39 +32,42 @@ static_assert(sizeof(PropertyRequest) == 10);
 static_assert(offsetof(PropertyRequest, data) == 0);
 static_assert(offsetof(PropertyRequest, index) == 8);
 
+// The services with the host's service numbers.
+#define KLOVA_HOST_SERVICES(SERVICE)                                                                                  \
+    /*  0 */ SERVICE(WORD, HostRegisterModel, (HINSTANCE library, SEGPTR model), (library, model))                    \
+    /*  1 */ SERVICE(SEGPTR, HostDerefControl, (HCTL control), (control))                                             \
+    /*  2 */ SERVICE(LONG, HostDefaultProc, (HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam),  \
+                     (control, window, message, wParam, lParam))                                                      \
+    /*  3 */ SERVICE(WORD, HostFireEvent, (HCTL control, WORD event, void* parameters), (control, event, parameters)) \
+    /*  5 */ SERVICE(WORD, HostGetControlProperty, (HCTL control, WORD property, DWORD * value),                      \
+                     (control, property, value))                                                                      \
+    /*  6 */ SERVICE(HSZ, HostCreateString, (WORD controlHigh, LPCSTR text), (controlHigh, text))                     \
+    /*  7 */ SERVICE(void, HostDestroyString, (HSZ text), (text))                                                     \
+    /*  8 */ SERVICE(SEGPTR, HostDerefString, (HSZ text), (text))                                                     \
+    /* 18 */ SERVICE(WORD, HostGetMode, (), ())                                                                       \
+    /* 25 */ SERVICE(HCTL, HostControlFromWindow, (HWND window), (window))                                            \
+    /* 26 */ SERVICE(LONG, HostXPixelsToTwips, (INT16 pixels), (pixels))                                              \
+    /* 29 */ SERVICE(LONG, HostYTwipsToPixels, (LONG twips), (twips))                                                 \
+    /* 37 */ SERVICE(WORD, HostSetErrorMessage, (WORD code, LPCSTR text), (code, text))
+
+// What answers the services: the platform's host, or a test's.
 class HostServices {
 public:
     virtual ~HostServices() = default;
+    KLOVA_HOST_SERVICES(KLOVA_PURE_SERVICE)
+};
 
-    virtual WORD HostRegisterModel(HINSTANCE library, SEGPTR model) = 0;             // 0
-    virtual SEGPTR HostDerefControl(HCTL) = 0;                                        // 1
-    virtual LONG HostDefaultProc(HCTL, HWND, UINT message, WPARAM, LPARAM) = 0;       // 2
-    virtual WORD HostFireEvent(HCTL, WORD event, void* parameters) = 0;               // 3
-    virtual WORD HostGetControlProperty(HCTL, WORD property, DWORD* value) = 0;       // 5
-    virtual HSZ HostCreateString(WORD controlHigh, LPCSTR text) = 0;                  // 6
-    virtual void HostDestroyString(HSZ) = 0;                                          // 7
-    virtual SEGPTR HostDerefString(HSZ) = 0;                                          // 8
-    virtual WORD HostGetMode() = 0;                                                   // 18
-    virtual HCTL HostControlFromWindow(HWND) = 0;                                     // 25
-    virtual LONG HostXPixelsToTwips(INT16 pixels) = 0;                                // 26
-    virtual LONG HostYTwipsToPixels(LONG twips) = 0;                                  // 29
-    virtual WORD HostSetErrorMessage(WORD code, LPCSTR text) = 0;                     // 37
+// Passes every service on to another host; a double derives from it and
+// overrides what it changes.
+class HostServicesWrapper : public SeamWrapper<HostServices> {
+public:
+    using SeamWrapper::SeamWrapper;
+    KLOVA_HOST_SERVICES(KLOVA_WRAPPED_SERVICE)
 };
 
 // Installs the host that answers every call below; returns the previous one.
 HostServices* InstallHostServices(HostServices* host);
 HostServices& InstalledHostServices();
 
-WORD HostRegisterModel(HINSTANCE library, SEGPTR model);
-SEGPTR HostDerefControl(HCTL control);
-LONG HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-WORD HostFireEvent(HCTL control, WORD event, void* parameters);
-WORD HostGetControlProperty(HCTL control, WORD property, DWORD* value);
-HSZ HostCreateString(WORD controlHigh, LPCSTR text);
-void HostDestroyString(HSZ text);
-SEGPTR HostDerefString(HSZ text);
-WORD HostGetMode();
-HCTL HostControlFromWindow(HWND window);
-LONG HostXPixelsToTwips(INT16 pixels);
-LONG HostYTwipsToPixels(LONG twips);
-WORD HostSetErrorMessage(WORD code, LPCSTR text);
+// The services the control calls, answered by the installed host.
+KLOVA_HOST_SERVICES(KLOVA_FREE_SERVICE)

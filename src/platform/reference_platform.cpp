@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/list_files.h"
 #include "platform/loader/loader.h"
 #include "platform/user/user.h"
 
@@ -11,7 +12,7 @@ namespace {
 // The control library's initialisation: the host's interface version, and
 // whether the host runs the program (rather than designing it).
 using InitializeControls = WORD (*)(WORD version, WORD runtime);
-constexpr WORD kInterfaceVersion = 0x0300;
+constexpr WORD INTERFACE_VERSION = 0x0300;
 
 void ResetPlatform(bool strict) {
     loader::Reset();
@@ -27,12 +28,14 @@ ReferencePlatform::ReferencePlatform(bool strict) {
     previousWindowSystem_ = InstallWindowSystem(&windowSystem_);
     host_ = std::make_unique<host::ReferenceHost>();
     previousHost_ = InstallHostServices(host_.get());
+    previousListFiles_ = InstallListFileSystem(&kernel::ListFiles());
 }
 
 ReferencePlatform::~ReferencePlatform() {
     // Controls hear their WM_DESTROY while their library and the seams are there.
     host_.reset();
     for (auto library = libraries_.rbegin(); library != libraries_.rend(); ++library) loader::FreeLibrary(*library);
+    InstallListFileSystem(previousListFiles_);
     InstallHostServices(previousHost_);
     InstallWindowSystem(previousWindowSystem_);
     // What the platform's users left behind goes with it.
@@ -44,7 +47,7 @@ HINSTANCE ReferencePlatform::LoadControlLibrary(const ModuleDefinition& module) 
     if (instance == 0) return 0;
     auto initialize = reinterpret_cast<InitializeControls>(loader::GetProcAddress(instance, "VBINITCC"));
     WORD runtime = host_->HostGetMode() == MODE_RUN ? 1 : 0;
-    if (initialize == nullptr || initialize(kInterfaceVersion, runtime) == 0) {
+    if (initialize == nullptr || initialize(INTERFACE_VERSION, runtime) == 0) {
         loader::FreeLibrary(instance);
         return 0;
     }

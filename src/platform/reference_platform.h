@@ -1,5 +1,6 @@
 // The whole reference platform in one object: fresh KERNEL, USER and GDI
-// state, the reference window system and host installed behind the seams,
+// state, the reference window system, host and list files installed behind
+// the seams,
 // and the control libraries it loaded. Destroying it destroys the forms and
 // controls still alive, unloads the libraries and puts back the seams it found.
 #pragma once
@@ -11,6 +12,7 @@
 #include "host/vbapi.h"
 #include "platform/host/reference_host.h"
 #include "platform/reference_window_system.h"
+#include "store/file_system.h"
 
 namespace platform {
 
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<host::ReferenceHost> host_;
     WindowSystem* previousWindowSystem_ = nullptr;
     HostServices* previousHost_ = nullptr;
+    ListFileSystem* previousListFiles_ = nullptr;
     std::vector<HINSTANCE> libraries_;
 };
 

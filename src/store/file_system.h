@@ -1,32 +1,44 @@
-// The list file's low-level calls. The store makes them through the installed
-// implementation: POSIX unless another is installed (a test's, say, that
-// injects faults or counts calls).
+// The list file's low-level calls, as the C library of the system makes them.
+// The store makes them through the installed implementation: the platform's,
+// or a test's that injects faults or counts calls.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "view/seam_services.h"
+
+// Open: opens the file for reading and writing, creating it owner-only when
+// missing, never truncating; a handle, or -1.
+// ReadAt, WriteAt: positioned transfers; the number of bytes moved, or -1
+// with errno set.
+// Reserve: allocates disk space for the range without changing the file's
+// size, so that writes into it cannot fail for want of space; 0, or -1 with
+// errno set (EOPNOTSUPP where the file system cannot reserve).
+#define KLOVA_LIST_FILE_SERVICES(SERVICE)                                                                   \
+    SERVICE(int, Open, (const char* path), (path))                                                          \
+    SERVICE(long, ReadAt, (int file, void* bytes, std::size_t count, std::int64_t position),                \
+            (file, bytes, count, position))                                                                 \
+    SERVICE(long, WriteAt, (int file, const void* bytes, std::size_t count, std::int64_t position),         \
+            (file, bytes, count, position))                                                                 \
+    SERVICE(int, Reserve, (int file, std::int64_t position, std::int64_t length), (file, position, length)) \
+    SERVICE(int, Close, (int file), (file))                                                                 \
+    SERVICE(int, Unlink, (const char* path), (path))
+
 class ListFileSystem {
 public:
     virtual ~ListFileSystem() = default;
-
-    // Opens the file for reading and writing, creating it owner-only (0600)
-    // when missing, never truncating; a handle, or -1.
-    virtual int Open(const char* path) = 0;
-    // Positioned transfers: the number of bytes moved, or -1 with errno set.
-    virtual long ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) = 0;
-    virtual long WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) = 0;
-    // Allocates disk space for the range without changing the file's size, so
-    // that writes into it cannot fail for want of space. 0, or -1 with errno
-    // set (EOPNOTSUPP where the file system cannot reserve).
-    virtual int Reserve(int file, std::int64_t position, std::int64_t length) = 0;
-    virtual int Close(int file) = 0;
-    virtual int Unlink(const char* path) = 0;
+    KLOVA_LIST_FILE_SERVICES(KLOVA_PURE_SERVICE)
 };
 
-// The implementation that calls POSIX.
-ListFileSystem& PosixListFileSystem();
+// Passes every call on to another implementation; a counting or
+// fault-injecting one derives from it and overrides what it changes.
+class ListFileSystemWrapper : public SeamWrapper<ListFileSystem> {
+public:
+    using SeamWrapper::SeamWrapper;
+    KLOVA_LIST_FILE_SERVICES(KLOVA_WRAPPED_SERVICE)
+};
 
-// Installs the implementation the store calls (nullptr: POSIX again); returns the previous one.
+// Installs the implementation the store calls; returns the previous one.
 ListFileSystem* InstallListFileSystem(ListFileSystem* files);
 ListFileSystem& InstalledListFileSystem();

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "view/seam_services.h"
+
 // ---- Windows types, 16-bit as on Windows 3.1 ----
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -77,13 +79,27 @@ struct TEXTMETRIC {
     INT16 tmDigitizedAspectY;
 };
 
-constexpr WORD LOWORD(DWORD v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(DWORD v) { return static_cast<WORD>(v >> 16); }
-constexpr DWORD MAKELONG(WORD low, WORD high) { return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16); }
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16); }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr WORD LOWORD(DWORD v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD v) {
+    return static_cast<WORD>(v >> 16);
+}
+constexpr DWORD MAKELONG(WORD low, WORD high) {
+    return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16);
+}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 // ---- Messages ----
 constexpr UINT WM_CREATE = 0x0001;
@@ -171,133 +187,101 @@ constexpr INT16 COLOR_HIGHLIGHTTEXT = 14;
 constexpr UINT GMEM_MOVEABLE = 0x0002;
 constexpr UINT GMEM_ZEROINIT = 0x0040;
 
-// The services, one method per Windows operation. The reference platform
-// implements all of them; a test double may implement what it needs.
+// The services by their Windows names and argument orders, in three groups
+// (memory and files, windows and input, drawing).
+#define KLOVA_MEMORY_SERVICES(SERVICE)                                                            \
+    SERVICE(HGLOBAL, GlobalAlloc, (UINT flags, DWORD bytes), (flags, bytes))                      \
+    SERVICE(void*, GlobalLock, (HGLOBAL memory), (memory))                                        \
+    SERVICE(BOOL, GlobalUnlock, (HGLOBAL memory), (memory))                                       \
+    SERVICE(HGLOBAL, GlobalFree, (HGLOBAL memory), (memory))                                      \
+    /* Far addresses: a selector:offset address resolved to bytes, checked to */                  \
+    /* lie within its segment (size bytes from the offset), and a usable */                       \
+    /* address given a selector:offset alias until it is unmapped. */                             \
+    SERVICE(void*, MapSL, (SEGPTR address, DWORD size), (address, size))                          \
+    SERVICE(LPCSTR, MapSLString, (SEGPTR address), (address))                                     \
+    SERVICE(SEGPTR, MapLS, (const void* bytes, DWORD size), (bytes, size))                        \
+    SERVICE(void, UnMapLS, (SEGPTR address), (address))                                           \
+    SERVICE(INT16, GetTempFileName, (BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName), \
+            (drive, prefix, unique, tempFileName))                                                \
+    SERVICE(INT16, lstrlen, (LPCSTR text), (text))
+
+#define KLOVA_WINDOW_SERVICES(SERVICE)                                                                                 \
+    SERVICE(void, GetWindowRect, (HWND window, RECT * rect), (window, rect))                                           \
+    SERVICE(void, GetClientRect, (HWND window, RECT * rect), (window, rect))                                           \
+    SERVICE(BOOL, SetWindowPos, (HWND window, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags),     \
+            (window, insertAfter, x, y, cx, cy, flags))                                                                \
+    SERVICE(void, GetCursorPos, (POINT * point), (point))                                                              \
+    SERVICE(HWND, SetFocus, (HWND window), (window))                                                                   \
+    SERVICE(HWND, GetParent, (HWND window), (window))                                                                  \
+    SERVICE(INT16, GetClassName, (HWND window, LPSTR className, INT16 maxCount), (window, className, maxCount))        \
+    SERVICE(void, SetScrollRange, (HWND window, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw),                   \
+            (window, bar, minPos, maxPos, redraw))                                                                     \
+    SERVICE(void, GetScrollRange, (HWND window, INT16 bar, INT16 * minPos, INT16 * maxPos),                            \
+            (window, bar, minPos, maxPos))                                                                             \
+    SERVICE(INT16, SetScrollPos, (HWND window, INT16 bar, INT16 pos, BOOL redraw), (window, bar, pos, redraw))         \
+    SERVICE(INT16, GetScrollPos, (HWND window, INT16 bar), (window, bar))                                              \
+    SERVICE(void, ShowScrollBar, (HWND window, INT16 bar, BOOL show), (window, bar, show))                             \
+    SERVICE(INT16, GetSystemMetrics, (INT16 index), (index))                                                           \
+    SERVICE(COLORREF, GetSysColor, (INT16 index), (index))                                                             \
+    SERVICE(LRESULT, SendMessage, (HWND window, UINT message, WPARAM wParam, LPARAM lParam),                           \
+            (window, message, wParam, lParam))                                                                         \
+    SERVICE(UINT, SetTimer, (HWND window, UINT id, UINT elapse, TIMERPROC procedure), (window, id, elapse, procedure)) \
+    SERVICE(BOOL, KillTimer, (HWND window, UINT id), (window, id))                                                     \
+    SERVICE(INT16, GetKeyState, (INT16 virtualKey), (virtualKey))
+
+#define KLOVA_DRAWING_SERVICES(SERVICE)                                                                      \
+    SERVICE(HDC, GetDC, (HWND window), (window))                                                             \
+    SERVICE(INT16, ReleaseDC, (HWND window, HDC dc), (window, dc))                                           \
+    SERVICE(HGDIOBJ, SelectObject, (HDC dc, HGDIOBJ object), (dc, object))                                   \
+    SERVICE(HGDIOBJ, GetStockObject, (INT16 object), (object))                                               \
+    SERVICE(BOOL, GetTextMetrics, (HDC dc, TEXTMETRIC * metrics), (dc, metrics))                             \
+    SERVICE(DWORD, GetTextExtent, (HDC dc, LPCSTR text, INT16 length), (dc, text, length))                   \
+    SERVICE(DWORD, GetTabbedTextExtent,                                                                      \
+            (HDC dc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions),                  \
+            (dc, text, length, tabCount, tabPositions))                                                      \
+    SERVICE(COLORREF, GetTextColor, (HDC dc), (dc))                                                          \
+    SERVICE(COLORREF, GetBkColor, (HDC dc), (dc))                                                            \
+    SERVICE(COLORREF, SetTextColor, (HDC dc, COLORREF color), (dc, color))                                   \
+    SERVICE(COLORREF, SetBkColor, (HDC dc, COLORREF color), (dc, color))                                     \
+    SERVICE(HBRUSH, CreateSolidBrush, (COLORREF color), (color))                                             \
+    SERVICE(HPEN, CreatePen, (INT16 style, INT16 width, COLORREF color), (style, width, color))              \
+    SERVICE(BOOL, DeleteObject, (HGDIOBJ object), (object))                                                  \
+    SERVICE(INT16, FillRect, (HDC dc, const RECT* rect, HBRUSH brush), (dc, rect, brush))                    \
+    SERVICE(DWORD, MoveTo, (HDC dc, INT16 x, INT16 y), (dc, x, y))                                           \
+    SERVICE(BOOL, LineTo, (HDC dc, INT16 x, INT16 y), (dc, x, y))                                            \
+    SERVICE(void, DrawFocusRect, (HDC dc, const RECT* rect), (dc, rect))                                     \
+    SERVICE(BOOL, TextOut, (HDC dc, INT16 x, INT16 y, LPCSTR text, INT16 length), (dc, x, y, text, length))  \
+    SERVICE(LONG, TabbedTextOut,                                                                             \
+            (HDC dc, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions, \
+             INT16 tabOrigin),                                                                               \
+            (dc, x, y, text, length, tabCount, tabPositions, tabOrigin))
+
+#define KLOVA_WIN16_SERVICES(SERVICE) \
+    KLOVA_MEMORY_SERVICES(SERVICE)    \
+    KLOVA_WINDOW_SERVICES(SERVICE)    \
+    KLOVA_DRAWING_SERVICES(SERVICE)
+
+// What answers the services: the platform's implementation, or a test's.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
+    KLOVA_WIN16_SERVICES(KLOVA_PURE_SERVICE)
+};
 
-    // Geometry
-    virtual void GetWindowRect(HWND, RECT*) = 0;
-    virtual void GetClientRect(HWND, RECT*) = 0;
-    virtual BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags) = 0;
-    virtual void GetCursorPos(POINT*) = 0;
-    virtual HWND SetFocus(HWND) = 0;
-    virtual HWND GetParent(HWND) = 0;
-    virtual INT16 GetClassName(HWND, LPSTR className, INT16 maxCount) = 0;
-
-    // Scroll bars
-    virtual void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) = 0;
-    virtual void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos) = 0;
-    virtual INT16 SetScrollPos(HWND, INT16 bar, INT16 pos, BOOL redraw) = 0;
-    virtual INT16 GetScrollPos(HWND, INT16 bar) = 0;
-    virtual void ShowScrollBar(HWND, INT16 bar, BOOL show) = 0;
-
-    // Device contexts and measuring
-    virtual HDC GetDC(HWND) = 0;
-    virtual INT16 ReleaseDC(HWND, HDC) = 0;
-    virtual HGDIOBJ SelectObject(HDC, HGDIOBJ) = 0;
-    virtual HGDIOBJ GetStockObject(INT16 object) = 0;
-    virtual BOOL GetTextMetrics(HDC, TEXTMETRIC*) = 0;
-    virtual DWORD GetTextExtent(HDC, LPCSTR text, INT16 length) = 0;
-    virtual DWORD GetTabbedTextExtent(HDC, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) = 0;
-    virtual INT16 GetSystemMetrics(INT16 index) = 0;
-    virtual COLORREF GetSysColor(INT16 index) = 0;
-
-    // Drawing
-    virtual COLORREF GetTextColor(HDC) = 0;
-    virtual COLORREF GetBkColor(HDC) = 0;
-    virtual COLORREF SetTextColor(HDC, COLORREF) = 0;
-    virtual COLORREF SetBkColor(HDC, COLORREF) = 0;
-    virtual HBRUSH CreateSolidBrush(COLORREF) = 0;
-    virtual HPEN CreatePen(INT16 style, INT16 width, COLORREF) = 0;
-    virtual BOOL DeleteObject(HGDIOBJ) = 0;
-    virtual INT16 FillRect(HDC, const RECT*, HBRUSH) = 0;
-    virtual DWORD MoveTo(HDC, INT16 x, INT16 y) = 0;
-    virtual BOOL LineTo(HDC, INT16 x, INT16 y) = 0;
-    virtual void DrawFocusRect(HDC, const RECT*) = 0;
-    virtual BOOL TextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length) = 0;
-    virtual LONG TabbedTextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount,
-                               const INT16* tabPositions, INT16 tabOrigin) = 0;
-
-    // Messages
-    virtual LRESULT SendMessage(HWND, UINT message, WPARAM, LPARAM) = 0;
-
-    // Timer and input
-    virtual UINT SetTimer(HWND, UINT id, UINT elapse, TIMERPROC) = 0;
-    virtual BOOL KillTimer(HWND, UINT id) = 0;
-    virtual INT16 GetKeyState(INT16 virtualKey) = 0;
-
-    // Memory
-    virtual HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) = 0;
-    virtual void* GlobalLock(HGLOBAL) = 0;
-    virtual BOOL GlobalUnlock(HGLOBAL) = 0;
-    virtual HGLOBAL GlobalFree(HGLOBAL) = 0;
-
-    // Far addresses: a selector:offset address resolved to bytes, checked to lie
-    // within its segment (size bytes from the offset), and a usable address
-    // given a selector:offset alias until it is unmapped.
-    virtual void* MapSL(SEGPTR address, DWORD size) = 0;
-    virtual LPCSTR MapSLString(SEGPTR address) = 0;
-    virtual SEGPTR MapLS(const void* bytes, DWORD size) = 0;
-    virtual void UnMapLS(SEGPTR address) = 0;
-
-    // Files and strings
-    virtual INT16 GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName) = 0;
-    virtual INT16 lstrlen(LPCSTR text) = 0;
+// Passes every service on to another window system; a double derives from it
+// and overrides what it changes.
+class WindowSystemWrapper : public SeamWrapper<WindowSystem> {
+public:
+    using SeamWrapper::SeamWrapper;
+    KLOVA_WIN16_SERVICES(KLOVA_WRAPPED_SERVICE)
 };
 
 // Installs the implementation that answers every call below; returns the previous one.
 WindowSystem* InstallWindowSystem(WindowSystem* system);
 WindowSystem& InstalledWindowSystem();
 
-void GetWindowRect(HWND, RECT*);
-void GetClientRect(HWND, RECT*);
-BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags);
-void GetCursorPos(POINT*);
-HWND SetFocus(HWND);
-HWND GetParent(HWND);
-INT16 GetClassName(HWND, LPSTR className, INT16 maxCount);
-void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw);
-void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos);
-INT16 SetScrollPos(HWND, INT16 bar, INT16 pos, BOOL redraw);
-INT16 GetScrollPos(HWND, INT16 bar);
-void ShowScrollBar(HWND, INT16 bar, BOOL show);
-HDC GetDC(HWND);
-INT16 ReleaseDC(HWND, HDC);
-HGDIOBJ SelectObject(HDC, HGDIOBJ);
-HGDIOBJ GetStockObject(INT16 object);
-BOOL GetTextMetrics(HDC, TEXTMETRIC*);
-DWORD GetTextExtent(HDC, LPCSTR text, INT16 length);
-DWORD GetTabbedTextExtent(HDC, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions);
-INT16 GetSystemMetrics(INT16 index);
-COLORREF GetSysColor(INT16 index);
-COLORREF GetTextColor(HDC);
-COLORREF GetBkColor(HDC);
-COLORREF SetTextColor(HDC, COLORREF);
-COLORREF SetBkColor(HDC, COLORREF);
-HBRUSH CreateSolidBrush(COLORREF);
-HPEN CreatePen(INT16 style, INT16 width, COLORREF);
-BOOL DeleteObject(HGDIOBJ);
+// The services the control calls, answered by the installed window system.
+KLOVA_WIN16_SERVICES(KLOVA_FREE_SERVICE)
+
+// Computed here, as Windows computes it without a window.
 void SetRect(RECT*, INT16 left, INT16 top, INT16 right, INT16 bottom);
-INT16 FillRect(HDC, const RECT*, HBRUSH);
-DWORD MoveTo(HDC, INT16 x, INT16 y);
-BOOL LineTo(HDC, INT16 x, INT16 y);
-void DrawFocusRect(HDC, const RECT*);
-BOOL TextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length);
-LONG TabbedTextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions,
-                   INT16 tabOrigin);
-LRESULT SendMessage(HWND, UINT message, WPARAM, LPARAM);
-UINT SetTimer(HWND, UINT id, UINT elapse, TIMERPROC);
-BOOL KillTimer(HWND, UINT id);
-INT16 GetKeyState(INT16 virtualKey);
-HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
-void* GlobalLock(HGLOBAL);
-BOOL GlobalUnlock(HGLOBAL);
-HGLOBAL GlobalFree(HGLOBAL);
-void* MapSL(SEGPTR address, DWORD size);
-LPCSTR MapSLString(SEGPTR address);
-SEGPTR MapLS(const void* bytes, DWORD size);
-void UnMapLS(SEGPTR address);
-INT16 GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName);
-INT16 lstrlen(LPCSTR text);

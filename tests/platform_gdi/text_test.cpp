@@ -133,7 +133,7 @@ TEST_F(Text, MadeFontsHaveTheirFacesMetrics) {
 
 TEST_F(Text, BoldComesFromTheBoldFileOrByEmboldening) {
     const HFONT named = gdi::CreateFont("DejaVu Serif", 14, true);
-    const HFONT file = gdi::CreateFont(std::string(gdi::kDejaVuDirectory) + "DejaVuSerif.ttf", 14, true);
+    const HFONT file = gdi::CreateFont(std::string(gdi::DEJAVU_DIRECTORY) + "DejaVuSerif.ttf", 14, true);
     ASSERT_NE(named, 0);
     ASSERT_NE(file, 0);
     TEXTMETRIC tm{};

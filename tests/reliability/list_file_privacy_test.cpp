@@ -17,9 +17,9 @@ namespace reliability_test {
 namespace {
 
 // Looks at the file that the store opens, just before it does.
-class OpenWatcher final : public ListFileSystem {
+class OpenWatcher final : public ListFileSystemWrapper {
 public:
-    OpenWatcher() : previous_(InstallListFileSystem(this)) {}
+    OpenWatcher() : ListFileSystemWrapper(InstalledListFileSystem()), previous_(InstallListFileSystem(this)) {}
     OpenWatcher(const OpenWatcher&) = delete;
     OpenWatcher& operator=(const OpenWatcher&) = delete;
     ~OpenWatcher() override { InstallListFileSystem(previous_); }
@@ -29,15 +29,8 @@ public:
 
     int Open(const char* path) override {
         existed = ::lstat(path, &before) == 0;
-        return previous_->Open(path);
+        return Target().Open(path);
     }
-    long ReadAt(int f, void* b, std::size_t c, std::int64_t p) override { return previous_->ReadAt(f, b, c, p); }
-    long WriteAt(int f, const void* b, std::size_t c, std::int64_t p) override {
-        return previous_->WriteAt(f, b, c, p);
-    }
-    int Reserve(int f, std::int64_t p, std::int64_t l) override { return previous_->Reserve(f, p, l); }
-    int Close(int f) override { return previous_->Close(f); }
-    int Unlink(const char* path) override { return previous_->Unlink(path); }
 
 private:
     ListFileSystem* previous_;

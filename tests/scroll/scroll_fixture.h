@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "host/messages.h"
-#include "platform/reference_window_system.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
 
 // Logs every thumb set, with its bar, position and redraw flag, and every
 // device context taken (a paint or a measurement takes one), then lets the
-// reference platform answer.
-class ScrollCallLog : public platform::ReferenceWindowSystem {
+// window system installed before answer.
+class ScrollCallLog final : public WindowSystemWrapper {
 public:
-    ScrollCallLog() : previous_(InstallWindowSystem(this)) {}
+    ScrollCallLog() : WindowSystemWrapper(InstalledWindowSystem()), previous_(InstallWindowSystem(this)) {}
     ScrollCallLog(const ScrollCallLog&) = delete;
     ScrollCallLog& operator=(const ScrollCallLog&) = delete;
     ~ScrollCallLog() override { InstallWindowSystem(previous_); }
@@ -23,11 +22,11 @@ public:
     INT16 SetScrollPos(HWND window, INT16 bar, INT16 pos, BOOL redraw) override {
         calls.push_back(std::string(bar == SB_VERT ? "vthumb " : "hthumb ") + std::to_string(pos) +
                         (redraw != 0 ? "" : " without redraw"));
-        return ReferenceWindowSystem::SetScrollPos(window, bar, pos, redraw);
+        return Target().SetScrollPos(window, bar, pos, redraw);
     }
     HDC GetDC(HWND window) override {
         calls.emplace_back("dc");
-        return ReferenceWindowSystem::GetDC(window);
+        return Target().GetDC(window);
     }
 
     std::vector<std::string> calls;

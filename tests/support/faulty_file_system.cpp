@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 
-FaultyFileSystem::FaultyFileSystem() : previous_(InstallListFileSystem(this)) {}
+#include "platform/kernel/list_files.h"
+
+FaultyFileSystem::FaultyFileSystem()
+    : ListFileSystemWrapper(platform::kernel::ListFiles()), previous_(InstallListFileSystem(this)) {}
 
 FaultyFileSystem::~FaultyFileSystem() {
     InstallListFileSystem(previous_);
@@ -43,7 +46,7 @@ int FaultyFileSystem::Open(const char* path) {
     if (Fails(Call::Open)) {
         return -1;
     }
-    int file = PosixListFileSystem().Open(path);
+    int file = Target().Open(path);
     if (file >= 0) {
         allocatedEnd_[file] = 0;
     }
@@ -54,7 +57,7 @@ long FaultyFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int
     if (Fails(Call::Read, position, count)) {
         return -1;
     }
-    return PosixListFileSystem().ReadAt(file, bytes, readLimit ? std::min(count, *readLimit) : count, position);
+    return Target().ReadAt(file, bytes, readLimit ? std::min(count, *readLimit) : count, position);
 }
 
 long FaultyFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
@@ -71,7 +74,7 @@ long FaultyFileSystem::WriteAt(int file, const void* bytes, std::size_t count, s
         }
         count = static_cast<std::size_t>(fits);
     }
-    long written = PosixListFileSystem().WriteAt(file, bytes, count, position);
+    long written = Target().WriteAt(file, bytes, count, position);
     if (written > 0) {
         Allocate(file, position + written);
     }
@@ -90,7 +93,7 @@ int FaultyFileSystem::Reserve(int file, std::int64_t position, std::int64_t leng
         errno = ENOSPC;
         return -1;
     }
-    return PosixListFileSystem().Reserve(file, position, length);
+    return Target().Reserve(file, position, length);
 }
 
 int FaultyFileSystem::Close(int file) {
@@ -101,12 +104,12 @@ int FaultyFileSystem::Close(int file) {
         *freeBytes += allocatedEnd_[file];
     }
     allocatedEnd_.erase(file);
-    return PosixListFileSystem().Close(file);
+    return Target().Close(file);
 }
 
 int FaultyFileSystem::Unlink(const char* path) {
     if (Fails(Call::Unlink)) {
         return -1;
     }
-    return PosixListFileSystem().Unlink(path);
+    return Target().Unlink(path);
 }

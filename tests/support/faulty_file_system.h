@@ -1,4 +1,4 @@
-// The list file's calls for tests: each is counted and passed to POSIX, and
+// The list file's calls for tests: each is counted and passed to the platform's, and
 // may be made to fail. A disk of limited room can be modelled: the files'
 // written and reserved bytes use it up, a write beyond it is cut short or
 // refused (ENOSPC), a reservation beyond it refused.
@@ -11,7 +11,7 @@
 
 #include "store/file_system.h"
 
-class FaultyFileSystem final : public ListFileSystem {
+class FaultyFileSystem final : public ListFileSystemWrapper {
 public:
     enum class Call { Open, Read, Write, Reserve, Close, Unlink };
 

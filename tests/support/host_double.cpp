@@ -4,7 +4,7 @@
 
 namespace kernel = platform::kernel;
 
-HostDouble::HostDouble() : previous_(InstallHostServices(this)) {}
+HostDouble::HostDouble() : HostServicesWrapper(silent_), previous_(InstallHostServices(this)) {}
 
 HostDouble::~HostDouble() {
     for (const auto& [control, record] : records_) {

@@ -10,8 +10,9 @@
 
 #include "host/vbapi.h"
 #include "store/control_record.h"
+#include "support/silent_host.h"
 
-class HostDouble final : public HostServices {
+class HostDouble final : public HostServicesWrapper {
 public:
     HostDouble();  // installs itself
     ~HostDouble() override;
@@ -30,14 +31,7 @@ public:
     // Whether a record moves at every dereference (off where only speed is measured).
     bool moveRecords = true;
 
-    WORD HostRegisterModel(HINSTANCE, SEGPTR) override { return 0; }
     SEGPTR HostDerefControl(HCTL control) override;
-    LONG HostDefaultProc(HCTL, HWND, UINT, WPARAM, LPARAM) override { return 0; }
-    WORD HostFireEvent(HCTL, WORD, void*) override { return 0; }
-    WORD HostGetControlProperty(HCTL, WORD, DWORD*) override { return 0; }
-    HSZ HostCreateString(WORD, LPCSTR) override { return 0; }
-    void HostDestroyString(HSZ) override {}
-    SEGPTR HostDerefString(HSZ) override { return 0; }
     WORD HostGetMode() override { return mode; }
     HCTL HostControlFromWindow(HWND window) override;
     LONG HostXPixelsToTwips(INT16 pixels) override { return pixels * 15; }
@@ -45,6 +39,7 @@ public:
     WORD HostSetErrorMessage(WORD code, LPCSTR text) override;
 
 private:
+    SilentHost silent_;
     HostServices* previous_;
     std::map<HCTL, HGLOBAL> records_;
     std::map<HWND, HCTL> controls_;

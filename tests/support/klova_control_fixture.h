@@ -16,7 +16,7 @@
 // Stands in front of the reference host and counts the calls of its default
 // processing, which answers DEFAULT_ANSWER so that a result shows where it
 // came from, or the host's own answer when asked to pass answers through.
-class DefaultProcSpy : public HostServices {
+class DefaultProcSpy final : public HostServicesWrapper {
 public:
     static constexpr LONG DEFAULT_ANSWER = 0x5EED;
     enum class Answers { Marked, Host };
@@ -28,35 +28,21 @@ public:
         LPARAM lParam;
     };
 
-    explicit DefaultProcSpy(HostServices& inner, Answers answers = Answers::Marked) : inner_(inner), answers_(answers) {
-        previous_ = InstallHostServices(this);
-    }
+    explicit DefaultProcSpy(HostServices& inner, Answers answers = Answers::Marked)
+        : HostServicesWrapper(inner), answers_(answers), previous_(InstallHostServices(this)) {}
     ~DefaultProcSpy() override { InstallHostServices(previous_); }
 
     std::vector<Call> calls;
 
-    WORD HostRegisterModel(HINSTANCE l, SEGPTR m) override { return inner_.HostRegisterModel(l, m); }
-    SEGPTR HostDerefControl(HCTL c) override { return inner_.HostDerefControl(c); }
-    LONG HostDefaultProc(HCTL c, HWND w, UINT m, WPARAM wp, LPARAM lp) override {
-        calls.push_back({c, w, m, wp, lp});
-        LONG answer = inner_.HostDefaultProc(c, w, m, wp, lp);
+    LONG HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+        calls.push_back({control, window, message, wParam, lParam});
+        LONG answer = Target().HostDefaultProc(control, window, message, wParam, lParam);
         return answers_ == Answers::Host ? answer : DEFAULT_ANSWER;
     }
-    WORD HostFireEvent(HCTL c, WORD e, void* p) override { return inner_.HostFireEvent(c, e, p); }
-    WORD HostGetControlProperty(HCTL c, WORD p, DWORD* v) override { return inner_.HostGetControlProperty(c, p, v); }
-    HSZ HostCreateString(WORD c, LPCSTR t) override { return inner_.HostCreateString(c, t); }
-    void HostDestroyString(HSZ s) override { inner_.HostDestroyString(s); }
-    SEGPTR HostDerefString(HSZ s) override { return inner_.HostDerefString(s); }
-    WORD HostGetMode() override { return inner_.HostGetMode(); }
-    HCTL HostControlFromWindow(HWND w) override { return inner_.HostControlFromWindow(w); }
-    LONG HostXPixelsToTwips(INT16 p) override { return inner_.HostXPixelsToTwips(p); }
-    LONG HostYTwipsToPixels(LONG t) override { return inner_.HostYTwipsToPixels(t); }
-    WORD HostSetErrorMessage(WORD c, LPCSTR t) override { return inner_.HostSetErrorMessage(c, t); }
 
 private:
-    HostServices& inner_;
     Answers answers_;
-    HostServices* previous_ = nullptr;
+    HostServices* previous_;
 };
 
 class KlovaControlTest : public ReferencePlatformTest {

@@ -5,10 +5,16 @@
 #include <string_view>
 
 #include "platform/kernel/kernel.h"
+#include "platform/reference_window_system.h"
 
 namespace kernel = platform::kernel;
 
-WindowDouble::WindowDouble() : previous_(InstallWindowSystem(this)) {
+namespace {
+// Stateless: one serves every double.
+platform::ReferenceWindowSystem referenceWindowSystem;
+}  // namespace
+
+WindowDouble::WindowDouble() : WindowSystemWrapper(referenceWindowSystem), previous_(InstallWindowSystem(this)) {
     metrics.tmHeight = 16;
     metrics.tmAveCharWidth = 8;
 }
@@ -72,7 +78,7 @@ LRESULT WindowDouble::SendMessage(HWND window, UINT message, WPARAM, LPARAM) {
 }
 
 HGLOBAL WindowDouble::GlobalAlloc(UINT flags, DWORD bytes) {
-    return refuseMemory ? 0 : kernel::GlobalAlloc(flags, bytes);
+    return refuseMemory ? 0 : Target().GlobalAlloc(flags, bytes);
 }
 
 // Every window of these tests is one of the control's.

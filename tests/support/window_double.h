@@ -1,7 +1,7 @@
 // A window system for tests of the control: it keeps the scroll ranges and
 // repaints asked for, measures text simply (every character the same width),
 // and leaves memory, far addresses and temporary files to the reference
-// platform.
+// platform's.
 #pragma once
 
 #include <functional>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/reference_window_system.h"
+#include "view/win16.h"
 
-class WindowDouble final : public platform::ReferenceWindowSystem {
+class WindowDouble final : public WindowSystemWrapper {
 public:
     static constexpr HGDIOBJ SYSTEM_FONT_HANDLE = 0x0F13;
 

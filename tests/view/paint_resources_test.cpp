@@ -42,27 +42,28 @@ TEST_F(PaintTest, AThreeDPaintGivesBackItsContextPensAndBrushAndUnlocksTheBlock)
     EXPECT_EQ(platform::kernel::GlobalLockCount(Record()->BlockBuffer), 0);
 }
 
-// The reference window system, but after every call through which a paint
+// The window system installed before, but after every call through which a paint
 // can reach the host (the window resized, a bar shown or hidden, a message
 // sent) the host's memory moves, as it may during any of them.
-class RecordMovingWindowSystem : public platform::ReferenceWindowSystem {
+class RecordMovingWindowSystem final : public WindowSystemWrapper {
 public:
-    explicit RecordMovingWindowSystem(HGLOBAL record) : record_(record) { previous_ = InstallWindowSystem(this); }
+    explicit RecordMovingWindowSystem(HGLOBAL record)
+        : WindowSystemWrapper(InstalledWindowSystem()), record_(record), previous_(InstallWindowSystem(this)) {}
     RecordMovingWindowSystem(const RecordMovingWindowSystem&) = delete;
     RecordMovingWindowSystem& operator=(const RecordMovingWindowSystem&) = delete;
     ~RecordMovingWindowSystem() override { InstallWindowSystem(previous_); }
 
     BOOL SetWindowPos(HWND window, HWND after, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags) override {
-        const BOOL done = ReferenceWindowSystem::SetWindowPos(window, after, x, y, cx, cy, flags);
+        const BOOL done = Target().SetWindowPos(window, after, x, y, cx, cy, flags);
         Move();
         return done;
     }
     void ShowScrollBar(HWND window, INT16 bar, BOOL show) override {
-        ReferenceWindowSystem::ShowScrollBar(window, bar, show);
+        Target().ShowScrollBar(window, bar, show);
         Move();
     }
     LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-        const LRESULT result = ReferenceWindowSystem::SendMessage(window, message, wParam, lParam);
+        const LRESULT result = Target().SendMessage(window, message, wParam, lParam);
         Move();
         return result;
     }
@@ -77,7 +78,7 @@ private:
     }
 
     HGLOBAL record_;
-    WindowSystem* previous_ = nullptr;
+    WindowSystem* previous_;
 };
 
 // A record address kept across one of those calls reads freed bytes: the

@@ -18,12 +18,12 @@ namespace {
 // Text is in the ANSI character set (Windows code page 1252): Latin-1 but for
 // 0x80..0x9F. 0 marks a byte with no character, drawn as the missing-glyph box.
 char32_t CodePointOf(unsigned byte) {
-    static constexpr char32_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    static constexpr char32_t HIGH_CONTROLS[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (byte < 0x20 || byte == 0x7F) return 0;
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte < 0xA0) return HIGH_CONTROLS[byte - 0x80];
     return byte;
 }
 
@@ -96,14 +96,14 @@ bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
 }
 
 BYTE PitchAndFamily(FT_Face face) {
-    constexpr BYTE kVariablePitch = 0x01, kVector = 0x02, kTrueType = 0x04;
-    constexpr BYTE kRoman = 0x10, kSwiss = 0x20, kModern = 0x30;
+    constexpr BYTE VARIABLE_PITCH = 0x01, VECTOR = 0x02, TRUE_TYPE = 0x04;
+    constexpr BYTE ROMAN = 0x10, SWISS = 0x20, MODERN = 0x30;
     const std::string family = face->family_name != nullptr ? face->family_name : "";
-    BYTE value = kVector | kTrueType;
-    if (FT_IS_FIXED_WIDTH(face)) return value | kModern;
-    value |= kVariablePitch;
-    if (family.find("Sans") != std::string::npos) return value | kSwiss;
-    if (family.find("Serif") != std::string::npos) return value | kRoman;
+    BYTE value = VECTOR | TRUE_TYPE;
+    if (FT_IS_FIXED_WIDTH(face)) return value | MODERN;
+    value |= VARIABLE_PITCH;
+    if (family.find("Sans") != std::string::npos) return value | SWISS;
+    if (family.find("Serif") != std::string::npos) return value | ROMAN;
     return value;
 }
 
@@ -164,8 +164,8 @@ struct FontKey {
 }  // namespace
 
 const RenderedFont* LoadFont(const std::string& file, int emPixels, bool embolden) {
-    if (emPixels < 1 || emPixels > kMaxFontPixels) {
-        std::fprintf(stderr, "klova: font size %d is not between 1 and %d pixels\n", emPixels, kMaxFontPixels);
+    if (emPixels < 1 || emPixels > MAX_FONT_PIXELS) {
+        std::fprintf(stderr, "klova: font size %d is not between 1 and %d pixels\n", emPixels, MAX_FONT_PIXELS);
         return nullptr;
     }
     static std::map<FontKey, std::unique_ptr<RenderedFont>> rendered;
@@ -181,7 +181,7 @@ int EmSizeForCellHeight(const std::string& file, int cellHeight) {
     FreeTypeFace face(file);
     if (!face.error().empty()) return 0;
     int best = 0;
-    for (int em = 1; em <= kMaxFontPixels; ++em) {
+    for (int em = 1; em <= MAX_FONT_PIXELS; ++em) {
         const VerticalMetrics vertical = VerticalMetricsAt(face.face(), em);
         if (vertical.ascent + vertical.descent > cellHeight) break;
         best = em;

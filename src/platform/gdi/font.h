@@ -33,7 +33,7 @@ struct RenderedFont {
 };
 
 // The largest em size accepted by LoadFont.
-constexpr int kMaxFontPixels = 256;
+constexpr int MAX_FONT_PIXELS = 256;
 
 // The font in a file at an em size in pixels, emboldened by stroking when asked
 // (for a file that has no bold face beside it). Rendered on first use and kept

@@ -11,7 +11,7 @@ struct NamedFace {
     const char* boldFile;
 };
 
-constexpr std::array<NamedFace, 3> kNamedFaces{{
+constexpr std::array<NamedFace, 3> NAMED_FACES{{
     {"DejaVu Sans", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
     {"DejaVu Sans Mono", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
     {"DejaVu Serif", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"},
@@ -24,9 +24,9 @@ bool IsPath(const std::string& text) {
 }  // namespace
 
 std::optional<FaceFile> FindFaceFile(const std::string& faceOrFile, bool bold) {
-    for (const NamedFace& face : kNamedFaces)
+    for (const NamedFace& face : NAMED_FACES)
         if (faceOrFile == face.name)
-            return FaceFile{std::string(kDejaVuDirectory) + (bold ? face.boldFile : face.regularFile)};
+            return FaceFile{std::string(DEJAVU_DIRECTORY) + (bold ? face.boldFile : face.regularFile)};
     if (IsPath(faceOrFile)) return FaceFile{faceOrFile, bold};
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 
 namespace platform::gdi {
 
-inline constexpr const char* kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu/";
+inline constexpr const char* DEJAVU_DIRECTORY = "/usr/share/fonts/truetype/dejavu/";
 
 struct FaceFile {
     std::string path;

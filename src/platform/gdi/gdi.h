@@ -21,62 +21,45 @@ constexpr INT16 BLACK_PEN = 7;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// ---- Device contexts ----
-// A new context draws with SYSTEM_FONT, BLACK_PEN and WHITE_BRUSH selected,
-// black text on white, the current position at 0,0, clipped to the window's
-// client area as it is at each drawing call (the window may move or change
-// size while the context is held; once it is gone, nothing is drawn).
-HDC GetDC(HWND);
+// The drawing services of the seam, with what Windows leaves open settled so:
+// - GetDC: a new context draws with SYSTEM_FONT, BLACK_PEN and WHITE_BRUSH
+//   selected, black text on white, the current position at 0,0, clipped to
+//   the window's client area as it is at each drawing call (the window may
+//   move or change size while the context is held; once it is gone, nothing
+//   is drawn). ReleaseDC answers 1 when the context was taken for this window
+//   and is now freed, else 0.
+// - GetStockObject knows SYSTEM_FONT, WHITE_BRUSH and BLACK_PEN; SelectObject
+//   answers the previous object of the same kind, or 0 when either handle is
+//   refused; CreatePen makes solid pens one pixel wide only (width 0 or 1),
+//   0 for any other; DeleteObject keeps stock objects (answering TRUE) and
+//   refuses an object selected into a context (FALSE).
+// - GetTextExtent answers the width in pixels in the low word and the font's
+//   tmHeight in the high word.
+// - Tab stops are pixel positions from the tab origin (0 when measuring),
+//   increasing. With no stops there is one every eight tmAveCharWidth; with
+//   one, one at every multiple of it. A tab takes the text to the first stop
+//   beyond it; past the last of several stops, on to the multiples of eight
+//   tmAveCharWidth. TabbedTextOut answers the extent as GetTabbedTextExtent
+//   does, or 0 when refused.
+// - TextOut and TabbedTextOut are opaque: the cell from x,y, the text's extent
+//   wide and tmHeight high, is filled in the background colour and the glyphs
+//   drawn in the text colour. SetTextColor and SetBkColor answer the previous
+//   colour.
+// - FillRect leaves out the right and bottom edges; MoveTo answers the
+//   previous position, MAKELONG(x, y); LineTo draws with the selected pen and
+//   leaves out the end point; DrawFocusRect inverts every other pixel of the
+//   frame, so that drawing it again restores it.
+KLOVA_DRAWING_SERVICES(KLOVA_FREE_SERVICE)
+
 // A context over pixels the caller owns, for drawing without a window;
 // release it with ReleaseDC(0, context). 0 for a target with no framebuffer.
 HDC CreateTargetDC(const user::DrawingTarget& target);
-// 1 when the context was taken for this window and is now freed, else 0.
-INT16 ReleaseDC(HWND, HDC);
 
-// ---- Objects ----
-HGDIOBJ GetStockObject(INT16 object);  // SYSTEM_FONT, WHITE_BRUSH, BLACK_PEN
-// The previous object of the same kind, or 0 when either handle is refused.
-HGDIOBJ SelectObject(HDC, HGDIOBJ);
-HBRUSH CreateSolidBrush(COLORREF);
-// Solid pens one pixel wide only (width 0 or 1); 0 for any other.
-HPEN CreatePen(INT16 style, INT16 width, COLORREF);
 // A font from a face name ("DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif")
 // or a font file path, at a height in pixels (the em size, 1 to 256),
 // optionally bold (a file path given with bold is emboldened). 0, with a
 // message on standard error, when the face or file cannot be had.
 HFONT CreateFont(const std::string& faceOrFile, INT16 pixelHeight, bool bold);
-// Stock objects stay (and TRUE is answered); an object selected into a
-// context is not deleted (FALSE).
-BOOL DeleteObject(HGDIOBJ);
-
-// ---- Text ----
-BOOL GetTextMetrics(HDC, TEXTMETRIC*);
-// Width in pixels in the low word, the font's tmHeight in the high word.
-DWORD GetTextExtent(HDC, LPCSTR text, INT16 length);
-// Tab stops are pixel positions from the tab origin (0 here), increasing. With
-// no stops there is one every eight tmAveCharWidth; with one, one at every
-// multiple of it. A tab takes the text to the first stop beyond it; past the
-// last of several stops, on to the multiples of eight tmAveCharWidth.
-DWORD GetTabbedTextExtent(HDC, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions);
-COLORREF GetTextColor(HDC);
-COLORREF GetBkColor(HDC);
-COLORREF SetTextColor(HDC, COLORREF);  // the previous colour
-COLORREF SetBkColor(HDC, COLORREF);    // the previous colour
-// Opaque: the cell from x,y, the text's extent wide and tmHeight high, is
-// filled in the background colour and the glyphs drawn in the text colour.
-BOOL TextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length);
-// As TextOut, with tabs taken to the stops (see GetTabbedTextExtent for the
-// rules), stops measured from tabOrigin. Answers the extent as
-// GetTabbedTextExtent does, or 0 when refused.
-LONG TabbedTextOut(HDC, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions,
-                   INT16 tabOrigin);
-
-// ---- Drawing ----
-INT16 FillRect(HDC, const RECT*, HBRUSH);  // right and bottom edges excluded
-DWORD MoveTo(HDC, INT16 x, INT16 y);       // the previous position, MAKELONG(x, y)
-BOOL LineTo(HDC, INT16 x, INT16 y);        // the selected pen, the end point not drawn
-// A frame of every other pixel inverted, so that drawing it again restores it.
-void DrawFocusRect(HDC, const RECT*);
 
 // ---- Reading back ----
 // The pixel at a point of a context's drawing area (COLORREF), or CLR_INVALID

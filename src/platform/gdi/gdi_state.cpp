@@ -11,12 +11,12 @@ namespace platform::gdi {
 namespace {
 
 // Like the Windows 3.1 system font at 96 dpi: a cell 16 pixels high.
-constexpr int kSystemFontCellHeight = 16;
-constexpr const char* kSystemFontFile = "DejaVuSans.ttf";
+constexpr int SYSTEM_FONT_CELL_HEIGHT = 16;
+constexpr const char* SYSTEM_FONT_FILE = "DejaVuSans.ttf";
 
 const RenderedFont& LoadSystemFont() {
-    const std::string file = std::string(kDejaVuDirectory) + kSystemFontFile;
-    const int emPixels = EmSizeForCellHeight(file, kSystemFontCellHeight);
+    const std::string file = std::string(DEJAVU_DIRECTORY) + SYSTEM_FONT_FILE;
+    const int emPixels = EmSizeForCellHeight(file, SYSTEM_FONT_CELL_HEIGHT);
     const RenderedFont* font = emPixels > 0 ? LoadFont(file, emPixels, false) : nullptr;
     if (font == nullptr) {
         std::fprintf(stderr,

@@ -30,14 +30,14 @@ public:
 
     // The new object's handle, or 0 when every slot is taken.
     WORD Add(T value) {
-        for (std::size_t tried = 0; tried < kSlotCount; ++tried) {
-            const std::size_t index = (next_ + tried) % kSlotCount;
+        for (std::size_t tried = 0; tried < SLOT_COUNT; ++tried) {
+            const std::size_t index = (next_ + tried) % SLOT_COUNT;
             Slot& slot = slots_[index];
             if (slot.value) continue;
             // Generation 0 is never given out, so no handle is 0.
-            slot.generation = static_cast<WORD>(slot.generation % kGenerationLimit + 1);
+            slot.generation = static_cast<WORD>(slot.generation % GENERATION_LIMIT + 1);
             slot.value.emplace(std::move(value));
-            next_ = (index + 1) % kSlotCount;
+            next_ = (index + 1) % SLOT_COUNT;
             return HandleOf(index);
         }
         return 0;
@@ -47,21 +47,21 @@ public:
     // object or a value that was never given out.
     T* Find(WORD handle) {
         if (KindOfHandle(handle) != kind_) return nullptr;
-        Slot& slot = slots_[handle & kSlotMask];
-        if (!slot.value || slot.generation != ((handle >> kSlotBits) & kGenerationMask)) return nullptr;
+        Slot& slot = slots_[handle & SLOT_MASK];
+        if (!slot.value || slot.generation != ((handle >> SLOT_BITS) & GENERATION_MASK)) return nullptr;
         return &*slot.value;
     }
 
     bool Remove(WORD handle) {
         if (Find(handle) == nullptr) return false;
-        slots_[handle & kSlotMask].value.reset();
+        slots_[handle & SLOT_MASK].value.reset();
         return true;
     }
 
     // Frees every object for which keep(handle) is false.
     template <typename Keep>
     void RemoveAllBut(Keep keep) {
-        for (std::size_t index = 0; index < kSlotCount; ++index)
+        for (std::size_t index = 0; index < SLOT_COUNT; ++index)
             if (slots_[index].value && !keep(HandleOf(index))) slots_[index].value.reset();
     }
 
@@ -73,11 +73,11 @@ public:
     }
 
 private:
-    static constexpr int kSlotBits = 8;
-    static constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
-    static constexpr WORD kSlotMask = kSlotCount - 1;
-    static constexpr WORD kGenerationMask = 0x3F;
-    static constexpr WORD kGenerationLimit = kGenerationMask;
+    static constexpr int SLOT_BITS = 8;
+    static constexpr std::size_t SLOT_COUNT = std::size_t{1} << SLOT_BITS;
+    static constexpr WORD SLOT_MASK = SLOT_COUNT - 1;
+    static constexpr WORD GENERATION_MASK = 0x3F;
+    static constexpr WORD GENERATION_LIMIT = GENERATION_MASK;
 
     struct Slot {
         WORD generation = 0;
@@ -85,11 +85,11 @@ private:
     };
 
     WORD HandleOf(std::size_t index) const {
-        return static_cast<WORD>((static_cast<WORD>(kind_) << 14) | (slots_[index].generation << kSlotBits) | index);
+        return static_cast<WORD>((static_cast<WORD>(kind_) << 14) | (slots_[index].generation << SLOT_BITS) | index);
     }
 
     HandleKind kind_;
-    std::array<Slot, kSlotCount> slots_{};
+    std::array<Slot, SLOT_COUNT> slots_{};
     std::size_t next_ = 0;
 };
 

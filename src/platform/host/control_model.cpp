@@ -10,14 +10,14 @@
 namespace platform::host {
 namespace {
 
-constexpr DWORD kControlModelBytes = 35;
-constexpr DWORD kPropertyInfoBytes = 15;
-constexpr DWORD kEventInfoBytes = 14;
+constexpr DWORD CONTROL_MODEL_BYTES = 35;
+constexpr DWORD PROPERTY_INFO_BYTES = 15;
+constexpr DWORD EVENT_INFO_BYTES = 14;
 // List entries from here up are complements of standard numbers (0xFFFF - k);
 // no table item sits this close to the end of a 64 KB segment.
-constexpr WORD kStandardEntryFloor = 0xFF00;
+constexpr WORD STANDARD_ENTRY_FLOOR = 0xFF00;
 
-constexpr std::array<const char*, STANDARD_EVENT_COUNT> kStandardEventNames = {
+constexpr std::array<const char*, STANDARD_EVENT_COUNT> STANDARD_EVENT_NAMES = {
     "Click",    "DblClick", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown",
     "KeyPress", "KeyUp",    "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
 
@@ -73,12 +73,12 @@ private:
 };
 
 std::optional<WORD> StandardNumber(WORD entry) {
-    if (entry < kStandardEntryFloor) return std::nullopt;
+    if (entry < STANDARD_ENTRY_FLOOR) return std::nullopt;
     return static_cast<WORD>(0xFFFF - entry);
 }
 
 PropertyInfo DecodePropertyInfo(const SegmentReader& segment, WORD nearReference) {
-    const BYTE* bytes = segment.Bytes(nearReference, kPropertyInfoBytes);
+    const BYTE* bytes = segment.Bytes(nearReference, PROPERTY_INFO_BYTES);
     PropertyInfo info;
     info.name = segment.Text(SegmentReader::Word(bytes + 0));
     info.flags = SegmentReader::Dword(bytes + 2);
@@ -91,7 +91,7 @@ PropertyInfo DecodePropertyInfo(const SegmentReader& segment, WORD nearReference
 }
 
 EventInfo DecodeEventInfo(const SegmentReader& segment, WORD nearReference) {
-    const BYTE* bytes = segment.Bytes(nearReference, kEventInfoBytes);
+    const BYTE* bytes = segment.Bytes(nearReference, EVENT_INFO_BYTES);
     EventInfo info;
     info.name = segment.Text(SegmentReader::Word(bytes + 0));
     WORD parameterCount = SegmentReader::Word(bytes + 2);
@@ -125,7 +125,7 @@ std::optional<WORD> NumberOfStandard(const std::vector<Entry>& entries, WORD sta
 }  // namespace
 
 const char* StandardEventName(WORD standardEvent) {
-    return standardEvent < kStandardEventNames.size() ? kStandardEventNames[standardEvent] : "";
+    return standardEvent < STANDARD_EVENT_NAMES.size() ? STANDARD_EVENT_NAMES[standardEvent] : "";
 }
 
 std::optional<WORD> ControlModel::PropertyNumberOf(WORD standardProperty) const {
@@ -144,7 +144,7 @@ std::string ControlModel::EventName(WORD event) const {
 
 ControlModel DecodeControlModel(HINSTANCE library, SEGPTR address) {
     SegmentReader segment(HIWORD(address));
-    const BYTE* bytes = segment.Bytes(LOWORD(address), kControlModelBytes);
+    const BYTE* bytes = segment.Bytes(LOWORD(address), CONTROL_MODEL_BYTES);
     ControlModel model;
     model.library = library;
     model.address = address;

@@ -15,7 +15,7 @@
 namespace platform::host {
 namespace {
 
-constexpr const char* kFormClassName = "HostForm";
+constexpr const char* FORM_CLASS_NAME = "HostForm";
 
 // The standard events the host raises itself when a message reaches default
 // processing, in the order it raises them.
@@ -23,7 +23,7 @@ struct MessageEvent {
     UINT message;
     WORD standardEvent;
 };
-constexpr MessageEvent kMessageEvents[] = {
+constexpr MessageEvent MESSAGE_EVENTS[] = {
     {WM_LBUTTONDOWN, EVENT_MOUSEDOWN},  {WM_LBUTTONUP, EVENT_MOUSEUP},   {WM_LBUTTONUP, EVENT_CLICK},
     {WM_LBUTTONDBLCLK, EVENT_DBLCLICK}, {WM_MOUSEMOVE, EVENT_MOUSEMOVE}, {WM_KEYDOWN, EVENT_KEYDOWN},
     {WM_CHAR, EVENT_KEYPRESS},          {WM_KEYUP, EVENT_KEYUP},         {WM_SETFOCUS, EVENT_GOTFOCUS},
@@ -41,7 +41,7 @@ ReferenceHost::ReferenceHost() {
     }
     running_ = this;
     // A class left from an earlier host has the same procedure; its answer does not matter.
-    user::RegisterClass(user::WindowClass{kFormClassName, 0, FormWindowProcedure});
+    user::RegisterClass(user::WindowClass{FORM_CLASS_NAME, 0, FormWindowProcedure});
 }
 
 ReferenceHost::~ReferenceHost() {
@@ -125,6 +125,10 @@ SEGPTR ReferenceHost::HostDerefString(HSZ text) {
     return strings_.Deref(text, "HostDerefString");
 }
 
+WORD ReferenceHost::HostGetMode() {
+    return mode_;
+}
+
 HCTL ReferenceHost::HostControlFromWindow(HWND window) {
     auto found = controlOfWindow_.find(window);
     return found == controlOfWindow_.end() ? 0 : found->second;
@@ -149,7 +153,7 @@ WORD ReferenceHost::HostSetErrorMessage(WORD code, LPCSTR text) {
 // ---- Forms ----
 
 HWND ReferenceHost::CreateForm(INT16 x, INT16 y, INT16 width, INT16 height) {
-    HWND form = user::CreateWindow(kFormClassName, 0, x, y, width, height, 0);
+    HWND form = user::CreateWindow(FORM_CLASS_NAME, 0, x, y, width, height, 0);
     if (form != 0) forms_.push_back(form);
     return form;
 }
@@ -336,7 +340,7 @@ void ReferenceHost::RaiseStandardEvents(HCTL handle, UINT message) {
     Control* control = Find(handle);
     if (control == nullptr) return;
     const ControlModel& model = models_[control->model];
-    for (const MessageEvent& entry : kMessageEvents) {
+    for (const MessageEvent& entry : MESSAGE_EVENTS) {
         if (entry.message != message) continue;
         if (auto event = model.EventNumberOf(entry.standardEvent))
             standardEvents_.push_back(RaisedEvent{handle, *event, StandardEventName(entry.standardEvent), {}});

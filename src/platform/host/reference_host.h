@@ -54,19 +54,7 @@ public:
     // their WM_DESTROY; the seams must still lead to this host.
     ~ReferenceHost() override;
 
-    WORD HostRegisterModel(HINSTANCE library, SEGPTR model) override;
-    SEGPTR HostDerefControl(HCTL) override;
-    LONG HostDefaultProc(HCTL, HWND, UINT message, WPARAM, LPARAM) override;
-    WORD HostFireEvent(HCTL, WORD event, void* parameters) override;
-    WORD HostGetControlProperty(HCTL, WORD property, DWORD* value) override;
-    HSZ HostCreateString(WORD controlHigh, LPCSTR text) override;
-    void HostDestroyString(HSZ) override;
-    SEGPTR HostDerefString(HSZ) override;
-    WORD HostGetMode() override { return mode_; }
-    HCTL HostControlFromWindow(HWND) override;
-    LONG HostXPixelsToTwips(INT16 pixels) override;
-    LONG HostYTwipsToPixels(LONG twips) override;
-    WORD HostSetErrorMessage(WORD code, LPCSTR text) override;
+    KLOVA_HOST_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
     // ---- For whoever drives the host ----
     void SetMode(WORD mode) { mode_ = mode; }

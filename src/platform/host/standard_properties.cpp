@@ -7,55 +7,55 @@
 namespace platform::host {
 namespace {
 
-constexpr LONG kTrue = -1;
-constexpr ValueType kText{ValueKind::Text};
-constexpr ValueType kInteger{ValueKind::Integer};
-constexpr ValueType kBoolean{ValueKind::Boolean};
-constexpr ValueType kCoordinate{ValueKind::Integer, INT16_MIN, INT16_MAX};  // pixels on the form
-constexpr ValueType kExtent{ValueKind::Integer, 0, INT16_MAX};
-constexpr ValueType kPoints{ValueKind::Integer, 1};
-constexpr ValueType kDragMode{ValueKind::Enumerated, 0, 1};       // manual, automatic
-constexpr ValueType kMousePointer{ValueKind::Enumerated, 0, 12};  // default, arrow, ... no drop
+constexpr LONG BASIC_TRUE = -1;
+constexpr ValueType TEXT_VALUE{ValueKind::Text};
+constexpr ValueType INTEGER_VALUE{ValueKind::Integer};
+constexpr ValueType BOOLEAN_VALUE{ValueKind::Boolean};
+constexpr ValueType COORDINATE_VALUE{ValueKind::Integer, INT16_MIN, INT16_MAX};  // pixels on the form
+constexpr ValueType EXTENT_VALUE{ValueKind::Integer, 0, INT16_MAX};
+constexpr ValueType POINTS_VALUE{ValueKind::Integer, 1};
+constexpr ValueType DRAG_MODE{ValueKind::Enumerated, 0, 1};       // manual, automatic
+constexpr ValueType MOUSE_POINTER{ValueKind::Enumerated, 0, 12};  // default, arrow, ... no drop
 
 // Until a font property is set the control draws with the system font, the
 // same face at about this size.
-constexpr const char* kDefaultFontName = "DejaVu Sans";
-constexpr LONG kDefaultFontPoints = 10;
+constexpr const char* DEFAULT_FONT_NAME = "DejaVu Sans";
+constexpr LONG DEFAULT_FONT_POINTS = 10;
 
-constexpr StandardPropertyInfo kStandardProperties[] = {
-    {STANDARD_CTLNAME, "CtlName", kText, StandardSetting::DesignTimeOnly, 0, ""},
-    {STANDARD_INDEX, "Index", kInteger, StandardSetting::DesignTimeOnly, 0, ""},
-    {STANDARD_HWND, "hWnd", kInteger, StandardSetting::Never, 0, ""},
-    {STANDARD_BACKCOLOR, "BackColor", kInteger, StandardSetting::Anytime, DEFAULT_BACKCOLOR, ""},
-    {STANDARD_FORECOLOR, "ForeColor", kInteger, StandardSetting::Anytime, DEFAULT_FORECOLOR, ""},
-    {STANDARD_LEFT, "Left", kCoordinate, StandardSetting::Anytime, 0, ""},
-    {STANDARD_TOP, "Top", kCoordinate, StandardSetting::Anytime, 0, ""},
-    {STANDARD_WIDTH, "Width", kExtent, StandardSetting::Anytime, 0, ""},
-    {STANDARD_HEIGHT, "Height", kExtent, StandardSetting::Anytime, 0, ""},
-    {STANDARD_ENABLED, "Enabled", kBoolean, StandardSetting::Anytime, kTrue, ""},
-    {STANDARD_VISIBLE, "Visible", kBoolean, StandardSetting::Anytime, kTrue, ""},
-    {STANDARD_MOUSEPOINTER, "MousePointer", kMousePointer, StandardSetting::Anytime, 0, ""},
-    {STANDARD_FONTNAME, "FontName", kText, StandardSetting::Anytime, 0, kDefaultFontName},
-    {STANDARD_FONTBOLD, "FontBold", kBoolean, StandardSetting::Anytime, 0, ""},
-    {STANDARD_FONTITALIC, "FontItalic", kBoolean, StandardSetting::Anytime, 0, ""},
-    {STANDARD_FONTSTRIKETHRU, "FontStrikethru", kBoolean, StandardSetting::Anytime, 0, ""},
-    {STANDARD_FONTUNDERLINE, "FontUnderline", kBoolean, StandardSetting::Anytime, 0, ""},
-    {STANDARD_FONTSIZE, "FontSize", kPoints, StandardSetting::Anytime, kDefaultFontPoints, ""},
-    {STANDARD_TABINDEX, "TabIndex", kInteger, StandardSetting::Anytime, 0, ""},
-    {STANDARD_PARENT, "Parent", kInteger, StandardSetting::Never, 0, ""},
-    {STANDARD_DRAGMODE, "DragMode", kDragMode, StandardSetting::Anytime, 0, ""},
-    {STANDARD_DRAGICON, "DragIcon", kInteger, StandardSetting::Anytime, 0, ""},
-    {STANDARD_TABSTOP, "TabStop", kBoolean, StandardSetting::Anytime, kTrue, ""},
-    {STANDARD_TAG, "Tag", kText, StandardSetting::Anytime, 0, ""},
-    {STANDARD_HELPCONTEXTID, "HelpContextID", kInteger, StandardSetting::Anytime, 0, ""},
+constexpr StandardPropertyInfo STANDARD_PROPERTIES[] = {
+    {STANDARD_CTLNAME, "CtlName", TEXT_VALUE, StandardSetting::DesignTimeOnly, 0, ""},
+    {STANDARD_INDEX, "Index", INTEGER_VALUE, StandardSetting::DesignTimeOnly, 0, ""},
+    {STANDARD_HWND, "hWnd", INTEGER_VALUE, StandardSetting::Never, 0, ""},
+    {STANDARD_BACKCOLOR, "BackColor", INTEGER_VALUE, StandardSetting::Anytime, DEFAULT_BACKCOLOR, ""},
+    {STANDARD_FORECOLOR, "ForeColor", INTEGER_VALUE, StandardSetting::Anytime, DEFAULT_FORECOLOR, ""},
+    {STANDARD_LEFT, "Left", COORDINATE_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_TOP, "Top", COORDINATE_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_WIDTH, "Width", EXTENT_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_HEIGHT, "Height", EXTENT_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_ENABLED, "Enabled", BOOLEAN_VALUE, StandardSetting::Anytime, BASIC_TRUE, ""},
+    {STANDARD_VISIBLE, "Visible", BOOLEAN_VALUE, StandardSetting::Anytime, BASIC_TRUE, ""},
+    {STANDARD_MOUSEPOINTER, "MousePointer", MOUSE_POINTER, StandardSetting::Anytime, 0, ""},
+    {STANDARD_FONTNAME, "FontName", TEXT_VALUE, StandardSetting::Anytime, 0, DEFAULT_FONT_NAME},
+    {STANDARD_FONTBOLD, "FontBold", BOOLEAN_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_FONTITALIC, "FontItalic", BOOLEAN_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_FONTSTRIKETHRU, "FontStrikethru", BOOLEAN_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_FONTUNDERLINE, "FontUnderline", BOOLEAN_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_FONTSIZE, "FontSize", POINTS_VALUE, StandardSetting::Anytime, DEFAULT_FONT_POINTS, ""},
+    {STANDARD_TABINDEX, "TabIndex", INTEGER_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_PARENT, "Parent", INTEGER_VALUE, StandardSetting::Never, 0, ""},
+    {STANDARD_DRAGMODE, "DragMode", DRAG_MODE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_DRAGICON, "DragIcon", INTEGER_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_TABSTOP, "TabStop", BOOLEAN_VALUE, StandardSetting::Anytime, BASIC_TRUE, ""},
+    {STANDARD_TAG, "Tag", TEXT_VALUE, StandardSetting::Anytime, 0, ""},
+    {STANDARD_HELPCONTEXTID, "HelpContextID", INTEGER_VALUE, StandardSetting::Anytime, 0, ""},
 };
 
 }  // namespace
 
 const StandardPropertyInfo* FindStandardProperty(WORD number) {
-    auto found = std::find_if(std::begin(kStandardProperties), std::end(kStandardProperties),
+    auto found = std::find_if(std::begin(STANDARD_PROPERTIES), std::end(STANDARD_PROPERTIES),
                               [number](const StandardPropertyInfo& info) { return info.number == number; });
-    return found == std::end(kStandardProperties) ? nullptr : found;
+    return found == std::end(STANDARD_PROPERTIES) ? nullptr : found;
 }
 
 bool MakesFont(WORD standard) {

@@ -11,11 +11,11 @@
 namespace platform::host {
 namespace {
 
-constexpr LONG kScreenDotsPerInch = 96;
-constexpr LONG kPointsPerInch = 72;
+constexpr LONG SCREEN_DOTS_PER_INCH = 96;
+constexpr LONG POINTS_PER_INCH = 72;
 
 INT16 PixelHeight(LONG points) {
-    std::int64_t pixels = (std::int64_t{points} * kScreenDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
+    std::int64_t pixels = (std::int64_t{points} * SCREEN_DOTS_PER_INCH + POINTS_PER_INCH / 2) / POINTS_PER_INCH;
     return pixels > INT16_MAX ? INT16{0} : static_cast<INT16>(pixels);
 }
 

@@ -14,10 +14,10 @@
 namespace platform::kernel {
 namespace {
 
-constexpr BYTE kFreedPoison = 0xDD;
-constexpr BYTE kUninitialised = 0xCD;
+constexpr BYTE FREED_POISON = 0xDD;
+constexpr BYTE UNINITIALISED = 0xCD;
 // Global blocks of a 16-bit system fit one selector's reach.
-constexpr DWORD kMaxBlockBytes = 0x10000;
+constexpr DWORD MAX_BLOCK_BYTES = 0x10000;
 
 struct Block {
     BYTE* bytes = nullptr;
@@ -74,7 +74,7 @@ Block& BlockOrFault(HGLOBAL handle, const char* call) {
 }
 
 void Discard(BYTE* bytes, DWORD size) {
-    std::memset(bytes, kFreedPoison, size);
+    std::memset(bytes, FREED_POISON, size);
     // Keeps the compiler from dropping the poison as a store nobody reads.
     asm volatile("" : : "r"(bytes) : "memory");
     std::free(bytes);
@@ -99,10 +99,10 @@ bool StrictMode() {
 }
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
-    if (bytes == 0 || bytes > kMaxBlockBytes) return 0;
+    if (bytes == 0 || bytes > MAX_BLOCK_BYTES) return 0;
     auto* memory = static_cast<BYTE*>(std::malloc(bytes));
     if (memory == nullptr) return 0;
-    std::memset(memory, (flags & GMEM_ZEROINIT) ? 0 : kUninitialised, bytes);
+    std::memset(memory, (flags & GMEM_ZEROINIT) ? 0 : UNINITIALISED, bytes);
     WORD selector = NewSelector(memory, bytes);
     if (selector == 0) {
         std::free(memory);

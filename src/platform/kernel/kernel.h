@@ -13,11 +13,14 @@ namespace platform::kernel {
 void SetStrictMode(bool on);
 bool StrictMode();
 
-// Global memory. Handles are 16-bit; a stale or foreign handle is detected.
-HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
-void* GlobalLock(HGLOBAL);
-BOOL GlobalUnlock(HGLOBAL);
-HGLOBAL GlobalFree(HGLOBAL);
+// The memory and file services of the window seam. Global memory handles are
+// 16-bit; a stale or foreign handle is detected. Every far address resolution
+// is bounds-checked; an address outside its segment stops the program with a
+// message, as a protection fault would. GetTempFileName with unique 0 makes
+// the name and creates the file, empty and owner-only, in one exclusive step.
+KLOVA_MEMORY_SERVICES(KLOVA_FREE_SERVICE)
+
+// Global memory beyond the seam.
 WORD GlobalLockCount(HGLOBAL);
 DWORD GlobalSize(HGLOBAL);
 bool IsGlobalHandle(HGLOBAL);
@@ -32,17 +35,7 @@ DWORD GlobalBlockCount();
 WORD AllocSelector(void* base, DWORD size);
 void FreeSelector(WORD selector);
 
-// Far addresses. Every resolution is bounds-checked; an address outside its
-// segment stops the program with a message, as a protection fault would.
-void* MapSL(SEGPTR address, DWORD size);
-LPCSTR MapSLString(SEGPTR address);
-SEGPTR MapLS(const void* bytes, DWORD size);
-void UnMapLS(SEGPTR address);
-
 [[noreturn]] void ProtectionFault(const char* what);
-
-INT16 GetTempFileName(BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName);
-INT16 lstrlen(LPCSTR text);
 
 // Puts the kernel back to its first state: no blocks and no selectors (loaded
 // libraries must be loaded again), strict mode as given.

@@ -12,7 +12,7 @@ namespace platform::kernel {
 namespace {
 
 // Room for the name, terminator included, as the 16-bit caller reserves it.
-constexpr std::size_t kNameBytes = 144;
+constexpr std::size_t NAME_BYTES = 144;
 
 std::string TempDirectory() {
     const char* dir = std::getenv("TMPDIR");
@@ -43,7 +43,7 @@ INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFile
         name += ".TMP";
     } else {
         name += "XXXXXX.TMP";
-        if (name.size() >= kNameBytes) {
+        if (name.size() >= NAME_BYTES) {
             tempFileName[0] = '\0';
             return 0;
         }
@@ -55,7 +55,7 @@ INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFile
         ::close(fd);
         number = NumberFromName(name);
     }
-    if (name.size() >= kNameBytes) {
+    if (name.size() >= NAME_BYTES) {
         tempFileName[0] = '\0';
         return 0;
     }
@@ -63,6 +63,8 @@ INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFile
     return static_cast<INT16>(number);
 }
 
-INT16 lstrlen(LPCSTR text) { return text == nullptr ? 0 : static_cast<INT16>(std::strlen(text)); }
+INT16 lstrlen(LPCSTR text) {
+    return text == nullptr ? 0 : static_cast<INT16>(std::strlen(text));
+}
 
 }  // namespace platform::kernel

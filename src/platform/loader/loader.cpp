@@ -12,10 +12,10 @@ namespace platform::loader {
 namespace {
 
 // Bytes per export in the code segment: export i starts at offset
-// i * kEntryBytes, so an offset between two starts is no export.
-constexpr WORD kEntryBytes = 4;
+// i * ENTRY_BYTES, so an offset between two starts is no export.
+constexpr WORD ENTRY_BYTES = 4;
 // What the code segment's bytes hold: nothing runs them, a reader sees traps.
-constexpr BYTE kTrapByte = 0xCC;
+constexpr BYTE TRAP_BYTE = 0xCC;
 // The exit code that WEP receives when the library is freed.
 constexpr INT16 WEP_FREE_DLL = 0;
 
@@ -75,7 +75,7 @@ void ApplyFixups(const Library& library) {
                                ", which the library does not export";
             kernel::ProtectionFault(what.c_str());
         }
-        WriteFarAddress(library, fixup.offset, MAKELONG(static_cast<WORD>(index * kEntryBytes), library.codeSelector));
+        WriteFarAddress(library, fixup.offset, MAKELONG(static_cast<WORD>(index * ENTRY_BYTES), library.codeSelector));
     }
     for (const DataFixup& fixup : library.module.dataFixups)
         WriteFarAddress(library, fixup.offset, MAKELONG(fixup.target, library.dataSelector));
@@ -98,7 +98,7 @@ HINSTANCE LoadLibrary(const ModuleDefinition& module) {
     Library staged;
     staged.module = module;
     staged.data.assign(module.dataSegment.begin(), module.dataSegment.end());
-    staged.code.assign(module.exports.size() * kEntryBytes, kTrapByte);
+    staged.code.assign(module.exports.size() * ENTRY_BYTES, TRAP_BYTE);
     staged.uses = 1;
     // Selectors are made over the bytes where they live for good: in the table.
     WORD dataSelector = kernel::AllocSelector(staged.data.data(), static_cast<DWORD>(staged.data.size()));
@@ -144,8 +144,8 @@ FARPROC ResolveCodeAddress(SEGPTR address) {
     WORD offset = LOWORD(address);
     for (auto& [instance, library] : Libraries()) {
         if (library.codeSelector != selector) continue;
-        if (offset % kEntryBytes == 0 && offset / kEntryBytes < library.module.exports.size())
-            return library.module.exports[offset / kEntryBytes].procedure;
+        if (offset % ENTRY_BYTES == 0 && offset / ENTRY_BYTES < library.module.exports.size())
+            return library.module.exports[offset / ENTRY_BYTES].procedure;
         std::string what =
             "calling " + Hex4(selector) + ":" + Hex4(offset) + ", which is no export of " + library.module.name;
         kernel::ProtectionFault(what.c_str());

@@ -13,8 +13,8 @@ namespace {
 
 // A second press this soon, this near the first, on the same window makes a
 // double click (SM_CXDOUBLECLK and SM_CYDOUBLECLK wide, centred on the first).
-constexpr DWORD kDoubleClickTime = 500;
-constexpr int kDoubleClickReach = 2;
+constexpr DWORD DOUBLE_CLICK_TIME = 500;
+constexpr int DOUBLE_CLICK_REACH = 2;
 
 struct Click {
     HWND window = 0;
@@ -79,9 +79,9 @@ void SendClientMouse(HWND handle, UINT message, POINT screen) {
 bool MakesDoubleClick(HWND handle, POINT screen) {
     const Window& window = *LookUpWindow(handle);
     return (window.classStyle & CS_DBLCLKS) != 0 && lastClick.window == handle &&
-           CurrentTime() - lastClick.time <= kDoubleClickTime &&
-           std::abs(screen.x - lastClick.screen.x) <= kDoubleClickReach &&
-           std::abs(screen.y - lastClick.screen.y) <= kDoubleClickReach;
+           CurrentTime() - lastClick.time <= DOUBLE_CLICK_TIME &&
+           std::abs(screen.x - lastClick.screen.x) <= DOUBLE_CLICK_REACH &&
+           std::abs(screen.y - lastClick.screen.y) <= DOUBLE_CLICK_REACH;
 }
 
 void PressClientArea(HWND handle, POINT screen) {

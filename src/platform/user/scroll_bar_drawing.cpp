@@ -23,11 +23,11 @@ struct BarAxes {
 
 // The arrowhead: rows 1, 3, 5, 7 pixels wide; the apex toward the lower end
 // of the bar when pointsBack, else toward the upper end.
-constexpr int kArrowheadRows = 4;
+constexpr int ARROWHEAD_ROWS = 4;
 
 void PaintArrowhead(const Canvas& canvas, const BarAxes& axes, int apex, int centre, bool pointsBack) {
     const COLORREF black = GetSysColor(COLOR_BTNTEXT);
-    for (int row = 0; row < kArrowheadRows; ++row) {
+    for (int row = 0; row < ARROWHEAD_ROWS; ++row) {
         const int along = pointsBack ? apex + row : apex - row;
         canvas.Fill(axes.Span(along, centre - row, along + 1, centre + row + 1), black);
     }
@@ -58,7 +58,7 @@ void PaintArrowButton(const Canvas& canvas, const BarAxes& axes, int along0, int
         PaintPushedFace(face, axes, along0, along1);
     else
         PaintRaisedFace(face, axes, along0, along1);
-    const int margin = (along1 - along0 - kArrowheadRows) / 2;
+    const int margin = (along1 - along0 - ARROWHEAD_ROWS) / 2;
     const int apex = pointsBack ? along0 + margin : along1 - 1 - margin;
     const int shift = pushed ? 1 : 0;  // a pushed button's arrowhead sinks down and right
     PaintArrowhead(face, axes, apex + shift, axes.Thickness() / 2 + shift, pointsBack);
@@ -82,7 +82,7 @@ void PaintScrollBar(const Canvas& target, const RECT& rect, bool vertical, const
     canvas.Fill(axes.Span(length - layout.arrow, 1, length - layout.arrow + 1, thickness), black);
     PaintArrowButton(canvas, axes, length - layout.arrow + 1, length, false, pressed == ScrollBarPart::LineDown);
     if (!layout.hasThumb) return;
-    const int thumbEnd = layout.thumbStart + kScrollBarSize;
+    const int thumbEnd = layout.thumbStart + SCROLL_BAR_SIZE;
     canvas.Fill(axes.Span(layout.thumbStart, 1, layout.thumbStart + 1, thickness), black);
     canvas.Fill(axes.Span(thumbEnd - 1, 1, thumbEnd, thickness), black);
     PaintRaisedFace(canvas, axes, layout.thumbStart + 1, thumbEnd - 1);

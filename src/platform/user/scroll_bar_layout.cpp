@@ -19,9 +19,9 @@ std::int64_t ScaleRounded(std::int64_t a, std::int64_t b, std::int64_t c) {
 ScrollBarLayout LayOutScrollBar(int length, const ScrollBarState& state) {
     ScrollBarLayout layout;
     layout.length = length;
-    layout.arrow = std::min(kScrollBarSize, length / 2);
+    layout.arrow = std::min(SCROLL_BAR_SIZE, length / 2);
     layout.thumbMin = layout.arrow - 1;
-    layout.thumbMax = length - layout.arrow - kScrollBarSize + 1;
+    layout.thumbMax = length - layout.arrow - SCROLL_BAR_SIZE + 1;
     layout.hasThumb = state.maxPos > state.minPos && layout.thumbMax > layout.thumbMin;
     if (layout.hasThumb) {
         const int pos = std::clamp(state.pos, state.minPos, state.maxPos);
@@ -38,7 +38,7 @@ ScrollBarPart ScrollBarPartAt(const ScrollBarLayout& layout, int along) {
     if (along >= layout.length - layout.arrow) return ScrollBarPart::LineDown;
     if (!layout.hasThumb) return ScrollBarPart::None;
     if (along < layout.thumbStart) return ScrollBarPart::PageUp;
-    if (along >= layout.thumbStart + kScrollBarSize) return ScrollBarPart::PageDown;
+    if (along >= layout.thumbStart + SCROLL_BAR_SIZE) return ScrollBarPart::PageDown;
     return ScrollBarPart::Thumb;
 }
 

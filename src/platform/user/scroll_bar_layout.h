@@ -16,7 +16,7 @@ struct ScrollBarLayout {
     int arrow = 0;
     // No thumb when the range is empty or the track has no room for it to move.
     bool hasThumb = false;
-    // The thumb covers [thumbStart, thumbStart + kScrollBarSize), its black
+    // The thumb covers [thumbStart, thumbStart + SCROLL_BAR_SIZE), its black
     // ends included; at either end of its travel it shares the arrow's edge.
     int thumbStart = 0;
     int thumbMin = 0;

@@ -12,8 +12,8 @@ namespace platform::user {
 namespace {
 
 // A held arrow or track repeats after this delay, then at this interval.
-constexpr DWORD kRepeatDelay = 200;
-constexpr DWORD kRepeatInterval = 50;
+constexpr DWORD REPEAT_DELAY = 200;
+constexpr DWORD REPEAT_INTERVAL = 50;
 
 struct Tracking {
     HWND window = 0;
@@ -98,7 +98,7 @@ void BeginScrollBarTracking(HWND handle, INT16 bar, POINT screen) {
     tracking = Tracking{handle, bar, located.part, located.along - located.layout.thumbStart, window->bars[bar].pos};
     if (located.part == ScrollBarPart::Thumb) return;
     if (IsArrow(located.part)) DrawScrollBar(handle, bar);
-    tracking->repeatTimer = SetSystemTimer(kRepeatDelay, kRepeatInterval, Repeat);
+    tracking->repeatTimer = SetSystemTimer(REPEAT_DELAY, REPEAT_INTERVAL, Repeat);
     SendScroll(*tracking, CodeOf(located.part), 0);
 }
 

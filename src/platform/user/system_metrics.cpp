@@ -12,7 +12,7 @@ INT16 GetSystemMetrics(INT16 index) {
         case SM_CXHSCROLL:
         case SM_CYVTHUMB:
         case SM_CXHTHUMB:
-            return kScrollBarSize;
+            return SCROLL_BAR_SIZE;
         case SM_CXBORDER:
         case SM_CYBORDER:
             return 1;

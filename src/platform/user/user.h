@@ -39,36 +39,20 @@ constexpr INT16 COLOR_BTNTEXT = 18;
 constexpr INT16 COLOR_INACTIVECAPTIONTEXT = 19;
 constexpr INT16 COLOR_BTNHIGHLIGHT = 20;
 
-// The services of the window seam, by their Windows names and argument orders.
-// A handle that names no window is answered with 0 (and zeroed rectangles),
-// never followed. Call them qualified (user::GetClientRect): for RECT and
-// POINT arguments the seam's global functions of the same names are found too.
-void GetWindowRect(HWND, RECT*);
-void GetClientRect(HWND, RECT*);
-// Windows keep the order they were created in, later ones on top: insertAfter
-// and SWP_NOZORDER change nothing, and there is no activation.
-BOOL SetWindowPos(HWND, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags);
-void GetCursorPos(POINT*);
-HWND SetFocus(HWND);
-HWND GetParent(HWND);
-// Copies the window's class name, cut to maxCount - 1 bytes and terminated;
-// answers its length, 0 for no window.
-INT16 GetClassName(HWND, LPSTR className, INT16 maxCount);
-// Ranges and positions are kept as given: no clamping of the position to the
-// range, and a bar is shown or hidden only by ShowScrollBar.
-void SetScrollRange(HWND, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw);
-void GetScrollRange(HWND, INT16 bar, INT16* minPos, INT16* maxPos);
-INT16 SetScrollPos(HWND, INT16 bar, INT16 pos, BOOL redraw);
-INT16 GetScrollPos(HWND, INT16 bar);
-void ShowScrollBar(HWND, INT16 bar, BOOL show);
-INT16 GetSystemMetrics(INT16 index);
-COLORREF GetSysColor(INT16 index);
-LRESULT SendMessage(HWND, UINT message, WPARAM, LPARAM);
-// A window timer; elapse 0 counts as 1 ms. With a callback the callback is
-// called instead of sending WM_TIMER. Id 0 is refused.
-UINT SetTimer(HWND, UINT id, UINT elapse, TIMERPROC);
-BOOL KillTimer(HWND, UINT id);
-INT16 GetKeyState(INT16 virtualKey);
+// The window services of the seam. A handle that names no window is answered
+// with 0 (and zeroed rectangles), never followed. Call them qualified
+// (user::GetClientRect): for RECT and POINT arguments the seam's global
+// functions of the same names are found too. Beyond what Windows documents:
+// - Windows keep the order they were created in, later ones on top:
+//   SetWindowPos's insertAfter and SWP_NOZORDER change nothing, and there is
+//   no activation.
+// - GetClassName copies the class name cut to maxCount - 1 bytes and
+//   terminated, and answers its length, 0 for no window.
+// - Scroll ranges and positions are kept as given: no clamping of the position
+//   to the range, and a bar is shown or hidden only by ShowScrollBar.
+// - SetTimer: elapse 0 counts as 1 ms; with a callback the callback is called
+//   instead of sending WM_TIMER; id 0 is refused.
+KLOVA_WINDOW_SERVICES(KLOVA_FREE_SERVICE)
 
 struct WindowClass {
     std::string name;

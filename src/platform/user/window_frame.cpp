@@ -22,9 +22,9 @@ RECT InsideBorder(const Window& window) {
 RECT ClientRectInWindow(const Window& window) {
     RECT client = InsideBorder(window);
     if (window.bars[SB_VERT].shown)
-        client.right = static_cast<INT16>(std::max<int>(client.left, client.right - kScrollBarSize));
+        client.right = static_cast<INT16>(std::max<int>(client.left, client.right - SCROLL_BAR_SIZE));
     if (window.bars[SB_HORZ].shown)
-        client.bottom = static_cast<INT16>(std::max<int>(client.top, client.bottom - kScrollBarSize));
+        client.bottom = static_cast<INT16>(std::max<int>(client.top, client.bottom - SCROLL_BAR_SIZE));
     return client;
 }
 

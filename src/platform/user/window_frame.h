@@ -9,7 +9,7 @@ namespace platform::user {
 
 // SM_CXVSCROLL and SM_CYHSCROLL: the thickness of a scroll bar, and also the
 // length of its arrow buttons and of its thumb.
-constexpr int kScrollBarSize = 17;
+constexpr int SCROLL_BAR_SIZE = 17;
 
 RECT InsideBorder(const Window&);
 RECT ClientRectInWindow(const Window&);

@@ -10,11 +10,11 @@ namespace {
 // Window handles start well above the small numbers that stand for "some
 // handle" in callers' mistakes, and only ever count up, so a stale handle
 // never names a newer window.
-constexpr DWORD kFirstWindowHandle = 0x1000;
-constexpr DWORD kLastWindowHandle = 0xFFFF;
+constexpr DWORD FIRST_WINDOW_HANDLE = 0x1000;
+constexpr DWORD LAST_WINDOW_HANDLE = 0xFFFF;
 
 std::map<HWND, Window> windows;
-DWORD nextHandle = kFirstWindowHandle;
+DWORD nextHandle = FIRST_WINDOW_HANDLE;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ Window* LookUpWindow(HWND handle) {
 }
 
 Window* AddWindow(Window window) {
-    if (nextHandle > kLastWindowHandle) return nullptr;
+    if (nextHandle > LAST_WINDOW_HANDLE) return nullptr;
     window.handle = static_cast<HWND>(nextHandle++);
     const HWND handle = window.handle;
     return &windows.emplace(handle, std::move(window)).first->second;
@@ -61,7 +61,7 @@ std::vector<HWND> AllWindows() {
 
 void ResetWindowStore() {
     windows.clear();
-    nextHandle = kFirstWindowHandle;
+    nextHandle = FIRST_WINDOW_HANDLE;
 }
 
 }  // namespace platform::user
