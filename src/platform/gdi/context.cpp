@@ -1,5 +1,7 @@
 // Device contexts: taking and giving back, colours, the current position,
 // metrics of the selected font, pixels read back.
+#include <utility>
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/surface.h"
@@ -31,20 +33,23 @@ COLORREF GetBkColor(HDC hdc) {
     return context != nullptr ? context->bkColor : CLR_INVALID;
 }
 
-COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+namespace {
+
+// Sets one of the context's colours; the previous one, or CLR_INVALID for no context.
+COLORREF ReplaceColour(HDC hdc, COLORREF DeviceContext::*which, COLORREF colour) {
     DeviceContext* context = Gdi().contexts.Find(hdc);
     if (context == nullptr) return CLR_INVALID;
-    const COLORREF previous = context->textColor;
-    context->textColor = colour;
-    return previous;
+    return std::exchange(context->*which, colour);
+}
+
+}  // namespace
+
+COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+    return ReplaceColour(hdc, &DeviceContext::textColor, colour);
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF colour) {
-    DeviceContext* context = Gdi().contexts.Find(hdc);
-    if (context == nullptr) return CLR_INVALID;
-    const COLORREF previous = context->bkColor;
-    context->bkColor = colour;
-    return previous;
+    return ReplaceColour(hdc, &DeviceContext::bkColor, colour);
 }
 
 DWORD MoveTo(HDC hdc, INT16 x, INT16 y) {
