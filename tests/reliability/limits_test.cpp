@@ -1,9 +1,9 @@
 // The control at and past its limits: line lengths, tab-stop counts and
-// texts, TopIndex and SELECTRANGE at the 32-bit extremes, property requests
-// with a non-zero index word, and windows that are no control given to the
-// exported functions. Each is answered as told, reaches nothing outside its
-// buffers, and leaves the list intact and the record sound. (5,000,000 lines
-// and the one after: tests/slow.)
+// texts, TopIndex and SELECTRANGE at the 32-bit extremes, and property
+// requests with a non-zero index word. Each is answered as told, reaches
+// nothing outside its buffers, and leaves the list intact and the record
+// sound. (5,000,000 lines and the one after: tests/slow; windows that are no
+// control given to the exports: tests/host/exports_window_test.cpp.)
 #include <array>
 #include <climits>
 #include <string>
@@ -215,23 +215,6 @@ TEST_F(Limits, PropertyRequestsWithANonZeroIndexWordAreRefusedWith381AndChangeNo
     EXPECT_EQ(Get(control, "Selected").number, 0);
     EXPECT_EQ(Get(control, "ItemData").number, 0);
     EXPECT_EQ(host_.LastErrorCode(), 0) << "no error text was set";
-    ExpectLinesIntact(control, 100);
-    ExpectInvariants(control);
-}
-
-TEST_F(Limits, WindowsThatAreNoControlAreRefusedByEveryExport) {
-    const HCTL control = Listed();
-    const HCTL gone = CreateRun();
-    const HWND goneWindow = Window(gone);
-    host_.DestroyControl(gone);
-    FarValue<std::array<char, 8>> farText(std::array<char, 8>{'n', 'o', 'w', 'h', 'e', 'r', 'e', '\0'});
-    for (const HWND window : {HWND{0}, form_, goneWindow, HWND{0xBEEF}, HWND{0xFFFF}}) {
-        EXPECT_EQ(ADDLINE(window, static_cast<SEGPTR>(farText.lParam())), ERR_BAD_ARGUMENT) << window;
-        EXPECT_EQ(ADJUSTCOLOR(window, 1, 255, 0, 0), ERR_BAD_ARGUMENT) << window;
-        EXPECT_EQ(SELECTRANGE(window, -1, 0, 0), ERR_BAD_ARGUMENT) << window;
-    }
-    EXPECT_EQ(Field(Record(control).ListCount), 100);
-    EXPECT_EQ(Field(Record(control).LightLineColor), RGB(250, 250, 250));
     ExpectLinesIntact(control, 100);
     ExpectInvariants(control);
 }
