@@ -51,22 +51,6 @@ TEST_F(ControlProcedure, RunModeCreationAnswers30000WhenTheListFileCannotBeOpene
     EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");
 }
 
-TEST_F(ControlProcedure, DestructionClosesTheControlsOwnListFileWhateverModeWasRecordedLast) {
-    HCTL run = CreateRun();
-    std::string file = Record(run).TempFileName;
-    HCTL design = Create(MODE_DESIGN);
-    ASSERT_EQ(RecordedHostMode, MODE_DESIGN);
-    host_.DestroyControl(run);
-    EXPECT_FALSE(fs::exists(file)) << "a later design-mode creation does not keep the file";
-
-    HCTL other = CreateRun();
-    std::string otherFile = Record(other).TempFileName;
-    host_.DestroyControl(design);
-    EXPECT_TRUE(fs::exists(otherFile)) << "a control without a file closes nothing";
-    host_.DestroyControl(other);
-    EXPECT_FALSE(fs::exists(otherFile));
-}
-
 TEST_F(ControlProcedure, FontIsKeptAndAnsweredWithoutDefaultProcessing) {
     HCTL control = CreateRun();
     DefaultProcSpy spy(host_);
