@@ -1,44 +1,12 @@
-// The control's own properties as the host handles them by their flags.
+// The control's own properties as the host handles them by their flags
+// (the assignments it refuses: property_refusals_test.cpp).
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <vector>
 
 #include "host_properties/host_properties_fixture.h"
 
 namespace {
 
 namespace host = platform::host;
-
-class OwnPropertyRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
-
-// Each refusal is the host's own: nothing reaches the control, the record is unchanged.
-TEST_P(OwnPropertyRefusals, NeverReachTheControl) {
-    const PropertyRefusal& c = GetParam();
-    HCTL control = Create(c.mode);
-    std::vector<BYTE> before(RECORD_BYTES);
-    std::memcpy(before.data(), &Record(control), RECORD_BYTES);
-    EXPECT_EQ(host_.SetProperty(control, c.name, c.element, c.value), c.error);
-    EXPECT_FALSE(AnyPropertyMessage());
-    EXPECT_EQ(std::memcmp(before.data(), &Record(control), RECORD_BYTES), 0);
-    EXPECT_TRUE(host_.ErrorMessage(c.error).has_value());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ByFlag, OwnPropertyRefusals,
-    testing::Values(PropertyRefusal{"MultiSelect", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"ListStyle", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"ListCount", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"NewIndex", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"ListIndex", MODE_DESIGN, {}, LONG{0}, host::ERR_NOT_AT_DESIGN_TIME},
-                    PropertyRefusal{"Selected", MODE_DESIGN, WORD{0}, LONG{-1}, host::ERR_NOT_AT_DESIGN_TIME},
-                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{3}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"ListStyle", MODE_DESIGN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"ListIndex", MODE_RUN, {}, std::string("two"), host::ERR_TYPE_MISMATCH},
-                    PropertyRefusal{"Selected", MODE_RUN, {}, LONG{-1}, host::ERR_ARRAY_INDEX_MISSING},
-                    PropertyRefusal{"ListIndex", MODE_RUN, WORD{0}, LONG{1}, host::ERR_WRONG_ARGUMENT_COUNT},
-                    PropertyRefusal{"NoSuchProperty", MODE_RUN, {}, LONG{1}, host::ERR_NO_SUCH_PROPERTY_OR_METHOD}));
 
 struct StoredSet {
     const char* name;

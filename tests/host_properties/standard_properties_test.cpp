@@ -51,31 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptValue{"CtlName", MODE_DESIGN, std::string("Klova1"), std::string("Names"),
                               std::string("Names")}));
 
-class StandardRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
-
-TEST_P(StandardRefusals, NeverReachTheControl) {
-    const PropertyRefusal& c = GetParam();
-    HCTL control = Create(c.mode);
-    PropertyValue before = Read(control, c.name);
-    EXPECT_EQ(host_.SetProperty(control, c.name, c.element, c.value), c.error);
-    EXPECT_EQ(Read(control, c.name), before);
-    EXPECT_FALSE(AnyPropertyMessage());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Standard, StandardRefusals,
-    testing::Values(PropertyRefusal{"hWnd", MODE_RUN, {}, LONG{1}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"Parent", MODE_DESIGN, {}, LONG{1}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"CtlName", MODE_RUN, {}, std::string("Other"), host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"Index", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"DragMode", MODE_RUN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"MousePointer", MODE_RUN, {}, LONG{13}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"Width", MODE_RUN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"Left", MODE_RUN, {}, LONG{40000}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"FontSize", MODE_RUN, {}, LONG{0}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"BackColor", MODE_RUN, {}, std::string("red"), host::ERR_TYPE_MISMATCH},
-                    PropertyRefusal{"Tag", MODE_RUN, WORD{0}, std::string("x"), host::ERR_WRONG_ARGUMENT_COUNT}));
-
 TEST_F(HostProperties, WindowAndParentAreTheHandles) {
     HCTL control = CreateRun();
     EXPECT_EQ(Read(control, "hWnd"), PropertyValue{LONG{Window(control)}});
