@@ -182,11 +182,7 @@ const Scenario KEY_SCENARIOS[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, CaretKeys, testing::ValuesIn(KEY_SCENARIOS),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class Keyboard : public SelectionTest {
-protected:
-    INT16 VerticalThumb(HCTL control) { return platform::user::GetScrollBarState(Window(control), SB_VERT).pos; }
-    void SetVerticalThumb(HCTL control, INT16 pos) { SetScrollPos(Window(control), SB_VERT, pos, 0); }
-};
+class Keyboard : public SelectionTest {};
 
 TEST_F(Keyboard, CaretKeysSetTheVerticalThumbFromTopIndex) {
     const HCTL control = MakeList(EXTENDED, 40);
