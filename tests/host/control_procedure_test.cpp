@@ -153,6 +153,11 @@ const PassedOn PASSED_ON[] = {
     {"UpKey", SIMPLE, WM_KEYDOWN, VK_UP, KEY_SCAN_CODE},
     {"RightKey", SIMPLE, WM_KEYDOWN, VK_RIGHT, KEY_SCAN_CODE},
     {"DownKey", SIMPLE, WM_KEYDOWN, VK_DOWN, KEY_SCAN_CODE},
+    // Scrolling.
+    {"VerticalLineDown", NONE, WM_VSCROLL, SB_LINEDOWN, 0x00050000},
+    {"VerticalEndScroll", NONE, WM_VSCROLL, SB_ENDSCROLL, 0},
+    {"HorizontalLineRight", NONE, WM_HSCROLL, SB_LINERIGHT, 0x00030000},
+    {"SetTopIndex", NONE, HM_SETPROPERTY, PROPERTY_TOPINDEX, 0},
     // The mouse and the drag timer.
     {"LeftButtonDown", EXTENDED, WM_LBUTTONDOWN, MK_LBUTTON, POINTER, WM_SETFOCUS},  // the press takes the focus
     {"MouseMove", EXTENDED, WM_MOUSEMOVE, MK_LBUTTON, POINTER},
