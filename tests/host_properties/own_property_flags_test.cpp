@@ -2,6 +2,9 @@
 // (the assignments it refuses: property_refusals_test.cpp).
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "host_properties/host_properties_fixture.h"
 
 namespace {
@@ -9,11 +12,16 @@ namespace {
 namespace host = platform::host;
 
 struct StoredSet {
+    const char* what;
     const char* name;
     WORD mode;
     PropertyValue value;
     PropertyValue readBack;
 };
+
+void PrintTo(const StoredSet& set, std::ostream* out) {
+    *out << set.what;
+}
 
 class HostStoredProperties : public HostProperties, public testing::WithParamInterface<StoredSet> {};
 
@@ -30,16 +38,18 @@ TEST_P(HostStoredProperties, AreInTheRecordAndReadFromIt) {
     EXPECT_FALSE(Reached(HM_GETPROPERTY, number));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByType, HostStoredProperties,
-                         testing::Values(StoredSet{"MultiSelect", MODE_DESIGN, LONG{2}, LONG{2}},
-                                         StoredSet{"ListStyle", MODE_DESIGN, std::string("1"), LONG{1}},
-                                         StoredSet{"ListIndex", MODE_RUN, LONG{2}, LONG{2}},
-                                         StoredSet{"ListIndex", MODE_RUN, std::string(" 3 "), LONG{3}},
-                                         StoredSet{"HScroll", MODE_RUN, LONG{-1}, LONG{-1}},
-                                         StoredSet{"NoResize", MODE_RUN, LONG{5}, LONG{-1}},
-                                         StoredSet{"NoResize", MODE_RUN, LONG{0}, LONG{0}},
-                                         StoredSet{"Tabs", MODE_RUN, std::string("8, 16"), std::string("8, 16")},
-                                         StoredSet{"Tabs", MODE_RUN, LONG{12}, std::string("12")}));
+INSTANTIATE_TEST_SUITE_P(
+    ByType, HostStoredProperties,
+    testing::Values(StoredSet{"MultiSelect", "MultiSelect", MODE_DESIGN, LONG{2}, LONG{2}},
+                    StoredSet{"ListStyleFromAText", "ListStyle", MODE_DESIGN, std::string("1"), LONG{1}},
+                    StoredSet{"ListIndex", "ListIndex", MODE_RUN, LONG{2}, LONG{2}},
+                    StoredSet{"ListIndexFromAPaddedText", "ListIndex", MODE_RUN, std::string(" 3 "), LONG{3}},
+                    StoredSet{"HScroll", "HScroll", MODE_RUN, LONG{-1}, LONG{-1}},
+                    StoredSet{"NoResizeFromAnyNonZero", "NoResize", MODE_RUN, LONG{5}, LONG{-1}},
+                    StoredSet{"NoResizeFromZero", "NoResize", MODE_RUN, LONG{0}, LONG{0}},
+                    StoredSet{"Tabs", "Tabs", MODE_RUN, std::string("8, 16"), std::string("8, 16")},
+                    StoredSet{"TabsFromANumber", "Tabs", MODE_RUN, LONG{12}, std::string("12")}),
+    [](const testing::TestParamInfo<StoredSet>& info) { return std::string(info.param.what); });
 
 TEST_F(HostProperties, StoredValuesHaveTheirTypesWidths) {
     HCTL control = CreateRun();

@@ -1,6 +1,9 @@
 // The standard properties the reference host implements itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "host_properties/host_properties_fixture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -18,6 +21,10 @@ struct KeptValue {
     PropertyValue set;
     PropertyValue after;
 };
+
+void PrintTo(const KeptValue& kept, std::ostream* out) {
+    *out << kept.name;
+}
 
 class KeptStandardValues : public HostProperties, public testing::WithParamInterface<KeptValue> {};
 
@@ -49,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptValue{"ForeColor", MODE_RUN, LONG{0}, LONG{RGB(1, 2, 3)}, LONG{RGB(1, 2, 3)}},
                     KeptValue{"Index", MODE_DESIGN, LONG{0}, LONG{2}, LONG{2}},
                     KeptValue{"CtlName", MODE_DESIGN, std::string("Klova1"), std::string("Names"),
-                              std::string("Names")}));
+                              std::string("Names")}),
+    [](const testing::TestParamInfo<KeptValue>& info) { return std::string(info.param.name); });
 
 TEST_F(HostProperties, WindowAndParentAreTheHandles) {
     HCTL control = CreateRun();

@@ -6,6 +6,7 @@
 // control given to the exports: tests/host/exports_window_test.cpp.)
 #include <array>
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "host/exports.h"
@@ -69,6 +70,10 @@ struct TabStopCount {
     INT16 tabCount;  // afterwards; 20 stops of 3 were set before
 };
 
+void PrintTo(const TabStopCount& c, std::ostream* out) {
+    *out << c.count << " tab stops";
+}
+
 class TabStopCounts : public Limits, public testing::WithParamInterface<TabStopCount> {};
 
 TEST_P(TabStopCounts, AreTakenUpTo20) {
@@ -98,6 +103,10 @@ struct TabsText {
     INT16 tabCount;
     INT16 lastStop;  // TabStops[tabCount - 1]
 };
+
+void PrintTo(const TabsText& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string Pieces(int count) {
     std::string text;
@@ -132,6 +141,10 @@ struct TopIndexSetting {
     bool free;   // LO_FREETOPINDEX
 };
 
+void PrintTo(const TopIndexSetting& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TopIndexExtremes : public Limits, public testing::WithParamInterface<TopIndexSetting> {};
 
 TEST_P(TopIndexExtremes, AreHeldToTheListOrLeftFreeAndShowNoLine) {
@@ -164,11 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Limits, TopIndexExtremes,
                          [](const testing::TestParamInfo<TopIndexSetting>& info) { return info.param.name; });
 
 struct Range {
+    const char* name;
     LONG first;
     LONG last;
     INT16 extended;  // the answer in Extended mode
     INT16 none;      // and in None mode
 };
+
+void PrintTo(const Range& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SelectRangeExtremes : public Limits, public testing::WithParamInterface<Range> {};
 
@@ -192,12 +210,14 @@ TEST_P(SelectRangeExtremes, AreRefusedOrSelectNothingOutsideTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SelectRangeExtremes,
-                         testing::Values(Range{INT32_MIN, INT32_MIN, ERR_BAD_INDEX, ERR_BAD_INDEX},
-                                         Range{INT32_MIN, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
-                                         Range{INT32_MAX, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_INDEX},
-                                         Range{INT32_MAX, INT32_MIN, 0, ERR_BAD_ARGUMENT},
-                                         Range{INT32_MIN, 5, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
-                                         Range{5, INT32_MIN, 0, ERR_BAD_ARGUMENT}));
+                         testing::Values(Range{"LowestToLowest", INT32_MIN, INT32_MIN, ERR_BAD_INDEX, ERR_BAD_INDEX},
+                                         Range{"LowestToHighest", INT32_MIN, INT32_MAX, ERR_BAD_INDEX,
+                                               ERR_BAD_ARGUMENT},
+                                         Range{"HighestToHighest", INT32_MAX, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_INDEX},
+                                         Range{"HighestToLowest", INT32_MAX, INT32_MIN, 0, ERR_BAD_ARGUMENT},
+                                         Range{"LowestToLine5", INT32_MIN, 5, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
+                                         Range{"Line5ToLowest", 5, INT32_MIN, 0, ERR_BAD_ARGUMENT}),
+                         [](const testing::TestParamInfo<Range>& info) { return std::string(info.param.name); });
 
 TEST_F(Limits, PropertyRequestsWithANonZeroIndexWordAreRefusedWith381AndChangeNothing) {
     const HCTL control = Listed();

@@ -126,6 +126,10 @@ struct ColumnCase {
     INT16 maximum;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << "widest line " << c.widest << " columns";
+}
+
 class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd) {
@@ -141,8 +145,10 @@ TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
-                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2},
-                                         ColumnCase{50, 12}));
+                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2}, ColumnCase{50, 12}),
+                         [](const testing::TestParamInfo<ColumnCase>& info) {
+                             return "Widest" + std::to_string(info.param.widest);
+                         });
 
 TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
     Record()->VisibleRows = 5;

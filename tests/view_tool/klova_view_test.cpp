@@ -234,11 +234,12 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
 }
 
 struct BadCommandLine {
+    const char* name;
     std::vector<std::string> arguments;
     std::string message;
 };
 
-// Names each case by its command line in the test's output.
+// Tells each case by its command line in the test's output.
 void PrintTo(const BadCommandLine& line, std::ostream* out) {
     for (const std::string& argument : line.arguments) *out << argument << ' ';
 }
@@ -256,15 +257,16 @@ TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, KlovaViewCommandLineTest,
-    testing::Values(BadCommandLine{{"--multiselect", "many"}, "bad value for --multiselect"},
-                    BadCommandLine{{"--style", "round"}, "bad value for --style"},
-                    BadCommandLine{{"--tabs", "8, x"}, "bad value for --tabs"},
-                    BadCommandLine{{"--tabs", "16, 8"}, "bad value for --tabs"},
-                    BadCommandLine{{"--size", "0"}, "bad value for --size"},
-                    BadCommandLine{{"--size"}, "--size needs a value"},
-                    BadCommandLine{{"--frobnicate"}, "unknown option --frobnicate"},
-                    BadCommandLine{{"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
-                    BadCommandLine{{"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}));
+    testing::Values(BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
+                    BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
+                    BadCommandLine{"TabsWithAWord", {"--tabs", "8, x"}, "bad value for --tabs"},
+                    BadCommandLine{"TabsOutOfOrder", {"--tabs", "16, 8"}, "bad value for --tabs"},
+                    BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+                    BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
+                    BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
+                    BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+                    BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
+    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace view_tool
