@@ -4,6 +4,8 @@
 
 #include <array>
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "host/messages.h"
 #include "support/faulty_file_system.h"
@@ -49,22 +51,6 @@ TEST_F(ControlProcedure, RunModeCreationAnswers30000WhenTheListFileCannotBeOpene
     EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");
 }
 
-TEST_F(ControlProcedure, DestructionClosesTheControlsOwnListFileWhateverModeWasRecordedLast) {
-    HCTL run = CreateRun();
-    std::string file = Record(run).TempFileName;
-    HCTL design = Create(MODE_DESIGN);
-    ASSERT_EQ(RecordedHostMode, MODE_DESIGN);
-    host_.DestroyControl(run);
-    EXPECT_FALSE(fs::exists(file)) << "a later design-mode creation does not keep the file";
-
-    HCTL other = CreateRun();
-    std::string otherFile = Record(other).TempFileName;
-    host_.DestroyControl(design);
-    EXPECT_TRUE(fs::exists(otherFile)) << "a control without a file closes nothing";
-    host_.DestroyControl(other);
-    EXPECT_FALSE(fs::exists(otherFile));
-}
-
 TEST_F(ControlProcedure, FontIsKeptAndAnsweredWithoutDefaultProcessing) {
     HCTL control = CreateRun();
     DefaultProcSpy spy(host_);
@@ -78,7 +64,7 @@ TEST_F(ControlProcedure, FontIsKeptAndAnsweredWithoutDefaultProcessing) {
 TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     HCTL control = CreateRun();
     const std::tuple<UINT, WPARAM, WORD> steps[] = {
-        {LM_SETOPTIONS, 1, 1},      {LM_SETOPTIONS, 1, 1}, {LM_SETOPTIONS, 0x8004, 0x8005},
+        {LM_SETOPTIONS, 1, 1},        {LM_SETOPTIONS, 1, 1},        {LM_SETOPTIONS, 0x8004, 0x8005},
         {LM_CLEAROPTIONS, 2, 0x8005}, {LM_CLEAROPTIONS, 0x8001, 4},
     };
     for (auto [message, bits, expected] : steps) {
@@ -87,31 +73,101 @@ TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     }
 }
 
-TEST_F(ControlProcedure, MessagesLeftToDefaultProcessingKeepTheirArguments) {
-    HCTL control = CreateRun();
-    Send(control, WM_PAINT);  // the first paint fits the window to whole rows
-    struct Case {
-        UINT message;
-        WPARAM wParam;
-    };
-    const Case cases[] = {
-        {WM_SIZE, 0},           {WM_PAINT, 0},          {WM_SETFOCUS, 0},       {WM_KILLFOCUS, 0},
-        {WM_KEYDOWN, VK_DOWN},  {WM_LBUTTONDBLCLK, 1},  {HM_CHECKPROPERTY, 26}, {HM_SETPROPERTY, 1},
-        {HM_SETPROPERTY, 11},   {HM_SETPROPERTY, 17},   {HM_SETPROPERTY, 25},   {HM_GETPROPERTY, 0},
-        {HM_GETPROPERTY, 28},   {HM_METHOD, 4},         {0x7777, 9},
-    };
-    for (const Case& c : cases) {
-        DefaultProcSpy spy(host_);
-        const LPARAM lParam = 0x00120034;
-        EXPECT_EQ(Send(control, c.message, c.wParam, lParam), DefaultProcSpy::DEFAULT_ANSWER) << c.message;
-        ASSERT_EQ(spy.calls.size(), 1u) << c.message;
-        EXPECT_EQ(spy.calls[0].control, control);
-        EXPECT_EQ(spy.calls[0].window, Window(control));
-        EXPECT_EQ(spy.calls[0].message, c.message);
-        EXPECT_EQ(spy.calls[0].wParam, c.wParam);
-        EXPECT_EQ(spy.calls[0].lParam, lParam);
-    }
+constexpr BYTE NONE = 0;
+constexpr BYTE SIMPLE = 1;
+constexpr BYTE EXTENDED = 2;
+
+// A message that ends in the host's default processing, handled first or not.
+struct PassedOn {
+    const char* name;
+    BYTE multiSelect;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    UINT before = 0;  // a message its handling sends, which default processing sees first
+};
+
+void PrintTo(const PassedOn& passed, std::ostream* out) {
+    *out << passed.name;
 }
+
+class PassedOnToDefaultProcessing : public ControlProcedure, public testing::WithParamInterface<PassedOn> {};
+
+TEST_P(PassedOnToDefaultProcessing, WithTheirArgumentsUnchanged) {
+    const PassedOn& c = GetParam();
+    HCTL control = CreateRun();
+    Record(control).MultiSelect = c.multiSelect;
+    for (int line = 0; line < 40; ++line) {
+        ASSERT_EQ(host_.InvokeMethod(control, METHOD_ADDITEM, "line " + std::to_string(line)), 0);
+    }
+    Send(control, WM_PAINT);  // the first paint fits the window to whole rows
+    DefaultProcSpy spy(host_);
+    EXPECT_EQ(Send(control, c.message, c.wParam, c.lParam), DefaultProcSpy::DEFAULT_ANSWER);
+    ASSERT_EQ(spy.calls.size(), c.before != 0 ? 2u : 1u);
+    if (c.before != 0) {
+        EXPECT_EQ(spy.calls.front().message, c.before);
+    }
+    const DefaultProcSpy::Call& call = spy.calls.back();
+    EXPECT_EQ(call.control, control);
+    EXPECT_EQ(call.window, Window(control));
+    EXPECT_EQ(call.message, c.message);
+    EXPECT_EQ(call.wParam, c.wParam);
+    EXPECT_EQ(call.lParam, c.lParam);
+}
+
+// Arguments that show they arrive as they were sent.
+constexpr LPARAM ANY = 0x00120034;
+constexpr LPARAM REPEATED_KEY = 0x00150001;
+constexpr LPARAM KEY_SCAN_CODE = 0x00480001;
+constexpr LPARAM POINTER = MAKELONG(20, 40);
+
+const PassedOn PASSED_ON[] = {
+    {"Size", NONE, WM_SIZE, 0, ANY},
+    {"Paint", NONE, WM_PAINT, 0, ANY},
+    {"SetFocus", NONE, WM_SETFOCUS, 0, ANY},
+    {"KillFocus", NONE, WM_KILLFOCUS, 0, ANY},
+    {"LeftDoubleClick", NONE, WM_LBUTTONDBLCLK, 1, ANY},
+    {"CheckTopIndex", NONE, HM_CHECKPROPERTY, PROPERTY_TOPINDEX, ANY},
+    {"SetBackColor", NONE, HM_SETPROPERTY, PROPERTY_BACKCOLOR, ANY},
+    {"SetForeColor", NONE, HM_SETPROPERTY, PROPERTY_FORECOLOR, ANY},
+    {"SetMultiSelect", NONE, HM_SETPROPERTY, PROPERTY_MULTISELECT, ANY},
+    {"SetListIndex", NONE, HM_SETPROPERTY, PROPERTY_LISTINDEX, ANY},
+    {"GetCtlName", NONE, HM_GETPROPERTY, PROPERTY_CTLNAME, ANY},
+    {"GetListCount", NONE, HM_GETPROPERTY, PROPERTY_LISTCOUNT, ANY},
+    {"AMethodOfTheHosts", NONE, HM_METHOD, 4, ANY},
+    {"AMessageOfNoOnesOwn", NONE, 0x7777, 9, ANY},
+    // Keys that move nothing.
+    {"ReturnKey", EXTENDED, WM_KEYDOWN, VK_RETURN, REPEATED_KEY},
+    {"Key31", EXTENDED, WM_KEYDOWN, 31, REPEATED_KEY},
+    {"Key41", EXTENDED, WM_KEYDOWN, 41, REPEATED_KEY},
+    {"ShiftKey", EXTENDED, WM_KEYDOWN, VK_SHIFT, REPEATED_KEY},
+    {"LetterA", EXTENDED, WM_KEYDOWN, 0x41, REPEATED_KEY},
+    // The keys the control handles.
+    {"DownKeyInNoneMode", NONE, WM_KEYDOWN, VK_DOWN, ANY},
+    {"SpaceKey", SIMPLE, WM_KEYDOWN, VK_SPACE, KEY_SCAN_CODE},
+    {"PageUpKey", SIMPLE, WM_KEYDOWN, VK_PRIOR, KEY_SCAN_CODE},
+    {"PageDownKey", SIMPLE, WM_KEYDOWN, VK_NEXT, KEY_SCAN_CODE},
+    {"EndKey", SIMPLE, WM_KEYDOWN, VK_END, KEY_SCAN_CODE},
+    {"HomeKey", SIMPLE, WM_KEYDOWN, VK_HOME, KEY_SCAN_CODE},
+    {"LeftKey", SIMPLE, WM_KEYDOWN, VK_LEFT, KEY_SCAN_CODE},
+    {"UpKey", SIMPLE, WM_KEYDOWN, VK_UP, KEY_SCAN_CODE},
+    {"RightKey", SIMPLE, WM_KEYDOWN, VK_RIGHT, KEY_SCAN_CODE},
+    {"DownKey", SIMPLE, WM_KEYDOWN, VK_DOWN, KEY_SCAN_CODE},
+    // Scrolling.
+    {"VerticalLineDown", NONE, WM_VSCROLL, SB_LINEDOWN, 0x00050000},
+    {"VerticalEndScroll", NONE, WM_VSCROLL, SB_ENDSCROLL, 0},
+    {"HorizontalLineRight", NONE, WM_HSCROLL, SB_LINERIGHT, 0x00030000},
+    {"SetTopIndex", NONE, HM_SETPROPERTY, PROPERTY_TOPINDEX, 0},
+    // The mouse and the drag timer.
+    {"LeftButtonDown", EXTENDED, WM_LBUTTONDOWN, MK_LBUTTON, POINTER, WM_SETFOCUS},  // the press takes the focus
+    {"MouseMove", EXTENDED, WM_MOUSEMOVE, MK_LBUTTON, POINTER},
+    {"Timer", EXTENDED, WM_TIMER, MK_LBUTTON, POINTER},
+    {"LeftButtonUp", EXTENDED, WM_LBUTTONUP, MK_LBUTTON, POINTER},
+    {"CancelMode", EXTENDED, WM_CANCELMODE, MK_LBUTTON, POINTER},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, PassedOnToDefaultProcessing, testing::ValuesIn(PASSED_ON),
+                         [](const testing::TestParamInfo<PassedOn>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlProcedure, SizeAndFocusMessagesSetTheirFlags) {
     HCTL control = CreateRun();

@@ -31,16 +31,32 @@ TEST_F(Library, StartUpKeepsTheInstanceAndInitialisationRegistersOneModel) {
     ASSERT_EQ(host_.Models().size(), 1u);
 }
 
+template <typename Function>
+FARPROC Address(Function* function) {
+    return reinterpret_cast<FARPROC>(function);
+}
+
 TEST_F(Library, ExportsByOrdinalAndName) {
-    const std::pair<WORD, const char*> exports[] = {{1, "WEP"},          {2, "GETKLOVAVERSION"}, {3, "VBINITCC"},
-                                                    {5, "KLOVACTLPROC"}, {7, "ADJUSTCOLOR"},     {8, "VBGETMODELINFO"},
-                                                    {9, "ADDLINE"}};
-    for (auto [ordinal, name] : exports) {
-        EXPECT_NE(loader::GetProcAddress(instance_, ordinal), nullptr) << name;
-        EXPECT_EQ(loader::GetProcAddress(instance_, ordinal), loader::GetProcAddress(instance_, name)) << name;
+    struct Export {
+        WORD ordinal;
+        const char* name;
+        FARPROC procedure;
+    };
+    const Export exports[] = {
+        {1, "WEP", Address(&WEP)},
+        {2, "GETKLOVAVERSION", Address(&GETKLOVAVERSION)},
+        {3, "VBINITCC", Address(&VBINITCC)},
+        {5, "KLOVACTLPROC", Address(&KLOVACTLPROC)},
+        {6, "SELECTRANGE", Address(&SELECTRANGE)},
+        {7, "ADJUSTCOLOR", Address(&ADJUSTCOLOR)},
+        {8, "VBGETMODELINFO", Address(&VBGETMODELINFO)},
+        {9, "ADDLINE", Address(&ADDLINE)},
+    };
+    for (const Export& expected : exports) {
+        EXPECT_EQ(loader::GetProcAddress(instance_, expected.ordinal), expected.procedure) << expected.name;
+        EXPECT_EQ(loader::GetProcAddress(instance_, expected.name), expected.procedure) << expected.name;
     }
     EXPECT_EQ(loader::GetProcAddress(instance_, WORD{4}), nullptr) << "ordinal 4 carries no function";
-    EXPECT_EQ(loader::GetProcAddress(instance_, "KLOVACTLPROC"), reinterpret_cast<FARPROC>(&KLOVACTLPROC));
 }
 
 TEST_F(Library, ModelInformationLeadsToTheControlModelWhateverTheArgument) {

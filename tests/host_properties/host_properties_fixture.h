@@ -42,12 +42,3 @@ protected:
 
     DefaultProcSpy spy_{host_, DefaultProcSpy::Answers::Host};
 };
-
-// A property assignment the host refuses by itself, and the error it answers.
-struct PropertyRefusal {
-    const char* name;
-    WORD mode;
-    std::optional<WORD> element;
-    PropertyValue value;
-    WORD error;
-};

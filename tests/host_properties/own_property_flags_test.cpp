@@ -1,8 +1,9 @@
-// The control's own properties as the host handles them by their flags.
+// The control's own properties as the host handles them by their flags
+// (the assignments it refuses: property_refusals_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
+#include <ostream>
+#include <string>
 
 #include "host_properties/host_properties_fixture.h"
 
@@ -10,42 +11,17 @@ namespace {
 
 namespace host = platform::host;
 
-class OwnPropertyRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
-
-// Each refusal is the host's own: nothing reaches the control, the record is unchanged.
-TEST_P(OwnPropertyRefusals, NeverReachTheControl) {
-    const PropertyRefusal& c = GetParam();
-    HCTL control = Create(c.mode);
-    std::vector<BYTE> before(RECORD_BYTES);
-    std::memcpy(before.data(), &Record(control), RECORD_BYTES);
-    EXPECT_EQ(host_.SetProperty(control, c.name, c.element, c.value), c.error);
-    EXPECT_FALSE(AnyPropertyMessage());
-    EXPECT_EQ(std::memcmp(before.data(), &Record(control), RECORD_BYTES), 0);
-    EXPECT_TRUE(host_.ErrorMessage(c.error).has_value());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ByFlag, OwnPropertyRefusals,
-    testing::Values(PropertyRefusal{"MultiSelect", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"ListStyle", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"ListCount", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"NewIndex", MODE_RUN, {}, LONG{5}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"ListIndex", MODE_DESIGN, {}, LONG{0}, host::ERR_NOT_AT_DESIGN_TIME},
-                    PropertyRefusal{"Selected", MODE_DESIGN, WORD{0}, LONG{-1}, host::ERR_NOT_AT_DESIGN_TIME},
-                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{3}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"MultiSelect", MODE_DESIGN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"ListStyle", MODE_DESIGN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"ListIndex", MODE_RUN, {}, std::string("two"), host::ERR_TYPE_MISMATCH},
-                    PropertyRefusal{"Selected", MODE_RUN, {}, LONG{-1}, host::ERR_ARRAY_INDEX_MISSING},
-                    PropertyRefusal{"ListIndex", MODE_RUN, WORD{0}, LONG{1}, host::ERR_WRONG_ARGUMENT_COUNT},
-                    PropertyRefusal{"NoSuchProperty", MODE_RUN, {}, LONG{1}, host::ERR_NO_SUCH_PROPERTY_OR_METHOD}));
-
 struct StoredSet {
+    const char* what;
     const char* name;
     WORD mode;
     PropertyValue value;
     PropertyValue readBack;
 };
+
+void PrintTo(const StoredSet& set, std::ostream* out) {
+    *out << set.what;
+}
 
 class HostStoredProperties : public HostProperties, public testing::WithParamInterface<StoredSet> {};
 
@@ -62,16 +38,18 @@ TEST_P(HostStoredProperties, AreInTheRecordAndReadFromIt) {
     EXPECT_FALSE(Reached(HM_GETPROPERTY, number));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByType, HostStoredProperties,
-                         testing::Values(StoredSet{"MultiSelect", MODE_DESIGN, LONG{2}, LONG{2}},
-                                         StoredSet{"ListStyle", MODE_DESIGN, std::string("1"), LONG{1}},
-                                         StoredSet{"ListIndex", MODE_RUN, LONG{2}, LONG{2}},
-                                         StoredSet{"ListIndex", MODE_RUN, std::string(" 3 "), LONG{3}},
-                                         StoredSet{"HScroll", MODE_RUN, LONG{-1}, LONG{-1}},
-                                         StoredSet{"NoResize", MODE_RUN, LONG{5}, LONG{-1}},
-                                         StoredSet{"NoResize", MODE_RUN, LONG{0}, LONG{0}},
-                                         StoredSet{"Tabs", MODE_RUN, std::string("8, 16"), std::string("8, 16")},
-                                         StoredSet{"Tabs", MODE_RUN, LONG{12}, std::string("12")}));
+INSTANTIATE_TEST_SUITE_P(
+    ByType, HostStoredProperties,
+    testing::Values(StoredSet{"MultiSelect", "MultiSelect", MODE_DESIGN, LONG{2}, LONG{2}},
+                    StoredSet{"ListStyleFromAText", "ListStyle", MODE_DESIGN, std::string("1"), LONG{1}},
+                    StoredSet{"ListIndex", "ListIndex", MODE_RUN, LONG{2}, LONG{2}},
+                    StoredSet{"ListIndexFromAPaddedText", "ListIndex", MODE_RUN, std::string(" 3 "), LONG{3}},
+                    StoredSet{"HScroll", "HScroll", MODE_RUN, LONG{-1}, LONG{-1}},
+                    StoredSet{"NoResizeFromAnyNonZero", "NoResize", MODE_RUN, LONG{5}, LONG{-1}},
+                    StoredSet{"NoResizeFromZero", "NoResize", MODE_RUN, LONG{0}, LONG{0}},
+                    StoredSet{"Tabs", "Tabs", MODE_RUN, std::string("8, 16"), std::string("8, 16")},
+                    StoredSet{"TabsFromANumber", "Tabs", MODE_RUN, LONG{12}, std::string("12")}),
+    [](const testing::TestParamInfo<StoredSet>& info) { return std::string(info.param.what); });
 
 TEST_F(HostProperties, StoredValuesHaveTheirTypesWidths) {
     HCTL control = CreateRun();

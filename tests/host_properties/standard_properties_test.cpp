@@ -1,6 +1,9 @@
 // The standard properties the reference host implements itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "host_properties/host_properties_fixture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -18,6 +21,10 @@ struct KeptValue {
     PropertyValue set;
     PropertyValue after;
 };
+
+void PrintTo(const KeptValue& kept, std::ostream* out) {
+    *out << kept.name;
+}
 
 class KeptStandardValues : public HostProperties, public testing::WithParamInterface<KeptValue> {};
 
@@ -49,32 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptValue{"ForeColor", MODE_RUN, LONG{0}, LONG{RGB(1, 2, 3)}, LONG{RGB(1, 2, 3)}},
                     KeptValue{"Index", MODE_DESIGN, LONG{0}, LONG{2}, LONG{2}},
                     KeptValue{"CtlName", MODE_DESIGN, std::string("Klova1"), std::string("Names"),
-                              std::string("Names")}));
-
-class StandardRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
-
-TEST_P(StandardRefusals, NeverReachTheControl) {
-    const PropertyRefusal& c = GetParam();
-    HCTL control = Create(c.mode);
-    PropertyValue before = Read(control, c.name);
-    EXPECT_EQ(host_.SetProperty(control, c.name, c.element, c.value), c.error);
-    EXPECT_EQ(Read(control, c.name), before);
-    EXPECT_FALSE(AnyPropertyMessage());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Standard, StandardRefusals,
-    testing::Values(PropertyRefusal{"hWnd", MODE_RUN, {}, LONG{1}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"Parent", MODE_DESIGN, {}, LONG{1}, host::ERR_READ_ONLY},
-                    PropertyRefusal{"CtlName", MODE_RUN, {}, std::string("Other"), host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"Index", MODE_RUN, {}, LONG{1}, host::ERR_NOT_SET_AT_RUN_TIME},
-                    PropertyRefusal{"DragMode", MODE_RUN, {}, LONG{2}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"MousePointer", MODE_RUN, {}, LONG{13}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"Width", MODE_RUN, {}, LONG{-1}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"Left", MODE_RUN, {}, LONG{40000}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"FontSize", MODE_RUN, {}, LONG{0}, host::ERR_INVALID_PROPERTY_VALUE},
-                    PropertyRefusal{"BackColor", MODE_RUN, {}, std::string("red"), host::ERR_TYPE_MISMATCH},
-                    PropertyRefusal{"Tag", MODE_RUN, WORD{0}, std::string("x"), host::ERR_WRONG_ARGUMENT_COUNT}));
+                              std::string("Names")}),
+    [](const testing::TestParamInfo<KeptValue>& info) { return std::string(info.param.name); });
 
 TEST_F(HostProperties, WindowAndParentAreTheHandles) {
     HCTL control = CreateRun();

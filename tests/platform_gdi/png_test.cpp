@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "support/temporary_directory.h"
 #include "target_fixture.h"
 
 namespace {
@@ -34,11 +35,11 @@ ReadBack ReadPng(const std::string& path) {
 
 TEST_F(Png, AnAreaIsWrittenAndReadsBack) {
     framebuffer.Set(0, 0, RGB(10, 20, 30));
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "klova-gdi-area.png").string();
+    const TemporaryDirectory directory;
+    const std::string path = directory / "area.png";
     // The area from 0,0 to 50,12 is cut to the framebuffer's 40 columns.
     ASSERT_TRUE(gdi::WritePng(framebuffer, {0, 0, 50, 12}, path));
     const ReadBack read = ReadPng(path);
-    std::filesystem::remove(path);
     EXPECT_EQ(read.width, 40);
     EXPECT_EQ(read.height, 12);
     ASSERT_EQ(read.rgb.size(), 40u * 12u * 3u);
@@ -47,8 +48,9 @@ TEST_F(Png, AnAreaIsWrittenAndReadsBack) {
 }
 
 TEST_F(Png, NothingToWriteOrNowhereToWriteIsAFailure) {
+    const TemporaryDirectory directory;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(gdi::WritePng(framebuffer, {50, 0, 60, 10}, testing::TempDir() + "/klova-gdi-empty.png"));
+    EXPECT_FALSE(gdi::WritePng(framebuffer, {50, 0, 60, 10}, directory / "empty.png"));
     EXPECT_FALSE(gdi::WritePng(framebuffer, {0, 0, 10, 10}, "/nonexistent/dir/shot.png"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("/nonexistent/dir/shot.png"), std::string::npos);
 }

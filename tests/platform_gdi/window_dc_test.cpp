@@ -4,10 +4,12 @@
 #include <png.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -109,7 +111,8 @@ TEST_F(WindowDC, ContextsAreTakenAndGivenBackForTheirOwnWindow) {
 
 TEST_F(WindowDC, AScreenshotIsTheWindowsOuterRectangle) {
     FillAll(gdi::GetDC(child));
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "klova-gdi-window.png").string();
+    const TemporaryDirectory directory;
+    const std::string path = directory / "window.png";
     ASSERT_TRUE(gdi::WriteWindowPng(child, path));
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -117,7 +120,6 @@ TEST_F(WindowDC, AScreenshotIsTheWindowsOuterRectangle) {
     image.format = PNG_FORMAT_RGB;
     std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
     ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-    std::filesystem::remove(path);
     EXPECT_EQ(image.width, 50u);
     EXPECT_EQ(image.height, 40u);
     const std::size_t clientCorner = (1 * 50 + 1) * 3;  // inside the border
@@ -127,8 +129,9 @@ TEST_F(WindowDC, AScreenshotIsTheWindowsOuterRectangle) {
 }
 
 TEST_F(WindowDC, NoScreenshotOfNoWindow) {
+    const TemporaryDirectory directory;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(gdi::WriteWindowPng(0x7777, testing::TempDir() + "/klova-gdi-none.png"));
+    EXPECT_FALSE(gdi::WriteWindowPng(0x7777, directory / "none.png"));
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
 }
 

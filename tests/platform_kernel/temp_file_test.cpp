@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/kernel/kernel.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -15,27 +14,15 @@ namespace fs = std::filesystem;
 
 class TempFile : public testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("TMPDIR");
-        savedTmpdir = old != nullptr ? old : "";
-        dir = fs::temp_directory_path() / ("klova-tmp-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        ::setenv("TMPDIR", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        if (savedTmpdir.empty()) ::unsetenv("TMPDIR");
-        else ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
-    }
-    fs::path dir;
-    std::string savedTmpdir;
+    TemporaryDirectory directory_;
+    TmpdirSetting tmpdir_{directory_.Path()};
 };
 
 TEST_F(TempFile, CreatesAnEmptyOwnerOnlyFileWithThePrefixInTmpdir) {
     char name[144];
     EXPECT_NE(k::GetTempFileName(0, "KLOVA", 0, name), 0);
     fs::path path(name);
-    EXPECT_EQ(path.parent_path(), dir);
+    EXPECT_EQ(path.parent_path(), directory_.Path());
     EXPECT_EQ(path.filename().string().rfind("~KLOVA", 0), 0u) << name;
     struct stat info {};
     ASSERT_EQ(::stat(name, &info), 0);
@@ -52,9 +39,9 @@ TEST_F(TempFile, EveryCallMakesANewName) {
 }
 
 TEST_F(TempFile, ANameThatWouldNotFitIsRefused) {
-    fs::path deep = dir / std::string(140, 'd');
+    fs::path deep = directory_ / std::string(140, 'd');
     fs::create_directories(deep);
-    ::setenv("TMPDIR", deep.c_str(), 1);
+    tmpdir_.Set(deep);
     char name[144] = "unchanged";
     EXPECT_EQ(k::GetTempFileName(0, "KLOVA", 0, name), 0);
     EXPECT_STREQ(name, "");

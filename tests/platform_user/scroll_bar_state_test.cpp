@@ -20,13 +20,14 @@ TEST_F(ScrollBarStateTest, BarsAskedForByTheStyleStartShownWithRangeZeroToHundre
 }
 
 struct RangeCase {
+    const char* name;
     INT16 minPos;
     INT16 maxPos;
     INT16 pos;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* out) {
-    *out << c.minPos << ".." << c.maxPos << " at " << c.pos;
+    *out << c.name << ": " << c.minPos << ".." << c.maxPos << " at " << c.pos;
 }
 
 class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};
@@ -47,14 +48,12 @@ TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchangedAndTheBarStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ScrollRangeRoundTrip,
-                         testing::Values(RangeCase{0, 9989, 4994},       // a long list
-                                         RangeCase{0, -10, 0},           // an empty list with ten rows
-                                         RangeCase{0, 0, 0},             // an empty range
-                                         RangeCase{0, 90, 500},          // a position beyond the range
-                                         RangeCase{-32768, 32767, -5}),  // the extremes
-                         [](const testing::TestParamInfo<RangeCase>& info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+                         testing::Values(RangeCase{"ALongList", 0, 9989, 4994},
+                                         RangeCase{"AnEmptyListWithTenRows", 0, -10, 0},
+                                         RangeCase{"AnEmptyRange", 0, 0, 0},
+                                         RangeCase{"APositionBeyondTheRange", 0, 90, 500},
+                                         RangeCase{"TheExtremes", -32768, 32767, -5}),
+                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollBarStateTest, SetScrollPosAnswersThePreviousPosition) {
     const HWND window = Create(WS_VSCROLL, 0, 0, 100, 100);

@@ -5,12 +5,13 @@ namespace user_test {
 namespace {
 
 struct ColourCase {
+    const char* name;
     INT16 index;
     COLORREF colour;
 };
 
 void PrintTo(const ColourCase& c, std::ostream* out) {
-    *out << "colour " << c.index;
+    *out << c.name << " (colour " << c.index << ")";
 }
 
 class SysColorTest : public testing::TestWithParam<ColourCase> {};
@@ -20,16 +21,17 @@ TEST_P(SysColorTest, DefaultColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, SysColorTest,
-                         testing::Values(ColourCase{COLOR_HIGHLIGHT, RGB(0, 0, 128)},
-                                         ColourCase{COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
-                                         ColourCase{user::COLOR_WINDOW, RGB(255, 255, 255)},
-                                         ColourCase{user::COLOR_WINDOWTEXT, RGB(0, 0, 0)},
-                                         ColourCase{user::COLOR_WINDOWFRAME, RGB(0, 0, 0)},
-                                         ColourCase{user::COLOR_SCROLLBAR, RGB(192, 192, 192)},
-                                         ColourCase{user::COLOR_BTNFACE, RGB(192, 192, 192)},
-                                         ColourCase{user::COLOR_BTNSHADOW, RGB(128, 128, 128)},
-                                         ColourCase{user::COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-                                         ColourCase{user::COLOR_BTNTEXT, RGB(0, 0, 0)}));
+                         testing::Values(ColourCase{"Highlight", COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+                                         ColourCase{"HighlightText", COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+                                         ColourCase{"Window", user::COLOR_WINDOW, RGB(255, 255, 255)},
+                                         ColourCase{"WindowText", user::COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+                                         ColourCase{"WindowFrame", user::COLOR_WINDOWFRAME, RGB(0, 0, 0)},
+                                         ColourCase{"ScrollBar", user::COLOR_SCROLLBAR, RGB(192, 192, 192)},
+                                         ColourCase{"ButtonFace", user::COLOR_BTNFACE, RGB(192, 192, 192)},
+                                         ColourCase{"ButtonShadow", user::COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                                         ColourCase{"ButtonHighlight", user::COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+                                         ColourCase{"ButtonText", user::COLOR_BTNTEXT, RGB(0, 0, 0)}),
+                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 TEST(SystemMetricsTest, BordersAreOnePixel) {
     EXPECT_EQ(user::GetSystemMetrics(user::SM_CXBORDER), 1);

@@ -6,6 +6,7 @@
 // functions one by one; these go through the host, the messages and the
 // exported functions.
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "host/exports.h"
@@ -96,6 +97,10 @@ struct DiskFull {
     int failingWrite;
 };
 
+void PrintTo(const DiskFull& disk, std::ostream* out) {
+    *out << (disk.reserving ? "space reserved" : "written through") << ", write " << disk.failingWrite << " fails";
+}
+
 class DiskFillsAcrossARollover : public FaultTable, public testing::WithParamInterface<DiskFull> {};
 
 TEST_P(DiskFillsAcrossARollover, EveryAcceptedLineStaysAndEveryRefusalSaysSo) {
@@ -177,6 +182,10 @@ struct PaintFault {
     LONG topIndex;
     std::optional<std::size_t> readLimit;  // none: every read fails
 };
+
+void PrintTo(const PaintFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
 class PaintingWithFaultyReads : public FaultTable, public testing::WithParamInterface<PaintFault> {};
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <ostream>
 
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
@@ -43,6 +44,10 @@ struct Breach {
     std::function<void(ControlRecord&, BlockRecord&)> breakIt;
     const char* named;  // a piece of the violation's text
 };
+
+void PrintTo(const Breach& breach, std::ostream* out) {
+    *out << breach.name;
+}
 
 class InvariantBreaches : public Invariants, public testing::WithParamInterface<Breach> {};
 

@@ -1,11 +1,12 @@
 // The control at and past its limits: line lengths, tab-stop counts and
-// texts, TopIndex and SELECTRANGE at the 32-bit extremes, property requests
-// with a non-zero index word, and windows that are no control given to the
-// exported functions. Each is answered as told, reaches nothing outside its
-// buffers, and leaves the list intact and the record sound. (5,000,000 lines
-// and the one after: tests/slow.)
+// texts, TopIndex and SELECTRANGE at the 32-bit extremes, and property
+// requests with a non-zero index word. Each is answered as told, reaches
+// nothing outside its buffers, and leaves the list intact and the record
+// sound. (5,000,000 lines and the one after: tests/slow; windows that are no
+// control given to the exports: tests/host/exports_window_test.cpp.)
 #include <array>
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "host/exports.h"
@@ -69,6 +70,10 @@ struct TabStopCount {
     INT16 tabCount;  // afterwards; 20 stops of 3 were set before
 };
 
+void PrintTo(const TabStopCount& c, std::ostream* out) {
+    *out << c.count << " tab stops";
+}
+
 class TabStopCounts : public Limits, public testing::WithParamInterface<TabStopCount> {};
 
 TEST_P(TabStopCounts, AreTakenUpTo20) {
@@ -98,6 +103,10 @@ struct TabsText {
     INT16 tabCount;
     INT16 lastStop;  // TabStops[tabCount - 1]
 };
+
+void PrintTo(const TabsText& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string Pieces(int count) {
     std::string text;
@@ -132,6 +141,10 @@ struct TopIndexSetting {
     bool free;   // LO_FREETOPINDEX
 };
 
+void PrintTo(const TopIndexSetting& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TopIndexExtremes : public Limits, public testing::WithParamInterface<TopIndexSetting> {};
 
 TEST_P(TopIndexExtremes, AreHeldToTheListOrLeftFreeAndShowNoLine) {
@@ -164,11 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Limits, TopIndexExtremes,
                          [](const testing::TestParamInfo<TopIndexSetting>& info) { return info.param.name; });
 
 struct Range {
+    const char* name;
     LONG first;
     LONG last;
     INT16 extended;  // the answer in Extended mode
     INT16 none;      // and in None mode
 };
+
+void PrintTo(const Range& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SelectRangeExtremes : public Limits, public testing::WithParamInterface<Range> {};
 
@@ -192,12 +210,14 @@ TEST_P(SelectRangeExtremes, AreRefusedOrSelectNothingOutsideTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SelectRangeExtremes,
-                         testing::Values(Range{INT32_MIN, INT32_MIN, ERR_BAD_INDEX, ERR_BAD_INDEX},
-                                         Range{INT32_MIN, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
-                                         Range{INT32_MAX, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_INDEX},
-                                         Range{INT32_MAX, INT32_MIN, 0, ERR_BAD_ARGUMENT},
-                                         Range{INT32_MIN, 5, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
-                                         Range{5, INT32_MIN, 0, ERR_BAD_ARGUMENT}));
+                         testing::Values(Range{"LowestToLowest", INT32_MIN, INT32_MIN, ERR_BAD_INDEX, ERR_BAD_INDEX},
+                                         Range{"LowestToHighest", INT32_MIN, INT32_MAX, ERR_BAD_INDEX,
+                                               ERR_BAD_ARGUMENT},
+                                         Range{"HighestToHighest", INT32_MAX, INT32_MAX, ERR_BAD_INDEX, ERR_BAD_INDEX},
+                                         Range{"HighestToLowest", INT32_MAX, INT32_MIN, 0, ERR_BAD_ARGUMENT},
+                                         Range{"LowestToLine5", INT32_MIN, 5, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
+                                         Range{"Line5ToLowest", 5, INT32_MIN, 0, ERR_BAD_ARGUMENT}),
+                         [](const testing::TestParamInfo<Range>& info) { return std::string(info.param.name); });
 
 TEST_F(Limits, PropertyRequestsWithANonZeroIndexWordAreRefusedWith381AndChangeNothing) {
     const HCTL control = Listed();
@@ -215,23 +235,6 @@ TEST_F(Limits, PropertyRequestsWithANonZeroIndexWordAreRefusedWith381AndChangeNo
     EXPECT_EQ(Get(control, "Selected").number, 0);
     EXPECT_EQ(Get(control, "ItemData").number, 0);
     EXPECT_EQ(host_.LastErrorCode(), 0) << "no error text was set";
-    ExpectLinesIntact(control, 100);
-    ExpectInvariants(control);
-}
-
-TEST_F(Limits, WindowsThatAreNoControlAreRefusedByEveryExport) {
-    const HCTL control = Listed();
-    const HCTL gone = CreateRun();
-    const HWND goneWindow = Window(gone);
-    host_.DestroyControl(gone);
-    FarValue<std::array<char, 8>> farText(std::array<char, 8>{'n', 'o', 'w', 'h', 'e', 'r', 'e', '\0'});
-    for (const HWND window : {HWND{0}, form_, goneWindow, HWND{0xBEEF}, HWND{0xFFFF}}) {
-        EXPECT_EQ(ADDLINE(window, static_cast<SEGPTR>(farText.lParam())), ERR_BAD_ARGUMENT) << window;
-        EXPECT_EQ(ADJUSTCOLOR(window, 1, 255, 0, 0), ERR_BAD_ARGUMENT) << window;
-        EXPECT_EQ(SELECTRANGE(window, -1, 0, 0), ERR_BAD_ARGUMENT) << window;
-    }
-    EXPECT_EQ(Field(Record(control).ListCount), 100);
-    EXPECT_EQ(Field(Record(control).LightLineColor), RGB(250, 250, 250));
     ExpectLinesIntact(control, 100);
     ExpectInvariants(control);
 }

@@ -4,14 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/file_system.h"
+#include "view/recorded_host_mode.h"
 
 namespace reliability_test {
 namespace {
@@ -59,13 +64,6 @@ TEST_F(ListFilePrivacy, TheListFileIsMadeNewByTheSystemForItsOwnerOnlyWhateverTh
     EXPECT_EQ(after.st_ino, watcher.before.st_ino) << "the file the system made is the one opened";
 }
 
-TEST_F(ListFilePrivacy, DestructionDeletesTheListFile) {
-    const HCTL control = CreateRun();
-    Fill(control, 0, 6000);
-    host_.DestroyControl(control);
-    EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
-}
-
 TEST_F(ListFilePrivacy, ClearDeletesTheOldListFileAndStartsANewOne) {
     const HCTL control = CreateRun();
     Fill(control, 0, 10);
@@ -75,13 +73,56 @@ TEST_F(ListFilePrivacy, ClearDeletesTheOldListFileAndStartsANewOne) {
     EXPECT_NE(ListFileName(control), old);
 }
 
-TEST_F(ListFilePrivacy, ClosingTheFormDeletesTheListFilesOfItsLiveControls) {
-    for (int i = 0; i < 3; ++i) Fill(CreateRun(), 0, 10);
-    Create(MODE_DESIGN);
-    ASSERT_EQ(directory_.Files().size(), 3u);
-    host_.DestroyForm(form_);
-    EXPECT_EQ(directory_.Files(), std::vector<std::string>{});
+// Controls made in these modes one after the other, each run-mode one given
+// lines, then some destroyed: only the list files of the live run-mode ones
+// are left.
+struct Destruction {
+    const char* name;
+    std::vector<WORD> modes;
+    LONG lines;
+    std::vector<std::size_t> destroyed;  // positions in modes, in order; none: the form is closed
+};
+
+void PrintTo(const Destruction& destruction, std::ostream* out) {
+    *out << destruction.name;
 }
+
+class DestroyedControls : public ListFilePrivacy, public testing::WithParamInterface<Destruction> {};
+
+TEST_P(DestroyedControls, LeaveOnlyTheListFilesOfTheLiveOnes) {
+    const Destruction& c = GetParam();
+    std::vector<HCTL> controls;
+    for (const WORD mode : c.modes) {
+        controls.push_back(Create(mode));
+        if (mode == MODE_RUN) Fill(controls.back(), 0, c.lines);
+    }
+    ASSERT_EQ(RecordedHostMode, c.modes.back());
+    std::vector<bool> live(controls.size(), true);
+    for (const std::size_t at : c.destroyed) {
+        host_.DestroyControl(controls[at]);
+        live[at] = false;
+    }
+    if (c.destroyed.empty()) {
+        host_.DestroyForm(form_);
+        live.assign(controls.size(), false);
+    }
+    std::vector<std::string> expected;
+    for (std::size_t at = 0; at < controls.size(); ++at) {
+        if (live[at] && c.modes[at] == MODE_RUN)
+            expected.push_back(std::filesystem::path(ListFileName(controls[at])).filename());
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(directory_.Files(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListFilePrivacy, DestroyedControls,
+    testing::Values(Destruction{"AControlOfManyBlocks", {MODE_RUN}, 6000, {0}},
+                    // The control's own file decides, not the mode recorded at the latest creation.
+                    Destruction{"ARunModeControlAfterADesignModeCreation", {MODE_RUN, MODE_DESIGN}, 10, {0}},
+                    Destruction{"ADesignModeControlBesideARunModeOne", {MODE_DESIGN, MODE_RUN}, 10, {0}},
+                    Destruction{"TheControlsOfAClosedForm", {MODE_RUN, MODE_RUN, MODE_RUN, MODE_DESIGN}, 10, {}}),
+    [](const testing::TestParamInfo<Destruction>& info) { return std::string(info.param.name); });
 
 TEST_F(ListFilePrivacy, AProcessThatEndsNormallyWithLiveControlsLeavesNoListFile) {
     const std::filesystem::path script = directory_.Path() / "live.klova";

@@ -1,34 +1,11 @@
 #include "reliability/reliability_fixture.h"
 
-#include <cstdlib>
 #include <set>
 
 #include "host/exports.h"
 #include "store/block_record.h"
 
 namespace reliability_test {
-
-TemporaryDirectory::TemporaryDirectory() {
-    if (const char* previous = std::getenv("TMPDIR")) previousTmpdir_ = previous;
-    std::string pattern = std::filesystem::temp_directory_path() / "klova-reliability-XXXXXX";
-    path_ = ::mkdtemp(pattern.data());
-    ::setenv("TMPDIR", path_.c_str(), 1);
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::filesystem::remove_all(path_);
-    if (previousTmpdir_) {
-        ::setenv("TMPDIR", previousTmpdir_->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-}
-
-std::vector<std::string> TemporaryDirectory::Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-    return names;
-}
 
 std::string ReliabilityTest::LineText(LONG index) {
     return "line " + std::to_string(index);

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/control_invariants.h"
 #include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
+#include "support/temporary_directory.h"
 
 namespace reliability_test {
 
@@ -22,23 +21,6 @@ struct ReadBack {
     WORD error = 0;
     std::string text;
     LONG number = 0;
-};
-
-// The temporary directory of one test, made TMPDIR for its duration.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-
-    const std::filesystem::path& Path() const { return path_; }
-    // The files in it now, by name.
-    std::vector<std::string> Files() const;
-
-private:
-    std::filesystem::path path_;
-    std::optional<std::string> previousTmpdir_;
 };
 
 class ReliabilityTest : public KlovaControlTest {
@@ -61,7 +43,8 @@ protected:
     void ExpectLinesIntact(HCTL control, LONG count);
     void ExpectInvariants(HCTL control) { EXPECT_EQ(ControlInvariantViolations(control), std::vector<std::string>{}); }
 
-    TemporaryDirectory directory_;
+    TemporaryDirectory directory_{"klova-reliability"};
+    TmpdirSetting tmpdir_{directory_.Path()};
     FaultyFileSystem files_;
 };
 

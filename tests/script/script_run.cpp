@@ -1,11 +1,7 @@
 #include "script/script_run.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <regex>
 #include <sstream>
-#include <stdexcept>
 
 #include "script/script_runner.h"
 
@@ -28,27 +24,13 @@ std::string ScriptRun::Transcript() const {
     return transcript;
 }
 
-ScriptDirectory::ScriptDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "klova-script-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory for a script");
-    path_ = pattern;
-    previousDirectory_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-    if (const char* tmpdir = std::getenv("TMPDIR")) {
-        hadTmpdir_ = true;
-        previousTmpdir_ = tmpdir;
-    }
-    ::setenv("TMPDIR", path_.c_str(), 1);
+ScriptDirectory::ScriptDirectory() : previousDirectory_(std::filesystem::current_path()) {
+    std::filesystem::current_path(Path());
 }
 
+// Back out of the directory before it is removed.
 ScriptDirectory::~ScriptDirectory() {
     std::filesystem::current_path(previousDirectory_);
-    if (hadTmpdir_)
-        ::setenv("TMPDIR", previousTmpdir_.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 ScriptRun ScriptDirectory::Run(const std::string& script, bool strict) const {
@@ -56,8 +38,8 @@ ScriptRun ScriptDirectory::Run(const std::string& script, bool strict) const {
     std::ostringstream out, err;
     ScriptRun run;
     run.status = script::RunScript(in, out, err, script::RunOptions{strict});
-    run.out = Normalised(out.str(), path_);
-    run.err = Normalised(err.str(), path_);
+    run.out = Normalised(out.str(), Path());
+    run.err = Normalised(err.str(), Path());
     return run;
 }
 

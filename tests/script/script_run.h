@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temporary_directory.h"
+
 namespace script_test {
 
 struct ScriptRun {
@@ -27,14 +29,13 @@ public:
     ScriptDirectory& operator=(const ScriptDirectory&) = delete;
     ~ScriptDirectory();
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return directory_.Path(); }
     ScriptRun Run(const std::string& script, bool strict = true) const;
 
 private:
-    std::filesystem::path path_;
+    TemporaryDirectory directory_{"klova-script"};
+    TmpdirSetting tmpdir_{directory_.Path()};
     std::filesystem::path previousDirectory_;
-    std::string previousTmpdir_;
-    bool hadTmpdir_ = false;
 };
 
 // Runs the script in a fresh directory.

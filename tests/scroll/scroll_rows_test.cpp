@@ -146,26 +146,4 @@ TEST_F(ScrollTest, TopIndexPropertyOnAShortList) {
     }
 }
 
-TEST_F(ScrollTest, ScrollMessagesEndInDefaultProcessing) {
-    const HCTL control = MakeList(100);
-    const struct {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    } messages[] = {
-        {WM_VSCROLL, SB_LINEDOWN, 0x00050000},
-        {WM_VSCROLL, SB_ENDSCROLL, 0},
-        {WM_HSCROLL, SB_LINERIGHT, 0x00030000},
-        {HM_SETPROPERTY, PROPERTY_TOPINDEX, 0},
-    };
-    for (const auto& sent : messages) {
-        DefaultProcSpy spy(host_);
-        EXPECT_EQ(Send(control, sent.message, sent.wParam, sent.lParam), DefaultProcSpy::DEFAULT_ANSWER);
-        ASSERT_EQ(spy.calls.size(), 1u) << sent.message;
-        EXPECT_EQ(spy.calls[0].message, sent.message);
-        EXPECT_EQ(spy.calls[0].wParam, sent.wParam);
-        EXPECT_EQ(spy.calls[0].lParam, sent.lParam);
-    }
-}
-
 }  // namespace

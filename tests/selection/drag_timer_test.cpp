@@ -131,11 +131,7 @@ const Scenario TIMER_SCENARIOS[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class DragTimer : public SelectionTest {
-protected:
-    INT16 VerticalThumb(HCTL control) { return platform::user::GetScrollBarState(Window(control), SB_VERT).pos; }
-    void SetVerticalThumb(HCTL control, INT16 pos) { SetScrollPos(Window(control), SB_VERT, pos, 0); }
-};
+class DragTimer : public SelectionTest {};
 
 TEST_F(DragTimer, EveryTickSetsTheVerticalThumbEvenWithThePointerInside) {
     const HCTL control = MakeList(EXTENDED, 40);

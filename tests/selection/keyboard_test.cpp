@@ -182,11 +182,7 @@ const Scenario KEY_SCENARIOS[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, CaretKeys, testing::ValuesIn(KEY_SCENARIOS),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
-class Keyboard : public SelectionTest {
-protected:
-    INT16 VerticalThumb(HCTL control) { return platform::user::GetScrollBarState(Window(control), SB_VERT).pos; }
-    void SetVerticalThumb(HCTL control, INT16 pos) { SetScrollPos(Window(control), SB_VERT, pos, 0); }
-};
+class Keyboard : public SelectionTest {};
 
 TEST_F(Keyboard, CaretKeysSetTheVerticalThumbFromTopIndex) {
     const HCTL control = MakeList(EXTENDED, 40);
@@ -256,29 +252,13 @@ TEST_F(Keyboard, WithOneVisibleRowAPageIsNoLine) {
     EXPECT_EQ(Now(control), (State{8, 7, 8, {{8, 8}}}));
 }
 
-TEST_F(Keyboard, OtherKeysOnlyReachDefaultProcessing) {
+// That they still reach default processing: tests/host/control_procedure_test.cpp.
+TEST_F(Keyboard, OtherKeysChangeNothing) {
     const HCTL control = MakeList(EXTENDED, 40);
     Place(control, {5, 3, 2, {{3, 5}}});
-    for (WPARAM key : {WPARAM{VK_RETURN}, WPARAM{31}, WPARAM{41}, WPARAM{VK_SHIFT}, WPARAM{0x41}}) {
-        spy_.calls.clear();
-        EXPECT_EQ(Send(control, WM_KEYDOWN, key, 0x00150001), DefaultProcSpy::DEFAULT_ANSWER) << key;
-        ASSERT_EQ(spy_.calls.size(), 1u) << key;
-        EXPECT_EQ(spy_.calls[0].message, WM_KEYDOWN);
-        EXPECT_EQ(spy_.calls[0].wParam, key);
-        EXPECT_EQ(spy_.calls[0].lParam, 0x00150001);
+    for (INT16 key : {INT16{VK_RETURN}, INT16{31}, INT16{41}, INT16{VK_SHIFT}, INT16{0x41}}) {
+        Do(control, Key(key));
         EXPECT_EQ(Now(control), (State{5, 3, 2, {{3, 5}}})) << key;
-    }
-}
-
-TEST_F(Keyboard, HandledKeysGoOnToDefaultProcessingUnchanged) {
-    const HCTL control = MakeList(SIMPLE, 40);
-    for (WPARAM key = VK_SPACE; key <= VK_DOWN; ++key) {
-        spy_.calls.clear();
-        EXPECT_EQ(Send(control, WM_KEYDOWN, key, 0x00480001), DefaultProcSpy::DEFAULT_ANSWER) << key;
-        ASSERT_FALSE(spy_.calls.empty()) << key;
-        EXPECT_EQ(spy_.calls.back().message, WM_KEYDOWN);
-        EXPECT_EQ(spy_.calls.back().wParam, key);
-        EXPECT_EQ(spy_.calls.back().lParam, 0x00480001);
     }
 }
 

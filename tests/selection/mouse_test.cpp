@@ -208,18 +208,6 @@ TEST_F(Mouse, ASimpleDoubleClickTogglesOnce) {
     EXPECT_EQ(Now(control), (State{3, 0, 0, {{3, 3}}}));
 }
 
-TEST_F(Mouse, EveryButtonMessageGoesOnToDefaultProcessingUnchanged) {
-    const HCTL control = MakeList(EXTENDED, 10);
-    for (UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_TIMER, WM_LBUTTONUP, WM_CANCELMODE}) {
-        spy_.calls.clear();
-        EXPECT_EQ(Send(control, message, MK_LBUTTON, At(40)), DefaultProcSpy::DEFAULT_ANSWER) << message;
-        ASSERT_FALSE(spy_.calls.empty()) << message;
-        EXPECT_EQ(spy_.calls.back().message, message);
-        EXPECT_EQ(spy_.calls.back().wParam, MK_LBUTTON);
-        EXPECT_EQ(spy_.calls.back().lParam, At(40));
-    }
-}
-
 TEST_F(Mouse, AControlWithoutAStoreOnlyTakesTheFocus) {
     const HCTL control = Create(MODE_DESIGN);
     Record(control).RowHeight = ROW_HEIGHT;

@@ -83,24 +83,5 @@ const RangeCase RANGE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(SelectRange, SelectRangeCases, testing::ValuesIn(RANGE_CASES),
                          [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
-class SelectRange : public SelectionTest {};
-
-TEST_F(SelectRange, AWindowThatIsNoControlIsRefused) {
-    const HCTL control = MakeList(EXTENDED, 20);
-    EXPECT_EQ(SELECTRANGE(0, -1, 0, 3), 30003);
-    EXPECT_EQ(SELECTRANGE(form_, -1, 0, 3), 30003);
-    EXPECT_EQ(Now(control), (State{0, 0, 0, {}}));
-}
-
-TEST_F(SelectRange, IsTheSixthExport) {
-    for (const ExportEntry& entry : LibraryExports()) {
-        if (entry.ordinal != 6) continue;
-        EXPECT_STREQ(entry.name, "SELECTRANGE");
-        EXPECT_EQ(entry.procedure, reinterpret_cast<FARPROC>(&SELECTRANGE));
-        return;
-    }
-    ADD_FAILURE() << "no export at ordinal 6";
-}
-
 }  // namespace
 }  // namespace selection_test

@@ -216,6 +216,14 @@ void SelectionTest::ExpectShownAsSelected(HCTL control) {
     }
 }
 
+INT16 SelectionTest::VerticalThumb(HCTL control) {
+    return platform::user::GetScrollBarState(Window(control), SB_VERT).pos;
+}
+
+void SelectionTest::SetVerticalThumb(HCTL control, INT16 pos) {
+    SetScrollPos(Window(control), SB_VERT, pos, 0);
+}
+
 void SelectionTest::RunScenario(const Scenario& scenario) {
     const HCTL control = MakeList(scenario.mode, scenario.lines);
     if (scenario.options != 0) Send(control, LM_SETOPTIONS, scenario.options);

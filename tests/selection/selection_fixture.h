@@ -93,6 +93,9 @@ protected:
     bool RowShownSelected(HCTL control, LONG row);
     // Every visible row is drawn as its line's flag says: the control repainted.
     void ExpectShownAsSelected(HCTL control);
+    // The vertical scroll bar's thumb, read and moved without the control's knowing.
+    INT16 VerticalThumb(HCTL control);
+    void SetVerticalThumb(HCTL control, INT16 pos);
     void RunScenario(const Scenario& scenario);
 
     // Every action's message must end in the host's default processing.

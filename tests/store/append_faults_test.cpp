@@ -3,6 +3,7 @@
 // failure had never been.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,16 @@ TEST_F(AppendFaults, BufferedLinesThatCannotBeWrittenYetStayBuffered) {
 
 // The disk fills up in the middle of a long run of appends, with and without
 // space reserved ahead.
-class DiskFull : public AppendFaults, public testing::WithParamInterface<bool> {};
+enum class Room { SpaceReserved, WrittenThrough };
+
+void PrintTo(Room room, std::ostream* out) {
+    *out << (room == Room::SpaceReserved ? "space reserved" : "written through");
+}
+
+class DiskFull : public AppendFaults, public testing::WithParamInterface<Room> {};
 
 TEST_P(DiskFull, EveryLineAnswered0ReadsBackAndFromTheFirstRefusalAllAreRefused) {
-    files.canReserve = GetParam();
+    files.canReserve = GetParam() == Room::SpaceReserved;
     files.freeBytes = 1'300'000;
     constexpr LONG attempts = 120'000;
     LONG firstRefused = -1;
@@ -155,8 +162,9 @@ TEST_P(DiskFull, EveryLineAnswered0ReadsBackAndFromTheFirstRefusalAllAreRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AppendFaults, DiskFull, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? "SpaceReserved" : "WrittenThrough";
-});
+INSTANTIATE_TEST_SUITE_P(AppendFaults, DiskFull, testing::Values(Room::WrittenThrough, Room::SpaceReserved),
+                         [](const testing::TestParamInfo<Room>& info) {
+                             return info.param == Room::SpaceReserved ? "SpaceReserved" : "WrittenThrough";
+                         });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,6 @@ protected:
     void MeasureWindow(INT16 width, INT16 avg) {
         LastRect = RECT{0, 0, width, 100};
         LastMetrics.tmAveCharWidth = avg;
-    }
-    std::vector<BYTE> RecordBytes() const {
-        const auto* bytes = reinterpret_cast<const BYTE*>(Record());
-        return std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord));
     }
 };
 
@@ -128,6 +126,10 @@ struct ColumnCase {
     INT16 maximum;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << "widest line " << c.widest << " columns";
+}
+
 class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};
 
 TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd) {
@@ -143,8 +145,10 @@ TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
-                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2},
-                                         ColumnCase{50, 12}));
+                         testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2}, ColumnCase{50, 12}),
+                         [](const testing::TestParamInfo<ColumnCase>& info) {
+                             return "Widest" + std::to_string(info.param.widest);
+                         });
 
 TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
     Record()->VisibleRows = 5;
@@ -193,52 +197,87 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
     }
 }
 
-TEST_F(Appending, ALineLongerThan32767BytesIsRefusedAndChangesNothing) {
-    AppendLines(0, 2);
-    const std::vector<BYTE> before = RecordBytes();
-    const std::string file = ListFileBytes();
+// A line AppendLine refuses, and the control it is offered to.
+struct Refusal {
+    enum class Target { TwoLines, FullList, WithoutStore, ClosedStore };
+    const char* name;
+    Target target;
+    std::string text;
+    WORD answer;
+    const char* errorText;  // the text the host is given for the answer
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class RefusedLines : public Appending, public testing::WithParamInterface<Refusal> {
+protected:
+    HCTL Target(Refusal::Target target) {
+        switch (target) {
+            case Refusal::Target::TwoLines:
+                AppendLines(0, 2);
+                return control;
+            case Refusal::Target::FullList:
+                // Only the count is looked at before anything else; the slow tests fill a list for real.
+                Record()->ListCount = MAX_LINES;
+                return control;
+            case Refusal::Target::WithoutStore: {
+                const HCTL designControl = host.AddControl(0x0300);  // created in design mode: no store
+                host.Record(designControl)->MaxLineLength = 20;
+                return designControl;
+            }
+            case Refusal::Target::ClosedStore:
+                CloseLineStore(Record());
+                return control;
+        }
+        return 0;
+    }
+    std::vector<BYTE> RecordBytes(HCTL target) const {
+        const auto* bytes = reinterpret_cast<const BYTE*>(host.Record(target));
+        return std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord));
+    }
+    // What the store holds, its buffered bytes too; none without a store.
+    std::optional<std::string> StoreBytes(HCTL target) const {
+        if (!HasLineStore(host.Record(target))) return std::nullopt;
+        EXPECT_TRUE(FlushLineStore(host.Record(target)));
+        return FileBytes(host.Record(target)->TempFileName);
+    }
+};
+
+TEST_P(RefusedLines, AreAnsweredWithTheirErrorAndChangeNothing) {
+    const Refusal& c = GetParam();
+    const HCTL target = Target(c.target);
+    const HWND window = target == control ? WINDOW : 0x0300;
+    const std::vector<BYTE> record = RecordBytes(target);
+    const std::optional<std::string> file = StoreBytes(target);
     windows.scrollRanges.clear();
     windows.paints.clear();
     files.calls.clear();
-    EXPECT_EQ(Append(std::string(MAX_LINE_BYTES + 1, 'x')), ERR_LINE_TOO_LONG);
-    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30004, "Line Too Long"}));
-    EXPECT_EQ(RecordBytes(), before);
+    EXPECT_EQ(AppendLine(target, window, c.text.c_str()), c.answer);
+    ASSERT_FALSE(host.errors.empty());
+    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{c.answer, c.errorText}));
+    EXPECT_EQ(RecordBytes(target), record);
     EXPECT_EQ(files.CallCount(), 0);
     EXPECT_TRUE(windows.scrollRanges.empty());
     EXPECT_TRUE(windows.paints.empty());
-    EXPECT_TRUE(SameBytes(ListFileBytes(), file));
+    const std::optional<std::string> after = StoreBytes(target);
+    ASSERT_EQ(after.has_value(), file.has_value());
+    if (file) {
+        EXPECT_TRUE(SameBytes(*after, *file));
+    }
 }
 
-TEST_F(Appending, AFullListRefusesTheNextLineAndChangesNothing) {
-    // Only the count is looked at before anything else; the slow tests fill a list for real.
-    Record()->ListCount = MAX_LINES;
-    const std::vector<BYTE> before = RecordBytes();
-    files.calls.clear();
-    EXPECT_EQ(Append("one too many"), ERR_LIST_FULL);
-    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30002, "List Is Full"}));
-    EXPECT_EQ(RecordBytes(), before);
-    EXPECT_EQ(files.CallCount(), 0);
-}
-
-TEST_F(Appending, AControlWithoutAStoreRefusesLinesAndTouchesNothing) {
-    HCTL designControl = host.AddControl(0x0300);  // created in design mode: no store
-    host.Record(designControl)->MaxLineLength = 20;
-    const auto* bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
-    const std::vector<BYTE> before(bytes, bytes + sizeof(ControlRecord));
-    files.calls.clear();
-    EXPECT_EQ(AppendLine(designControl, 0x0300, "text"), ERR_OPEN_LIST_FILE);
-    EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
-    bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
-    EXPECT_EQ(std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord)), before);
-    EXPECT_EQ(files.CallCount(), 0);
-    EXPECT_TRUE(windows.paints.empty());
-}
-
-TEST_F(Appending, AClosedStoreRefusesLines) {
-    CloseLineStore(Record());
-    files.calls.clear();
-    EXPECT_EQ(Append("text"), ERR_OPEN_LIST_FILE);
-    EXPECT_EQ(files.CallCount(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Appending, RefusedLines,
+                         testing::Values(Refusal{"ALineLongerThan32767Bytes", Refusal::Target::TwoLines,
+                                                 std::string(MAX_LINE_BYTES + 1, 'x'), ERR_LINE_TOO_LONG,
+                                                 "Line Too Long"},
+                                         Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many",
+                                                 ERR_LIST_FULL, "List Is Full"},
+                                         Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text",
+                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"},
+                                         Refusal{"AClosedStore", Refusal::Target::ClosedStore, "text",
+                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"}),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

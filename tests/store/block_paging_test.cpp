@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "store/line_store.h"
 #include "support/store_fixture.h"
@@ -44,7 +45,11 @@ TEST_P(BlockChoice, BlockZeroStandsForTheBlockOfTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(PageInBlock, BlockChoice,
                          testing::Values(PageCase{0, 0, 0}, PageCase{0, 4999, 0}, PageCase{0, 7500, 1},
-                                         PageCase{3, 0, 3}, PageCase{2, 12345, 2}));
+                                         PageCase{3, 0, 3}, PageCase{2, 12345, 2}),
+                         [](const testing::TestParamInfo<PageCase>& info) {
+                             return "Block" + std::to_string(info.param.block) + "Line" +
+                                    std::to_string(info.param.line);
+                         });
 
 TEST_F(BlockPaging, TheCurrentBlockCostsNoFileAccessEvenWhenDirty) {
     AppendLines(0, 10);

@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "host/errors.h"
 #include "store/line_store.h"
@@ -83,19 +82,6 @@ TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     EXPECT_EQ(Field(Record()->LightLineColor), LIGHT);
 }
 
-TEST_F(Exports, AWindowThatIsNoControlIsRefusedWithNothingWritten) {
-    const std::vector<BYTE> before(reinterpret_cast<BYTE*>(Record()),
-                                   reinterpret_cast<BYTE*>(Record()) + sizeof(ControlRecord));
-    files.calls.clear();
-    EXPECT_EQ(ADJUSTCOLOR(0x0999, 1, 1, 2, 3), ERR_BAD_ARGUMENT);
-    EXPECT_EQ(AddLine(0x0999, "stray"), ERR_BAD_ARGUMENT);
-    const std::vector<BYTE> after(reinterpret_cast<BYTE*>(Record()),
-                                  reinterpret_cast<BYTE*>(Record()) + sizeof(ControlRecord));
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(files.CallCount(), 0);
-    EXPECT_TRUE(host.errors.empty());
-}
-
 TEST_F(Exports, AddLineAppendsTheTextAsTheLastLine) {
     AppendLines(0, 2);
     windows.paints.clear();
@@ -115,25 +101,6 @@ TEST_F(Exports, AddLineAnswersTheAppendsRefusal) {
     EXPECT_EQ(AddLine(WINDOW, std::string(MAX_LINE_BYTES, 'x')), 0);
     CloseLineStore(Record());
     EXPECT_EQ(AddLine(WINDOW, "no store"), ERR_OPEN_LIST_FILE);
-}
-
-TEST_F(Exports, TheTableEntersEachExportAtItsOrdinal) {
-    const auto entryAt = [](WORD ordinal) -> const ExportEntry* {
-        for (const ExportEntry& entry : LibraryExports()) {
-            if (entry.ordinal == ordinal) return &entry;
-        }
-        return nullptr;
-    };
-    const std::pair<WORD, const char*> expected[] = {{2, "GETKLOVAVERSION"}, {7, "ADJUSTCOLOR"}, {9, "ADDLINE"}};
-    for (const auto& [ordinal, name] : expected) {
-        const ExportEntry* entry = entryAt(ordinal);
-        ASSERT_NE(entry, nullptr) << ordinal;
-        EXPECT_STREQ(entry->name, name);
-    }
-    // Called through the table as the loader links it.
-    auto adjust = reinterpret_cast<INT16 (*)(HWND, INT16, INT16, INT16, INT16)>(entryAt(7)->procedure);
-    EXPECT_EQ(adjust(WINDOW, 2, 0, 0, 255), 0);
-    EXPECT_EQ(Field(Record()->ShadowLineColor), 0xFF0000u);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/errors.h"
 #include "platform/kernel/kernel.h"
 #include "support/store_fixture.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
@@ -20,32 +20,12 @@ using Call = FaultyFileSystem::Call;
 // Every store of the test is made in a temporary directory of its own.
 class LineStore : public StoreTest {
 protected:
-    void SetUp() override {
-        const char* previous = std::getenv("TMPDIR");
-        previousTmpdir_ = previous != nullptr ? previous : "";
-        std::string pattern = std::filesystem::temp_directory_path() / "klova-store-XXXXXX";
-        directory_ = ::mkdtemp(pattern.data());
-        UseTmpdir(directory_);
-        StoreTest::SetUp();
-    }
     void TearDown() override {
         StoreTest::TearDown();
-        EXPECT_TRUE(std::filesystem::is_empty(directory_)) << "a file outlived its store";
-        std::filesystem::remove_all(directory_);
-        UseTmpdir(previousTmpdir_);
-    }
-    static void UseTmpdir(const std::string& directory) {
-        if (directory.empty()) {
-            ::unsetenv("TMPDIR");
-        } else {
-            ::setenv("TMPDIR", directory.c_str(), 1);
-        }
+        EXPECT_EQ(directory_.Files(), std::vector<std::string>{}) << "a file outlived its store";
     }
     std::size_t BlocksAlive() const { return platform::kernel::GlobalBlockCount(); }
-
-    std::size_t FilesInDirectory() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory_), {}));
-    }
+    std::size_t FilesInDirectory() const { return directory_.Files().size(); }
 
     // A new control whose store does not open: nothing of a store is left, and it takes no lines.
     HCTL CreateRefusedControl() {
@@ -69,15 +49,13 @@ protected:
         EXPECT_EQ(files.CallCount(), 0);
     }
 
-    std::string directory_;
-
-private:
-    std::string previousTmpdir_;
+    TemporaryDirectory directory_{"klova-store"};
+    TmpdirSetting tmpdir_{directory_.Path()};
 };
 
 TEST_F(LineStore, TheListFileIsMadeInTheTemporaryDirectoryForItsOwnerOnly) {
     const std::string name = Record()->TempFileName;
-    EXPECT_EQ(name.rfind(directory_ + "/~KLOVA", 0), 0u) << name;
+    EXPECT_EQ(name.rfind((directory_ / "~KLOVA").string(), 0), 0u) << name;
     struct stat status {};
     ASSERT_EQ(::stat(name.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -157,7 +135,7 @@ TEST_F(LineStore, ResetStartsAnEmptyFileUnderANewNameAndKeepsWhatIsNotTheLists) 
 }
 
 TEST_F(LineStore, WithoutATemporaryDirectoryNoStoreOpens) {
-    UseTmpdir(directory_ + "/missing");
+    tmpdir_.Set(directory_ / "missing");
     CreateRefusedControl();
 }
 
@@ -181,7 +159,7 @@ TEST_F(LineStore, ABlockZeroThatCannotBeWrittenFailsTheOpen) {
 
 TEST_F(LineStore, AFailedResetLeavesAControlWithoutStoreOrLines) {
     AppendLines(0, 10);
-    UseTmpdir(directory_ + "/missing");
+    tmpdir_.Set(directory_ / "missing");
     EXPECT_EQ(ResetLineStore(control), ERR_OPEN_LIST_FILE);
     EXPECT_EQ(Field(Record()->ListCount), 0);
     EXPECT_EQ(Field(Record()->LastBlockFill), 0);

@@ -1,6 +1,7 @@
 // Tab stops and the horizontal scroll position: texts shift left by whole
 // columns, tab positions with them, while a text's width is measured from
 // its own start.
+#include <ostream>
 #include <vector>
 
 #include "view/paint_fixture.h"
@@ -15,6 +16,10 @@ struct ColumnCase {
     const char* text;
     std::vector<TextPiece> expected;  // where each piece of the text is drawn
 };
+
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Columns of 8 pixels.
 const ColumnCase kColumns[] = {

@@ -1,5 +1,7 @@
 // The layout pass (row height, visible rows, the window fitted to whole
 // rows, the horizontal bar) and the vertical range and bar.
+#include <ostream>
+
 #include "platform/user/user.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
@@ -19,6 +21,10 @@ struct FitCase {
     INT16 visibleRows;
     INT16 fittedHeight;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The system font is 16 pixels high: rows of 16, or 18 in Three D.
 const FitCase kFits[] = {
@@ -116,6 +122,10 @@ struct RangeCase {
     INT16 maximum;
     bool barShown;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // 10 visible rows.
 const RangeCase kRanges[] = {

@@ -1,4 +1,6 @@
 // The row loop: where each line is drawn, in which colours, from which block.
+#include <ostream>
+
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 
@@ -10,6 +12,10 @@ struct StyleCase {
     INT16 firstTop;   // the first row's text top
     INT16 rowHeight;  // of the 16-pixel font
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const StyleCase kStyles[] = {
     {"Standard", LIST_STYLE_STANDARD, 0, 16},
@@ -118,6 +124,10 @@ struct FocusCase {
     LONG topIndex;
     bool framed;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // 20 lines, 5 rows.
 const FocusCase kFocusCases[] = {

@@ -1,4 +1,6 @@
 // The Three D lines at the row boundaries and the fills below the last line.
+#include <ostream>
+
 #include "host/exports.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
@@ -11,6 +13,10 @@ struct LineColourCase {
     COLORREF shadow;
     COLORREF light;
 };
+
+void PrintTo(const LineColourCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const LineColourCase kLineColours[] = {
     {"DefaultColours", false, RGB(100, 100, 100), RGB(250, 250, 250)},
@@ -59,6 +65,10 @@ struct FillCase {
     INT16 backgroundFrom;  // the first pixel row below the drawn lines
     bool linesOverFill;    // the Three D lines still show below the last line
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // 16-pixel font: rows of 16 (Standard) or 18 (Three D) pixels; the window
 // holds 10 rows.

@@ -5,10 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include "support/temporary_directory.h"
 
 namespace view_tool {
 namespace {
@@ -93,10 +94,9 @@ std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds wait) {
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                          std::chrono::milliseconds deadline) {
-    const std::filesystem::path base =
-        std::filesystem::temp_directory_path() / ("klova-view-command-" + std::to_string(::getpid()));
-    const std::string output = base.string() + ".out";
-    const std::string errors = base.string() + ".err";
+    const TemporaryDirectory directory("klova-view-command");
+    const std::string output = directory / "out";
+    const std::string errors = directory / "err";
     CommandResult result;
     {
         ChildProcess child({argv, environment, "/dev/null", output, errors});
@@ -104,8 +104,6 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
     }
     result.output = ReadWhole(output);
     result.errors = ReadWhole(errors);
-    std::filesystem::remove(output);
-    std::filesystem::remove(errors);
     return result;
 }
 

@@ -2,12 +2,12 @@
 // own, driven with xdotool, its window captured, its picks read back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <thread>
 
 #include "common/sample_lines.h"
+#include "support/temporary_directory.h"
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
@@ -20,13 +20,6 @@ const std::string kProgram = KLOVA_VIEW_PROGRAM;
 constexpr int kWidth = 520;
 constexpr int kRows = 20;
 const std::string kMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-
-std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) {
-    const std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
-    std::ofstream out(path);
-    for (const std::string& line : lines) out << line << '\n';
-    return path;
-}
 
 std::vector<std::string> SampleLines(long count) {
     std::vector<std::string> lines;
@@ -67,10 +60,16 @@ protected:
         if (!display_.Started()) GTEST_SKIP() << "no X server for the viewer: " << display_.Failure();
     }
 
-    std::string ScreenshotPath(const std::string& name) const {
-        return (std::filesystem::path(testing::TempDir()) / name).string();
+    // The lines, one a line, in a file of the test's own: its path.
+    std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+        const std::string path = files_ / name;
+        std::ofstream out(path);
+        for (const std::string& line : lines) out << line << '\n';
+        return path;
     }
+    std::string ScreenshotPath(const std::string& name) const { return files_ / name; }
 
+    TemporaryDirectory files_{"klova-view"};
     VirtualDisplay display_;
 };
 
@@ -81,7 +80,7 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
     auto rowY = [rh](int row) { return row * rh + rh / 2; };
     const int barX = kWidth - 1 - look.barWidth / 2;
     const long count = 200;
-    const std::string file = WriteLines("klova-view-lines.txt", SampleLines(count));
+    const std::string file = WriteLines("lines.txt", SampleLines(count));
 
     ViewerSession viewer(display_, {kProgram, file});
     ASSERT_TRUE(viewer.HasWindow());
@@ -138,7 +137,7 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
         return s.topIndex == top && s.listIndex == top + kRows - 2 && s.selected == dragged.selected + 1;
     });
 
-    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("klova-view-picker.png"));
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("picker.png"));
     ASSERT_TRUE(shot.has_value());
     ASSERT_EQ(shot->width, kWidth);
     ASSERT_EQ(shot->height, height);
@@ -169,7 +168,7 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
     const long count = 500;
     std::vector<std::string> lines;
     for (long i = 0; i < count; ++i) lines.push_back("item " + std::to_string(i) + "\tcolumn\tend");
-    const std::string file = WriteLines("klova-view-tabbed.txt", lines);
+    const std::string file = WriteLines("tabbed.txt", lines);
 
     ViewerSession viewer(display_, {"/bin/sh", "-c",
                                     "cat \"$1\" | \"$0\" --multiselect simple --style 3d --tabs '8, 16' --font "
@@ -205,7 +204,7 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
 
 TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShortListStill) {
     const ControlLook look = MeasureLook(false);
-    const std::string file = WriteLines("klova-view-short.txt", SampleLines(15));
+    const std::string file = WriteLines("short.txt", SampleLines(15));
     ViewerSession viewer(display_, {kProgram, "--hscroll", "--free-top-index", file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
@@ -224,7 +223,7 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     EXPECT_EQ(still.listIndex, 1);
     EXPECT_EQ(still.topIndex, 0);
 
-    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("klova-view-short.png"));
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("short.png"));
     ASSERT_TRUE(shot.has_value());
     // The horizontal scroll bar under the last whole row.
     EXPECT_EQ(shot->At(shot->width / 2, rowsShown * look.rowHeight + look.hbarHeight / 2), look.scrollBar);
@@ -235,11 +234,12 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
 }
 
 struct BadCommandLine {
+    const char* name;
     std::vector<std::string> arguments;
     std::string message;
 };
 
-// Names each case by its command line in the test's output.
+// Tells each case by its command line in the test's output.
 void PrintTo(const BadCommandLine& line, std::ostream* out) {
     for (const std::string& argument : line.arguments) *out << argument << ' ';
 }
@@ -257,15 +257,16 @@ TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, KlovaViewCommandLineTest,
-    testing::Values(BadCommandLine{{"--multiselect", "many"}, "bad value for --multiselect"},
-                    BadCommandLine{{"--style", "round"}, "bad value for --style"},
-                    BadCommandLine{{"--tabs", "8, x"}, "bad value for --tabs"},
-                    BadCommandLine{{"--tabs", "16, 8"}, "bad value for --tabs"},
-                    BadCommandLine{{"--size", "0"}, "bad value for --size"},
-                    BadCommandLine{{"--size"}, "--size needs a value"},
-                    BadCommandLine{{"--frobnicate"}, "unknown option --frobnicate"},
-                    BadCommandLine{{"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
-                    BadCommandLine{{"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}));
+    testing::Values(BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
+                    BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
+                    BadCommandLine{"TabsWithAWord", {"--tabs", "8, x"}, "bad value for --tabs"},
+                    BadCommandLine{"TabsOutOfOrder", {"--tabs", "16, 8"}, "bad value for --tabs"},
+                    BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+                    BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
+                    BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
+                    BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+                    BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
+    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace view_tool

@@ -1,9 +1,7 @@
 #include "view_tool/viewer_session.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -16,10 +14,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kTitlePoll = std::chrono::milliseconds(30);
 constexpr auto kEndWait = std::chrono::milliseconds(10000);
-
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()))).string();
-}
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -67,8 +61,8 @@ std::optional<TitleStatus> ParseTitle(const std::string& title) {
 
 ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<std::string>& command)
     : display_(display),
-      outputPath_(TempPath("klova-view-output")),
-      errorsPath_(TempPath("klova-view-errors")),
+      outputPath_(files_ / "output"),
+      errorsPath_(files_ / "errors"),
       viewer_(ChildSetup{command, ViewerEnvironment(display), "/dev/null", outputPath_, errorsPath_}) {
     if (!viewer_.Started()) {
         ADD_FAILURE() << "klova-view cannot be started";
@@ -136,10 +130,9 @@ void ViewerSession::Release() {
 }
 
 std::optional<platform::gdi::Framebuffer> ViewerSession::Screenshot(const std::string& pngPath) {
-    const std::string ppm = TempPath("klova-view-screenshot") + ".ppm";
+    const std::string ppm = files_ / "screenshot.ppm";
     if (!display_.Capture(window_, ppm)) return std::nullopt;
     std::optional<platform::gdi::Framebuffer> picture = ReadPpm(ppm);
-    std::filesystem::remove(ppm);
     if (picture) platform::gdi::WritePng(*picture, {0, 0, picture->width, picture->height}, pngPath);
     return picture;
 }
@@ -151,11 +144,6 @@ Ending ViewerSession::EndWith(const std::string& key) {
     ending.output = ReadWhole(outputPath_);
     ending.errors = ReadWhole(errorsPath_);
     return ending;
-}
-
-ViewerSession::~ViewerSession() {
-    std::filesystem::remove(outputPath_);
-    std::filesystem::remove(errorsPath_);
 }
 
 void ViewerSession::Xdo(const std::vector<std::string>& arguments) {

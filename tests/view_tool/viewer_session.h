@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/framebuffer.h"
+#include "support/temporary_directory.h"
 #include "view_tool/child_process.h"
 #include "view_tool/virtual_display.h"
 
@@ -37,7 +38,6 @@ public:
     ViewerSession(const VirtualDisplay& display, const std::vector<std::string>& command);
     ViewerSession(const ViewerSession&) = delete;
     ViewerSession& operator=(const ViewerSession&) = delete;
-    ~ViewerSession();
 
     bool HasWindow() const { return !window_.empty(); }
 
@@ -67,6 +67,8 @@ private:
     void Xdo(const std::vector<std::string>& arguments);
 
     const VirtualDisplay& display_;
+    // The viewer's output and errors, and the captures of its window.
+    TemporaryDirectory files_{"klova-view"};
     std::string outputPath_;
     std::string errorsPath_;
     ChildProcess viewer_;
