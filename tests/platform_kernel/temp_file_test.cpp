@@ -2,11 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/kernel/kernel.h"
+#include "platform_kernel/temporary_folder.h"
 
 namespace {
 
@@ -15,20 +15,8 @@ namespace fs = std::filesystem;
 
 class TempFile : public testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("TMPDIR");
-        savedTmpdir = old != nullptr ? old : "";
-        dir = fs::temp_directory_path() / ("klova-tmp-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        ::setenv("TMPDIR", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        if (savedTmpdir.empty()) ::unsetenv("TMPDIR");
-        else ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
-    }
-    fs::path dir;
-    std::string savedTmpdir;
+    kernel_test::TemporaryFolder folder;
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(TempFile, CreatesAnEmptyOwnerOnlyFileWithThePrefixInTmpdir) {
