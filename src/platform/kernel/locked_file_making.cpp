@@ -100,8 +100,9 @@ int MakeThenLock(std::string& name) {
         const int locked = ::flock(file, LOCK_EX | LOCK_NB);
         // A folder that takes no locks at all takes none for a sweep either.
         if (locked != 0 && errno != EWOULDBLOCK) return file;
-        // A sweep that came between the making and the lock holds it, or has
-        // already removed the name: the sweep's is that file, and a new one is made.
+        // A sweep that came between the making and the lock holds the file,
+        // or has removed its name already: it is the sweep's to remove, and
+        // another is made.
         if (locked == 0 && NamesFile(name, file)) return file;
         ::close(file);
     }
