@@ -17,7 +17,10 @@ bool StrictMode();
 // 16-bit; a stale or foreign handle is detected. Every far address resolution
 // is bounds-checked; an address outside its segment stops the program with a
 // message, as a protection fault would. GetTempFileName with unique 0 makes
-// the name and creates the file, empty and owner-only, in one exclusive step.
+// the name and creates the file, empty and owner-only, in one exclusive step,
+// locked until its last handle closes (list_files.h); the first name that a
+// process asks for first removes the stale list files of the folder
+// (stale_list_files.h).
 KLOVA_MEMORY_SERVICES(KLOVA_FREE_SERVICE)
 
 // Global memory beyond the seam.

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/list_files.h"
+#include "platform/kernel/locked_file_making.h"
+#include "platform/kernel/stale_list_files.h"
 
 namespace platform::kernel {
 namespace {
@@ -27,14 +30,26 @@ WORD NumberFromName(const std::string& name) {
     return number == 0 ? 1 : number;
 }
 
+// Once in each process, a forked one included: what died since is gone
+// before this process adds files of its own.
+void SweepOnceInThisProcess(const std::string& folder) {
+    static pid_t sweptIn = 0;
+    if (sweptIn == ::getpid()) return;
+    sweptIn = ::getpid();
+    SweepStaleListFiles(folder);
+}
+
 }  // namespace
 
 // With unique 0 the name is made and the file created, empty and readable and
 // writable by its owner only, in one exclusive step, so that no other process
 // can take the name between the two. With another unique number the name is
-// only formed from it, as the system does.
+// only formed from it, as the system does. The file is locked from before its
+// name shows it until its last handle closes (see PosixListFiles).
 INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
-    std::string name = TempDirectory() + "/~" + (prefix != nullptr ? prefix : "");
+    const std::string folder = TempDirectory();
+    SweepOnceInThisProcess(folder);
+    std::string name = folder + "/~" + (prefix != nullptr ? prefix : "");
     WORD number = static_cast<WORD>(unique);
     if (unique != 0) {
         char digits[8];
@@ -47,12 +62,12 @@ INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFile
             tempFileName[0] = '\0';
             return 0;
         }
-        int fd = ::mkstemps(name.data(), 4);  // mkstemp creates the file with mode 0600
-        if (fd < 0) {
+        const int file = MakeLockedFile(name);
+        if (file < 0) {
             tempFileName[0] = '\0';
             return 0;
         }
-        ::close(fd);
+        ListFiles().KeepMadeFile(name, file);
         number = NumberFromName(name);
     }
     if (name.size() >= NAME_BYTES) {
