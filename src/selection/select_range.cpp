@@ -14,8 +14,8 @@ constexpr INT16 BASIC_TRUE = -1;
 INT16 SelectRange(HWND window, HCTL control, ControlRecord* record, INT16 select, LONG first, LONG last) {
     // Every check comes before anything changes, so a refused call leaves the control as it was.
     if (first != last && record->MultiSelect == MULTISELECT_NONE) return ERR_BAD_ARGUMENT;
-    if (last > record->ListCount - 1) return ERR_RANGE_OUTSIDE_LIST;
-    if (first < 0) return ERR_RANGE_OUTSIDE_LIST;
+    if (last > record->ListCount - 1) return ERR_BAD_PROPERTY_INDEX;
+    if (first < 0) return ERR_BAD_PROPERTY_INDEX;
 
     // A block the list file refused leaves the range set only in part: that is no success.
     if (!SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0))

@@ -5,9 +5,6 @@
 #include "host/vbapi.h"
 #include "store/control_record.h"
 
-// SELECTRANGE's answer for a range that reaches past the list.
-constexpr INT16 ERR_RANGE_OUTSIDE_LIST = 381;
-
 // select -1 selects, any other value deselects first to last. 0 when done and
 // repainted; 30003 for a range of several lines in None mode, 381 for a last
 // past the last line or a first below line 0, with nothing changed; 30001

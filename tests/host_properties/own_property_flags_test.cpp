@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/errors.h"
 #include "host_properties/host_properties_fixture.h"
 
 namespace {
