@@ -8,6 +8,7 @@
 #include "store/list_file_table.h"
 #include "view/control_font.h"
 #include "view/last_measures.h"
+#include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
 
 namespace {
@@ -114,8 +115,7 @@ void ShowNewLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) 
     if (record->MaxLineLength < length) {
         NoteLongestLine(record, window, text, length);
     }
-    constexpr BOOL redraw = 0;
-    SetVerticalRange(window, record, redraw);
+    SetVerticalRange(window, record, NO_REDRAW);
     // The new line lies in a visible row or the row just below the last whole one.
     if (std::int64_t{record->TopIndex} + record->VisibleRows >= std::int64_t{record->ListCount} - 1) {
         SendMessage(window, WM_PAINT, 0, 0);  // may move the record: it is not touched again

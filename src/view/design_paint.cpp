@@ -2,10 +2,10 @@
 
 #include "view/control_font.h"
 #include "view/parent_background.h"
+#include "view/scroll_bar_flags.h"
 
 namespace {
 constexpr WORD CTLNAME_PROPERTY = 0;
-constexpr BOOL HIDE = 0;
 }  // namespace
 
 void PaintDesignMode(HWND window, HCTL control, const ControlRecord* record) {

@@ -7,10 +7,10 @@
 #include "view/control_font.h"
 #include "view/last_measures.h"
 #include "view/paint_control.h"
+#include "view/scroll_bar_flags.h"
 
 namespace {
 
-constexpr BOOL REDRAW = 1;
 constexpr int PAGE_COLUMNS = 10;
 
 // The position a code moves to, or none for a code that leaves it alone.

@@ -14,11 +14,10 @@
 #include "view/row_layout.h"
 #include "view/rows_finish.h"
 #include "view/run_paint.h"
+#include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
 
 namespace {
-
-constexpr BOOL REDRAW = 1;
 
 // Without a line buffer, or without a store (its list file could not be
 // opened), no line can be read: the control shows only its background.
@@ -79,7 +78,7 @@ void DrawList(RunPaint& paint, HCTL control, BlockRecord* block) {
     paint.right = LastRect.right;
     paint.bottom = LastRect.bottom;
 
-    ShowScrollBar(paint.window, SB_VERT, VerticalBarWanted(DerefControlRecord(control)) ? 1 : 0);
+    ShowScrollBar(paint.window, SB_VERT, VerticalBarWanted(DerefControlRecord(control)) ? SHOW : HIDE);
     paint.background = RequestBackgroundBrush(paint.window, paint.dc);
     ControlRecord* record = DerefControlRecord(control);
     TakeColoursAndTools(paint, record);

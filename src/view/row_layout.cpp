@@ -3,13 +3,8 @@
 #include "store/lines.h"
 #include "view/last_measures.h"
 #include "view/list_options.h"
+#include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
-
-namespace {
-constexpr BOOL REDRAW = 1;
-constexpr BOOL SHOW = 1;
-constexpr BOOL HIDE = 0;
-}  // namespace
 
 bool LayoutNeeded(const ControlRecord* record) {
     return record->VisibleRows == 0 || record->LayoutChanged != 0 || record->SizeChanged != 0;
