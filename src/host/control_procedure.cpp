@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr LONG kItemHeightTwips = 195;
-constexpr INT16 kFirstMaxLineLength = 20;
+constexpr LONG DEFAULT_ITEM_HEIGHT_TWIPS = 195;
+constexpr INT16 FIRST_MAX_LINE_LENGTH = 20;
 // itemHeight is the fifth 16-bit field of a MEASUREITEMSTRUCT.
-constexpr DWORD kItemHeightOffset = 8;
-constexpr DWORD kMeasureItemBytes = 14;
+constexpr DWORD ITEM_HEIGHT_OFFSET = 8;
+constexpr DWORD MEASURE_ITEM_BYTES = 14;
 
 LONG Create(HCTL control, ControlRecord* record) {
-    record->MaxLineLength = kFirstMaxLineLength;
-    record->ItemHeightTwips = kItemHeightTwips;
+    record->MaxLineLength = FIRST_MAX_LINE_LENGTH;
+    record->ItemHeightTwips = DEFAULT_ITEM_HEIGHT_TWIPS;
     RecordedHostMode = HostGetMode();
     if (RecordedHostMode != MODE_RUN) return 0;
     record->TabsChanged = 1;
@@ -41,11 +41,11 @@ void Destroy(ControlRecord* record) {
 }
 
 LONG MeasureItem(const ControlRecord* record, LPARAM lParam) {
-    LONG twips = record->ItemHeightTwips != 0 ? record->ItemHeightTwips : kItemHeightTwips;
+    LONG twips = record->ItemHeightTwips != 0 ? record->ItemHeightTwips : DEFAULT_ITEM_HEIGHT_TWIPS;
     LONG pixels = HostYTwipsToPixels(twips);
-    auto* item = static_cast<BYTE*>(MapSL(static_cast<SEGPTR>(lParam), kMeasureItemBytes));
-    item[kItemHeightOffset] = static_cast<BYTE>(pixels & 0xFF);
-    item[kItemHeightOffset + 1] = static_cast<BYTE>((pixels >> 8) & 0xFF);
+    auto* item = static_cast<BYTE*>(MapSL(static_cast<SEGPTR>(lParam), MEASURE_ITEM_BYTES));
+    item[ITEM_HEIGHT_OFFSET] = static_cast<BYTE>(pixels & 0xFF);
+    item[ITEM_HEIGHT_OFFSET + 1] = static_cast<BYTE>((pixels >> 8) & 0xFF);
     return 0;
 }
 

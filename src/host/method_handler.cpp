@@ -10,11 +10,11 @@
 namespace {
 
 // The method's first argument lies at byte 4 of the block lParam points to.
-constexpr DWORD kFirstArgument = 4;
+constexpr DWORD FIRST_ARGUMENT_OFFSET = 4;
 
 LONG AddItem(HCTL control, HWND window, ControlRecord* record, LPARAM arguments) {
     if (!HasLineStore(record)) return ReportError(ERR_OPEN_LIST_FILE);
-    const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), kFirstArgument + 4));
+    const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), FIRST_ARGUMENT_OFFSET + 4));
     HSZ text = static_cast<HSZ>(block[4] | (block[5] << 8) | (block[6] << 16) | (static_cast<DWORD>(block[7]) << 24));
     if (text == 0) return ERR_BAD_ARGUMENT;  // no text to append, as for ADDLINE
     return AppendLine(control, window, MapSLString(HostDerefString(text)));

@@ -10,9 +10,11 @@
 
 namespace {
 
-constexpr std::size_t kTabsTextBytes = 80;
+constexpr std::size_t TABS_TEXT_BYTES = 80;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Leading white space, an optional sign, then decimal digits up to the first
 // other character, in 16-bit arithmetic; no digits gives 0.
@@ -30,9 +32,9 @@ INT16 PieceValue(const char* piece) {
 void SetTabsText(HCTL control, ControlRecord* record, LPARAM lParam) {
     record->TabsChanged = 1;
     // Only the first 79 characters of a longer text count.
-    char text[kTabsTextBytes];
-    std::strncpy(text, MapSLString(static_cast<SEGPTR>(lParam)), kTabsTextBytes - 1);
-    text[kTabsTextBytes - 1] = '\0';
+    char text[TABS_TEXT_BYTES];
+    std::strncpy(text, MapSLString(static_cast<SEGPTR>(lParam)), TABS_TEXT_BYTES - 1);
+    text[TABS_TEXT_BYTES - 1] = '\0';
     record = DerefControlRecord(control);
     if (text[0] == '\0') {
         record->TabCount = 0;

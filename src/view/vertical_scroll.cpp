@@ -6,11 +6,10 @@
 #include "view/last_measures.h"
 #include "view/list_options.h"
 #include "view/paint_control.h"
+#include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
 
 namespace {
-
-constexpr BOOL REDRAW = 1;
 
 struct VerticalRange {
     INT16 minimum = 0;
@@ -34,9 +33,9 @@ bool Proportional(const ControlRecord* record) {
 // The x87 conversion toward zero: a value outside the 32-bit range, or none
 // at all, gives the integer indefinite, where a plain cast would be undefined.
 LONG TruncateToLong(long double value) {
-    constexpr long double below = static_cast<long double>(INT32_MIN) - 1.0L;
-    constexpr long double above = static_cast<long double>(INT32_MAX) + 1.0L;
-    if (!(value > below && value < above)) return INT32_MIN;
+    constexpr long double BELOW_RANGE = static_cast<long double>(INT32_MIN) - 1.0L;
+    constexpr long double ABOVE_RANGE = static_cast<long double>(INT32_MAX) + 1.0L;
+    if (!(value > BELOW_RANGE && value < ABOVE_RANGE)) return INT32_MIN;
     return static_cast<LONG>(value);
 }
 
