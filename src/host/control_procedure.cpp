@@ -4,6 +4,7 @@
 // processing with the five arguments unchanged.
 #include "host/control_procedure.h"
 
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "host/method_handler.h"
 #include "host/property_handlers.h"
@@ -14,7 +15,6 @@
 #include "store/line_store.h"
 #include "view/horizontal_scroll.h"
 #include "view/paint_control.h"
-#include "view/recorded_host_mode.h"
 #include "view/vertical_scroll.h"
 
 namespace {

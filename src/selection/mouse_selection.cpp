@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "host/library_values.h"
 #include "selection/hit_test.h"
 #include "selection/select_by_key.h"
 #include "selection/selected_flags.h"
 #include "selection/selection_modes.h"
 #include "store/line_store.h"
-#include "view/last_measures.h"
 #include "view/list_options.h"
 #include "view/paint_control.h"
 #include "view/vertical_scroll.h"

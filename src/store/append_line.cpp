@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "host/errors.h"
+#include "host/library_values.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "store/list_file_table.h"
 #include "view/control_font.h"
-#include "view/last_measures.h"
 #include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/library_values.h"
 #include "host/model_tables.h"
 #include "view/control_font.h"
-#include "view/last_measures.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
 

@@ -1,7 +1,7 @@
 #include "view/row_layout.h"
 
+#include "host/library_values.h"
 #include "store/lines.h"
-#include "view/last_measures.h"
 #include "view/list_options.h"
 #include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "view/last_measures.h"
+#include "host/library_values.h"
 #include "view/list_options.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"

@@ -5,10 +5,10 @@
 #include <array>
 #include <filesystem>
 
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
-#include "view/recorded_host_mode.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(ControlProcedure, FontIsKeptAndAnsweredWithoutDefaultProcessing) {
 TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     HCTL control = CreateRun();
     const std::tuple<UINT, WPARAM, WORD> steps[] = {
-        {LM_SETOPTIONS, 1, 1},      {LM_SETOPTIONS, 1, 1}, {LM_SETOPTIONS, 0x8004, 0x8005},
+        {LM_SETOPTIONS, 1, 1},        {LM_SETOPTIONS, 1, 1},        {LM_SETOPTIONS, 0x8004, 0x8005},
         {LM_CLEAROPTIONS, 2, 0x8005}, {LM_CLEAROPTIONS, 0x8001, 4},
     };
     for (auto [message, bits, expected] : steps) {
@@ -95,10 +95,11 @@ TEST_F(ControlProcedure, MessagesLeftToDefaultProcessingKeepTheirArguments) {
         WPARAM wParam;
     };
     const Case cases[] = {
-        {WM_SIZE, 0},           {WM_PAINT, 0},          {WM_SETFOCUS, 0},       {WM_KILLFOCUS, 0},
-        {WM_KEYDOWN, VK_DOWN},  {WM_LBUTTONDBLCLK, 1},  {HM_CHECKPROPERTY, 26}, {HM_SETPROPERTY, 1},
-        {HM_SETPROPERTY, 11},   {HM_SETPROPERTY, 17},   {HM_SETPROPERTY, 25},   {HM_GETPROPERTY, 0},
-        {HM_GETPROPERTY, 28},   {HM_METHOD, 4},         {0x7777, 9},
+        {WM_SIZE, 0},           {WM_PAINT, 0},         {WM_SETFOCUS, 0},
+        {WM_KILLFOCUS, 0},      {WM_KEYDOWN, VK_DOWN}, {WM_LBUTTONDBLCLK, 1},
+        {HM_CHECKPROPERTY, 26}, {HM_SETPROPERTY, 1},   {HM_SETPROPERTY, 11},
+        {HM_SETPROPERTY, 17},   {HM_SETPROPERTY, 25},  {HM_GETPROPERTY, 0},
+        {HM_GETPROPERTY, 28},   {HM_METHOD, 4},        {0x7777, 9},
     };
     for (const Case& c : cases) {
         DefaultProcSpy spy(host_);

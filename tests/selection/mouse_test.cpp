@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "host/library_values.h"
 #include "platform/user/user.h"
 #include "selection/hit_test.h"
 #include "selection/selection_fixture.h"
-#include "view/last_measures.h"
 
 namespace selection_test {
 namespace {

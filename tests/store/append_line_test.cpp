@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/errors.h"
+#include "host/library_values.h"
 #include "store/line_store.h"
 #include "support/store_fixture.h"
-#include "view/last_measures.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/library_values.h"
 #include "platform/kernel/kernel.h"
 #include "store/line_store.h"
-#include "view/last_measures.h"
 
 void StoreTest::SetUp() {
     platform::kernel::Reset(true);
