@@ -8,30 +8,30 @@
 namespace {
 
 // In None mode the selection follows the caret.
-void MoveSelectedCaret(ControlRecord* record, INT16 key) {
-    SetLineSelected(record, record->ListIndex, 0);
+void MoveSelectedCaret(ControlRecord& record, INT16 key) {
+    SetLineSelected(record, record.ListIndex, 0);
     MoveCaret(record, key);
-    SetLineSelected(record, record->ListIndex, 1);
+    SetLineSelected(record, record.ListIndex, 1);
 }
 
 // With the button held (a drag beyond the window's edge), the two rows at the
 // edge the caret moves toward are cleared when the anchor lies beyond them.
-void TrimDraggedEdge(ControlRecord* record, INT16 key) {
-    const LONG top = record->TopIndex;
-    if (key == VK_UP && top > record->AnchorIndex) {
+void TrimDraggedEdge(ControlRecord& record, INT16 key) {
+    const LONG top = record.TopIndex;
+    if (key == VK_UP && top > record.AnchorIndex) {
         SetRangeSelected(record, top, top + 1, 0);
     } else if (key == VK_DOWN) {
-        const LONG belowView = top + record->VisibleRows;
-        if (belowView <= record->AnchorIndex) SetRangeSelected(record, belowView - 2, belowView - 1, 0);
+        const LONG belowView = top + record.VisibleRows;
+        if (belowView <= record.AnchorIndex) SetRangeSelected(record, belowView - 2, belowView - 1, 0);
     }
 }
 
 // With Shift, the lines between anchor and caret are extended or trimmed. The
 // page ranges span VisibleRows + 1 lines around the new caret.
-void ShiftSelection(ControlRecord* record, INT16 key) {
-    const LONG caret = record->ListIndex;
-    const LONG anchor = record->AnchorIndex;
-    const LONG rows = record->VisibleRows;
+void ShiftSelection(ControlRecord& record, INT16 key) {
+    const LONG caret = record.ListIndex;
+    const LONG anchor = record.AnchorIndex;
+    const LONG rows = record.VisibleRows;
     switch (key) {
         case VK_PRIOR:
             if (caret >= anchor) {
@@ -58,23 +58,23 @@ void ShiftSelection(ControlRecord* record, INT16 key) {
     }
 }
 
-void MoveExtendedCaret(ControlRecord* record, INT16 key) {
+void MoveExtendedCaret(ControlRecord& record, INT16 key) {
     MoveCaret(record, key);
     const bool dragging = IsKeyHeld(VK_LBUTTON);
     const bool extending = IsKeyHeld(VK_SHIFT);
     if (!dragging && !extending) {
         ClearAllSelected(record);
-        record->AnchorIndex = record->ListIndex;
+        record.AnchorIndex = record.ListIndex;
     }
-    SetLineSelected(record, record->ListIndex, 1);
+    SetLineSelected(record, record.ListIndex, 1);
     if (dragging) TrimDraggedEdge(record, key);
     if (extending) ShiftSelection(record, key);
 }
 
 }  // namespace
 
-void SelectByKey(HWND window, HCTL control, ControlRecord* record, INT16 key) {
-    switch (record->MultiSelect) {
+void SelectWithKey(ControlRecord& record, INT16 key) {
+    switch (record.MultiSelect) {
         case MULTISELECT_NONE:
             MoveSelectedCaret(record, key);
             break;
@@ -87,5 +87,9 @@ void SelectByKey(HWND window, HCTL control, ControlRecord* record, INT16 key) {
         default:
             break;
     }
-    PaintControl(window, control, record);
+}
+
+void SelectByKey(ControlRef control, INT16 key) {
+    SelectWithKey(control.Record(), key);
+    PaintControl(control);
 }

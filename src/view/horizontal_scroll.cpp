@@ -42,7 +42,8 @@ void FireHScroll(HCTL control, INT16 leftPixels) {
 
 }  // namespace
 
-void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, WORD thumb) {
+void ScrollColumns(ControlRef control, WORD code, WORD thumb) {
+    const HWND window = control.Window();
     const INT16 pos = GetScrollPos(window, SB_HORZ);
     INT16 minimum = 0;
     INT16 maximum = 0;
@@ -50,8 +51,8 @@ void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, 
     if (const std::optional<INT16> next = NewColumnPosition(code, pos, maximum, thumb)) {
         SetScrollPos(window, SB_HORZ, *next, REDRAW);
     }
-    PaintControl(window, control, record);
-    MeasureControlFont(window, DerefControlRecord(control)->Font);
+    PaintControl(control);
+    MeasureControlFont(window, control->Font);
     // The event tells where the rows stood before this scroll.
-    FireHScroll(control, static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
+    FireHScroll(control.Handle(), static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
 }

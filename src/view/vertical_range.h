@@ -7,4 +7,4 @@
 
 constexpr LONG EXACT_SCROLL_LIMIT = 10000;
 
-void SetVerticalRange(HWND window, const ControlRecord* record, BOOL redraw);
+void SetVerticalRange(HWND window, const ControlRecord& record, BOOL redraw);

@@ -2,19 +2,18 @@
 // lines the thumb is TopIndex itself; from 10000 on it is proportional.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
 // The thumb position for the record's TopIndex, given the range maximum just read.
-INT16 ThumbFromTopIndex(const ControlRecord* record, INT16 rangeMaximum);
+INT16 ThumbFromTopIndex(const ControlRecord& record, INT16 rangeMaximum);
 // The TopIndex for a thumb position (read as unsigned 16 bits) and the range maximum.
-LONG TopIndexFromThumb(const ControlRecord* record, WORD thumb, INT16 rangeMaximum);
+LONG TopIndexFromThumb(const ControlRecord& record, WORD thumb, INT16 rangeMaximum);
 
 // Reads the vertical range and sets the thumb from TopIndex, with redraw: the
 // scroll-box update after a caret key or a drag-timer tick.
-void UpdateVerticalThumb(HWND window, const ControlRecord* record);
+void UpdateVerticalThumb(HWND window, const ControlRecord& record);
 
 // WM_VSCROLL: the scroll code and the thumb position (low word of lParam).
-void ScrollRows(HWND window, HCTL control, ControlRecord* record, WORD code, WORD thumb);
+void ScrollRows(ControlRef control, WORD code, WORD thumb);
 // HM_SETPROPERTY of TopIndex: the host has stored the new value already.
-void ApplyTopIndex(HWND window, HCTL control, ControlRecord* record);
+void ApplyTopIndex(ControlRef control);

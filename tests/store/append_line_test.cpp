@@ -132,7 +132,7 @@ class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnC
 
 TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd) {
     Record()->WidestLineChars = GetParam().widest;
-    SetColumnRange(Record(), WINDOW, 320, 8);
+    SetColumnRange(*Record(), WINDOW, 320, 8);
     ASSERT_EQ(windows.scrollRanges.size(), 1u);
     const WindowDouble::ScrollRange& range = windows.scrollRanges[0];
     EXPECT_EQ(range.window, WINDOW);
@@ -182,7 +182,7 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
     windows.onPaint = [this](HWND) {
         ControlRecord* record = DerefControlRecord(control);
         HGLOBAL handle = record->BlockBuffer;
-        PageInBlock(0, 0, record, LockBlockBuffer(handle));
+        PageInBlock(0, 0, *record, LockBlockBuffer(handle));
         GlobalUnlock(handle);
     };
     AppendLines(0, 10002);
@@ -226,7 +226,7 @@ TEST_F(Appending, AControlWithoutAStoreRefusesLinesAndTouchesNothing) {
     const auto* bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
     const std::vector<BYTE> before(bytes, bytes + sizeof(ControlRecord));
     files.calls.clear();
-    EXPECT_EQ(AppendLine(designControl, 0x0300, "text"), ERR_OPEN_LIST_FILE);
+    EXPECT_EQ(AppendLine(ControlRef(0x0300, designControl), "text"), ERR_OPEN_LIST_FILE);
     EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
     bytes = reinterpret_cast<const BYTE*>(host.Record(designControl));
     EXPECT_EQ(std::vector<BYTE>(bytes, bytes + sizeof(ControlRecord)), before);
@@ -235,7 +235,7 @@ TEST_F(Appending, AControlWithoutAStoreRefusesLinesAndTouchesNothing) {
 }
 
 TEST_F(Appending, AClosedStoreRefusesLines) {
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     files.calls.clear();
     EXPECT_EQ(Append("text"), ERR_OPEN_LIST_FILE);
     EXPECT_EQ(files.CallCount(), 0);

@@ -119,7 +119,7 @@ TEST_F(NoLineBufferTest, WithoutALineBufferOnlyTheBackgroundIsDrawn) {
 TEST_F(PaintTest, AControlThatLostItsStoreShowsOnlyTheBackground) {
     CreateControl(200, 120);
     AppendLines(5);
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     Smear();
 
     Paint();
