@@ -81,6 +81,7 @@ LONG SetProperty(ControlRef control, WPARAM wParam, LPARAM lParam) {
             break;
         case PROPERTY_SELECTED: {
             const LONG result = ArrayPropertyRequest(control, wParam, lParam, PropertyAccess::Write);
+            // Kept as is: the control repaints whatever the handler answered, 381 too.
             PaintControl(control);
             return HandlerResult(result, control, HM_SETPROPERTY, wParam, lParam);
         }
@@ -128,7 +129,8 @@ LONG KLOVACTLPROC(HCTL handle, HWND window, UINT message, WPARAM wParam, LPARAM 
             PaintControl(control);
             break;
         case WM_SETFONT:
-            // The redraw flag in lParam is not looked at: nothing is repainted.
+            // Kept as is: the redraw flag in lParam is not looked at, nothing is
+            // repainted, and the rows keep their height until the next layout.
             control->Font = wParam;
             return 0;
         case WM_GETFONT:

@@ -34,7 +34,7 @@ LONG InvokeMethod(ControlRef control, WPARAM method, LPARAM arguments) {
         case METHOD_ADDITEM:
             return AddItem(control, arguments);
         case METHOD_REMOVEITEM:
-            return 0;  // lines are never removed
+            return 0;  // Kept as is: accepted, and no line is ever removed
         case METHOD_REFRESH:
             PaintControl(control);
             return 0;

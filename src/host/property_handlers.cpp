@@ -33,6 +33,7 @@ CaretSlot LockCaretSlot(ControlRecord& record) {
     auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
     if (!PageInBlock(0, line, record, block)) {
         // The list file refused the block: no slot of it is in the buffer.
+        // Kept as is: a refused read is reported as 30001, as a refused write is.
         GlobalUnlock(buffer);
         return {ReportError(ERR_WRITE_LIST_FILE)};
     }
@@ -55,6 +56,7 @@ LONG ReadList(ControlRef control, const CaretSlot& caret, LPARAM lParam) {
 
 void AccessSelected(const CaretSlot& caret, PropertyRequest* request, PropertyAccess access) {
     if (access == PropertyAccess::Write) {
+        // Kept as is: only Basic's True (-1) selects; any other value, 1 included, deselects.
         caret.block->SelectedFlag[caret.slot] = request->data == -1 ? 1 : 0;
         caret.block->BlockDirty = 1;
     } else {

@@ -25,8 +25,9 @@ INT16 PieceValue(const char* piece) {
     return static_cast<INT16>(negative ? static_cast<WORD>(-value) : value);
 }
 
-// The stops from the array, each 4 times its value as the Tabs text shows it;
-// answers that text.
+// The stops from the array; answers the Tabs text that shows them.
+// Kept as is: each stop is 4 times its value in the array, in 16 bits, while
+// the Tabs text sets the stops to its numbers unchanged.
 std::string StoreTabStopArray(ControlRecord& record, WPARAM count, LPARAM lParam) {
     record.TabCount = static_cast<INT16>(count);
     record.TabsChanged = 1;

@@ -19,14 +19,17 @@ POINT ClientPoint(LPARAM point) {
     return POINT{static_cast<INT16>(LOWORD(packed)), static_cast<INT16>(HIWORD(packed))};
 }
 
-// None and Extended modes: Shift selects from the anchor, Ctrl adds the line,
-// a plain click selects it alone; the clicked line becomes caret and anchor.
+// Shift selects from the anchor, Ctrl adds the line, a plain click selects it
+// alone; the clicked line becomes caret and anchor.
+// Kept as is: None mode takes Shift and Ctrl clicks exactly as Extended mode
+// does, so several lines can end up selected in it.
 void ClickRanged(ControlRecord& record, LONG line) {
     if (IsKeyHeld(VK_SHIFT)) {
         const LONG anchor = record.AnchorIndex;
         ClearAllSelected(record);
         SetRangeSelected(record, std::min(anchor, line), std::max(anchor, line), 1);
     } else if (IsKeyHeld(VK_CONTROL)) {
+        // Kept as is: Ctrl+click only ever selects; on a selected line it clears nothing.
         SetLineSelected(record, line, 1);
     } else {
         ClearAllSelected(record);
@@ -75,7 +78,8 @@ void DragSingle(ControlRecord& record, LONG line) {
     record.AnchorIndex = line;
 }
 
-// Strictly inside the client area's top and bottom; the pixel row 0 is not.
+// Strictly inside the client area's top and bottom.
+// Kept as is: the pixel row 0 counts as outside, so a drag there selects nothing.
 bool WithinClientHeight(HWND window, WORD y) {
     GetClientRect(window, &LastRect);
     return LastRect.top < y && y < LastRect.bottom;
@@ -145,7 +149,9 @@ void MouseMove(ControlRef control, WPARAM keys, LPARAM point) {
 void DragTimerTick(ControlRef control, WPARAM timer) {
     if (!DragTickMoves(control.Record(), timer)) return;
     const HWND window = control.Window();
-    // The whole window, frame included: the top frame row already counts as above.
+    // The whole window, frame included.
+    // Kept as is: the top frame row already counts as above the window, while
+    // below it only the first row past the window does.
     GetWindowRect(window, &LastRect);
     const RECT windowRect = LastRect;
     POINT cursor;
@@ -156,6 +162,7 @@ void DragTimerTick(ControlRef control, WPARAM timer) {
 }
 
 void StopDragTimer(HWND window, const ControlRecord& record) {
-    // TimerId keeps its value: the next press sets the timer again with it.
+    // Kept as is: TimerId keeps the killed timer's id, so a WM_TIMER that still
+    // carries it moves the caret; the next press sets it afresh.
     if (record.TimerId != 0) KillTimer(window, record.TimerId);
 }

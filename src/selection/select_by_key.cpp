@@ -8,6 +8,8 @@
 namespace {
 
 // In None mode the selection follows the caret.
+// Kept as is: the anchor stays on the line of the last click or drag, so a
+// Shift+click after moving by keys selects from there.
 void MoveSelectedCaret(ControlRecord& record, INT16 key) {
     SetLineSelected(record, record.ListIndex, 0);
     MoveCaret(record, key);
@@ -16,6 +18,8 @@ void MoveSelectedCaret(ControlRecord& record, INT16 key) {
 
 // With the button held (a drag beyond the window's edge), the two rows at the
 // edge the caret moves toward are cleared when the anchor lies beyond them.
+// Kept as is: with the anchor below the view and the caret on the bottom row,
+// those two rows are the caret line just selected and the line above it.
 void TrimDraggedEdge(ControlRecord& record, INT16 key) {
     const LONG top = record.TopIndex;
     if (key == VK_UP && top > record.AnchorIndex) {
@@ -26,8 +30,10 @@ void TrimDraggedEdge(ControlRecord& record, INT16 key) {
     }
 }
 
-// With Shift, the lines between anchor and caret are extended or trimmed. The
-// page ranges span VisibleRows + 1 lines around the new caret.
+// With Shift, the lines between anchor and caret are extended or trimmed.
+// Kept as is: the page ranges span VisibleRows + 1 lines around the new caret,
+// also after Ctrl+Page Up/Down jumped to the first or last line; Home and End
+// add only the new caret line, not the lines between.
 void ShiftSelection(ControlRecord& record, INT16 key) {
     const LONG caret = record.ListIndex;
     const LONG anchor = record.AnchorIndex;

@@ -83,7 +83,9 @@ LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, L
 void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 length) {
     record.MaxLineLength = length;
     record.WidestLineChars = length;
-    // Until something has measured a column, measure one now.
+    // Kept as is: a column is as wide as the font that any control measured
+    // last, and the range spans the rectangle measured last (library-wide
+    // values); only until something has measured a column is one measured now.
     const bool measureMetrics = LastMetrics.tmAveCharWidth <= 0;
     const INT16 tabCount = std::min(INT16{record.TabCount}, MAX_TAB_STOPS);
     INT16 pixels = 0;

@@ -11,6 +11,9 @@ namespace {
 constexpr COLORREF DEFAULT_SHADOW_LINE_COLOR = RGB(100, 100, 100);
 constexpr COLORREF DEFAULT_LIGHT_LINE_COLOR = RGB(250, 250, 250);
 
+// Kept as is: only these fields start again. The caret, the anchor, the
+// longest-line measures, the tab stops, the options and the font keep their
+// values, so after Clear ListIndex may name a line the empty list lacks.
 void StartEmptyList(ControlRecord& record) {
     record.ListCount = 0;
     record.TopIndex = 0;

@@ -53,6 +53,7 @@ void ScrollColumns(ControlRef control, WORD code, WORD thumb) {
     }
     PaintControl(control);
     MeasureControlFont(window, control->Font);
-    // The event tells where the rows stood before this scroll.
+    // Kept as is: the event tells where the rows stood before this scroll,
+    // not where they stand now.
     FireHScroll(control.Handle(), static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
 }

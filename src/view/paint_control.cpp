@@ -127,6 +127,8 @@ void PaintRunMode(ControlRef control) {
 }  // namespace
 
 void PaintControl(ControlRef control) {
+    // Kept as is: the mode is the latest creation's, of whichever control, so
+    // a run-mode control paints as in design mode after a design-mode creation.
     if (RecordedHostMode == MODE_RUN) {
         PaintRunMode(control);
     } else {

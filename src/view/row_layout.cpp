@@ -53,6 +53,8 @@ void LayOutRows(ControlRef control, INT16 avg) {
         control->SizeChanged = 0;
     }
 
+    // Kept as is: without HScroll LayoutChanged stays set, so every paint lays
+    // the rows out again.
     if (control->HScroll == 0) {
         ShowScrollBar(window, SB_HORZ, HIDE);
     } else {

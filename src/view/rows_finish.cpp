@@ -26,6 +26,8 @@ void DrawThreeDLines(const RunPaint& paint, const ControlRecord& record) {
 void FinishRows(const RunPaint& paint, const ControlRecord& record) {
     if (record.ListStyle == LIST_STYLE_THREE_D && record.ListCount > 0) DrawThreeDLines(paint, record);
 
+    // Kept as is: the fill starts at ListCount rows from the top whatever
+    // TopIndex is, and covers the Three D lines just drawn below it.
     if (record.VisibleRows > record.ListCount) {
         RECT below;
         SetRect(&below, 0, static_cast<INT16>(record.ListCount * record.RowHeight), paint.right, paint.bottom);

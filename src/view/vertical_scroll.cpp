@@ -91,6 +91,8 @@ void PageUp(ControlRecord& record, HWND window, VerticalRange range) {
 
 // Without the option, a page down with the last line in view goes back to the
 // last full page. False when it does not move at all.
+// Kept as is: a page down steps by the whole rows of the client area just
+// measured, a page up by VisibleRows.
 bool PageDown(ControlRecord& record, HWND window, VerticalRange range, INT16 page) {
     if (FreeTopIndexStopsDown(record)) return false;
     if (record.ListCount - record.VisibleRows < std::int64_t{record.TopIndex} + record.VisibleRows) {
@@ -157,6 +159,8 @@ INT16 ThumbFromTopIndex(const ControlRecord& record, INT16 rangeMaximum) {
     return static_cast<INT16>(TruncateToLong(share * static_cast<long double>(rangeMaximum)));
 }
 
+// Kept as is: the product is truncated, so the thumb at the range maximum can
+// give ListCount - VisibleRows - 1 for some list lengths.
 LONG TopIndexFromThumb(const ControlRecord& record, WORD thumb, INT16 rangeMaximum) {
     if (!Proportional(record)) return thumb;
     if (rangeMaximum == 0) return 0;
