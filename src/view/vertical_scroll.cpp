@@ -7,6 +7,7 @@
 #include "view/list_options.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
+#include "view/thumb_mapping.h"
 #include "view/vertical_range.h"
 
 namespace {
@@ -24,19 +25,6 @@ VerticalRange ReadVerticalRange(HWND window) {
 
 void SetVerticalThumb(HWND window, INT16 thumb) {
     SetScrollPos(window, SB_VERT, thumb, REDRAW);
-}
-
-bool Proportional(const ControlRecord& record) {
-    return record.ListCount >= EXACT_SCROLL_LIMIT;
-}
-
-// The x87 conversion toward zero: a value outside the 32-bit range, or none
-// at all, gives the integer indefinite, where a plain cast would be undefined.
-LONG TruncateToLong(long double value) {
-    constexpr long double BELOW_RANGE = static_cast<long double>(INT32_MIN) - 1.0L;
-    constexpr long double ABOVE_RANGE = static_cast<long double>(INT32_MAX) + 1.0L;
-    if (!(value > BELOW_RANGE && value < ABOVE_RANGE)) return INT32_MIN;
-    return static_cast<LONG>(value);
 }
 
 // The TopIndex that shows the last full page, or 0 for a list shorter than one.
@@ -150,24 +138,6 @@ void PlaceTopIndex(ControlRecord& record, HWND window) {
 }
 
 }  // namespace
-
-INT16 ThumbFromTopIndex(const ControlRecord& record, INT16 rangeMaximum) {
-    if (!Proportional(record)) return static_cast<INT16>(record.TopIndex);
-    const LONG lines = record.ListCount - record.VisibleRows;
-    if (lines == 0) return 0;
-    const long double share = static_cast<long double>(record.TopIndex) / static_cast<long double>(lines);
-    return static_cast<INT16>(TruncateToLong(share * static_cast<long double>(rangeMaximum)));
-}
-
-// Kept as is: the product is truncated, so the thumb at the range maximum can
-// give ListCount - VisibleRows - 1 for some list lengths.
-LONG TopIndexFromThumb(const ControlRecord& record, WORD thumb, INT16 rangeMaximum) {
-    if (!Proportional(record)) return thumb;
-    if (rangeMaximum == 0) return 0;
-    const LONG lines = record.ListCount - record.VisibleRows;
-    const long double linesPerStep = static_cast<long double>(lines) / static_cast<long double>(rangeMaximum);
-    return TruncateToLong(linesPerStep * static_cast<long double>(thumb));
-}
 
 void UpdateVerticalThumb(HWND window, const ControlRecord& record) {
     const VerticalRange range = ReadVerticalRange(window);

@@ -1,3 +1,5 @@
+#include "view/thumb_mapping.h"
+
 #include <cstdint>
 
 #include "host/messages.h"
