@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/messages.h"
+#include "host/segment_writer.h"
 #include "store/control_record.h"
 
 namespace {
@@ -11,42 +12,6 @@ namespace {
 constexpr WORD CONTROL_PROCEDURE_ORDINAL = 5;
 constexpr WORD CLASS_STYLE = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
 constexpr DWORD WINDOW_STYLE = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
-
-// Lays bytes out one after the other, little-endian, as a linker lays out a
-// data segment, and answers the position of what it lays.
-class SegmentWriter {
-public:
-    explicit constexpr SegmentWriter(DataSegmentImage& image) : image_(image) {}
-
-    constexpr WORD Position() const { return image_.size; }
-    constexpr WORD Byte(DWORD v) {
-        WORD at = image_.size;
-        image_.bytes[image_.size++] = static_cast<BYTE>(v);
-        return at;
-    }
-    constexpr WORD Word(DWORD v) {
-        WORD at = Byte(v & 0xFF);
-        Byte((v >> 8) & 0xFF);
-        return at;
-    }
-    constexpr WORD Dword(DWORD v) {
-        WORD at = Word(v & 0xFFFF);
-        Word(v >> 16);
-        return at;
-    }
-    constexpr WORD Text(std::string_view text) {
-        WORD at = image_.size;
-        for (char c : text) Byte(static_cast<BYTE>(c));
-        Byte(0);
-        return at;
-    }
-    constexpr void Zeros(WORD count) {
-        for (WORD i = 0; i < count; ++i) Byte(0);
-    }
-
-private:
-    DataSegmentImage& image_;
-};
 
 // The data position of a property that the host neither reads from nor stores in the record.
 constexpr BYTE UNUSED_DATA_POSITION = 0;
@@ -157,6 +122,8 @@ constexpr DataSegmentImage Build() {
                                              : propertyInfo[k]);
     out.Word(0);
 
+    // The standard events, then HScroll as the last.
+    static_assert(EVENT_HSCROLL + 1 == EVENT_COUNT);
     image.layout.eventList = out.Position();
     for (WORD k = 0; k < EVENT_HSCROLL; ++k) out.Word(StandardEntry(k));
     out.Word(image.layout.eventInfo);
