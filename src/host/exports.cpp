@@ -82,7 +82,7 @@ INT16 ADDLINE(HWND window, SEGPTR text) {
 }
 
 std::span<const ExportEntry> LibraryExports() {
-    static const ExportEntry exports[] = {
+    static const ExportEntry EXPORTS[] = {
         {1, "WEP", Procedure(&WEP)},
         {2, "GETKLOVAVERSION", Procedure(&GETKLOVAVERSION)},
         {3, "VBINITCC", Procedure(&VBINITCC)},
@@ -92,5 +92,5 @@ std::span<const ExportEntry> LibraryExports() {
         {8, "VBGETMODELINFO", Procedure(&VBGETMODELINFO)},
         {9, "ADDLINE", Procedure(&ADDLINE)},
     };
-    return exports;
+    return EXPORTS;
 }

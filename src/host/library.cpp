@@ -36,8 +36,8 @@ SEGPTR VBGETMODELINFO(WORD /*version*/) {
 }
 
 const ModuleDefinition& KlovaModule() {
-    static const DataSegmentImage& image = LibraryDataSegment();
-    static const ModuleDefinition module{
+    const DataSegmentImage& image = LibraryDataSegment();
+    static const ModuleDefinition MODULE{
         .name = "KLOVA",
         .startup = &LibMain,
         .exports = LibraryExports(),
@@ -46,5 +46,5 @@ const ModuleDefinition& KlovaModule() {
         .dataFixups = image.dataFixups,
         .resources = ToolboxBitmaps(),
     };
-    return module;
+    return MODULE;
 }
