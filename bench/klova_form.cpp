@@ -100,7 +100,7 @@ const ControlRecord& KlovaForm::Record() const {
 }
 
 std::int64_t KlovaForm::ListFileBytes() {
-    FlushLineStore(&Record());
+    FlushLineStore(Record());
     struct stat file {};
     return ::stat(Record().TempFileName, &file) == 0 ? file.st_size : -1;
 }

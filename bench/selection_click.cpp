@@ -51,7 +51,7 @@ void BM_PlainClickInExtendedMode(benchmark::State& state) {
     std::memcpy(text, SAMPLE_LINE, sizeof text);
     for (LONG index = 0; index < MAX_LINES; ++index) {
         NumberLine(text, index);
-        if (AppendLine(control, window, text) != 0) {
+        if (AppendLine(ControlRef(window, control), text) != 0) {
             state.SkipWithError("a line was refused");
             return;
         }

@@ -9,12 +9,11 @@
 #include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/library.h"
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "store/control_record.h"
 #include "support/control_invariants.h"
-#include "view/last_measures.h"
-#include "view/recorded_host_mode.h"
 
 namespace fuzz {
 namespace {

@@ -7,7 +7,7 @@
 #include "host/library.h"
 #include "host/model_tables.h"
 #include "selection/select_range.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 #include "store/lines.h"
 
 namespace {
@@ -17,15 +17,13 @@ constexpr std::size_t VERSION_BYTES = 5;
 constexpr INT16 LIGHT_LINE = 1;
 constexpr INT16 SHADOW_LINE = 2;
 
-// The record of the window's control when it is one of this class: the host's
-// record of another class's control is not laid out as ours.
-ControlRecord* RecordOfWindow(HWND window, HCTL* control) {
+// The window's control when it is one of this class, or 0: the host's record
+// of another class's control is not laid out as ours.
+HCTL ControlOfWindow(HWND window) {
     char className[sizeof CLASS_NAME + 1];
-    *control = 0;
-    if (GetClassName(window, className, sizeof className) == 0 || std::strcmp(className, CLASS_NAME) != 0)
-        return nullptr;
-    *control = HostControlFromWindow(window);
-    return *control != 0 ? DerefControlRecord(*control) : nullptr;
+    if (GetClassName(window, className, sizeof className) == 0 || std::strcmp(className, CLASS_NAME) != 0) return 0;
+    const HCTL control = HostControlFromWindow(window);
+    return control != 0 && DerefControlRecord(control) != nullptr ? control : 0;
 }
 
 bool IsColorComponent(INT16 value) {
@@ -46,30 +44,29 @@ INT16 GETKLOVAVERSION(SEGPTR buffer) {
 }
 
 INT16 SELECTRANGE(HWND window, INT16 select, LONG first, LONG last) {
-    HCTL control = 0;
-    ControlRecord* record = RecordOfWindow(window, &control);
-    if (record == nullptr) {
+    const HCTL control = ControlOfWindow(window);
+    if (control == 0) {
         return ERR_BAD_ARGUMENT;
     }
-    return SelectRange(window, control, record, select, first, last);
+    return SelectRange(ControlRef(window, control), select, first, last);
 }
 
 INT16 ADJUSTCOLOR(HWND window, INT16 which, INT16 red, INT16 green, INT16 blue) {
-    HCTL control = 0;
-    ControlRecord* record = RecordOfWindow(window, &control);
-    if (record == nullptr) {
+    const HCTL control = ControlOfWindow(window);
+    if (control == 0) {
         return ERR_BAD_ARGUMENT;
     }
     if (!IsColorComponent(red) || !IsColorComponent(green) || !IsColorComponent(blue)) {
         return ERR_BAD_ARGUMENT;
     }
     const COLORREF color = RGB(static_cast<BYTE>(red), static_cast<BYTE>(green), static_cast<BYTE>(blue));
+    ControlRecord& record = *DerefControlRecord(control);
     switch (which) {
         case LIGHT_LINE:
-            record->LightLineColor = color;
+            record.LightLineColor = color;
             return 0;
         case SHADOW_LINE:
-            record->ShadowLineColor = color;
+            record.ShadowLineColor = color;
             return 0;
         default:
             return ERR_BAD_ARGUMENT;
@@ -77,15 +74,15 @@ INT16 ADJUSTCOLOR(HWND window, INT16 which, INT16 red, INT16 green, INT16 blue) 
 }
 
 INT16 ADDLINE(HWND window, SEGPTR text) {
-    HCTL control = 0;
-    if (RecordOfWindow(window, &control) == nullptr || text == 0) {
+    const HCTL control = ControlOfWindow(window);
+    if (control == 0 || text == 0) {
         return ERR_BAD_ARGUMENT;
     }
-    return static_cast<INT16>(AppendLine(control, window, MapSLString(text)));
+    return static_cast<INT16>(AppendLine(ControlRef(window, control), MapSLString(text)));
 }
 
 std::span<const ExportEntry> LibraryExports() {
-    static const ExportEntry exports[] = {
+    static const ExportEntry EXPORTS[] = {
         {1, "WEP", Procedure(&WEP)},
         {2, "GETKLOVAVERSION", Procedure(&GETKLOVAVERSION)},
         {3, "VBINITCC", Procedure(&VBINITCC)},
@@ -95,5 +92,5 @@ std::span<const ExportEntry> LibraryExports() {
         {8, "VBGETMODELINFO", Procedure(&VBGETMODELINFO)},
         {9, "ADDLINE", Procedure(&ADDLINE)},
     };
-    return exports;
+    return EXPORTS;
 }

@@ -1,10 +1,9 @@
 #include "host/library.h"
 
 #include "host/exports.h"
+#include "host/library_values.h"
 #include "host/model_tables.h"
 #include "host/toolbox_bitmaps.h"
-
-HINSTANCE LibraryInstance = 0;
 
 namespace {
 
@@ -12,27 +11,33 @@ namespace {
 // start-up; the tables' far addresses are built on it.
 WORD dataSelector = 0;
 
-SEGPTR DataAddress(WORD nearReference) { return MAKELONG(nearReference, dataSelector); }
+SEGPTR DataAddress(WORD nearReference) {
+    return MAKELONG(nearReference, dataSelector);
+}
 
 }  // namespace
 
 INT16 LibMain(HINSTANCE instance, WORD dataSegment, WORD /*heapSize*/, LPSTR /*commandLine*/) {
-    LibraryInstance = instance;
+    ResetLibraryValues(instance);
     dataSelector = dataSegment;
     return 1;
 }
 
-INT16 WEP(INT16 /*exitType*/) { return 1; }
+INT16 WEP(INT16 /*exitType*/) {
+    return 1;
+}
 
 WORD VBINITCC(WORD /*version*/, WORD /*runtime*/) {
     return HostRegisterModel(LibraryInstance, DataAddress(LibraryDataSegment().layout.controlModel));
 }
 
-SEGPTR VBGETMODELINFO(WORD /*version*/) { return DataAddress(LibraryDataSegment().layout.modelInfo); }
+SEGPTR VBGETMODELINFO(WORD /*version*/) {
+    return DataAddress(LibraryDataSegment().layout.modelInfo);
+}
 
 const ModuleDefinition& KlovaModule() {
-    static const DataSegmentImage& image = LibraryDataSegment();
-    static const ModuleDefinition module{
+    const DataSegmentImage& image = LibraryDataSegment();
+    static const ModuleDefinition MODULE{
         .name = "KLOVA",
         .startup = &LibMain,
         .exports = LibraryExports(),
@@ -41,5 +46,5 @@ const ModuleDefinition& KlovaModule() {
         .dataFixups = image.dataFixups,
         .resources = ToolboxBitmaps(),
     };
-    return module;
+    return MODULE;
 }

@@ -5,9 +5,8 @@
 #include "host/module.h"
 #include "host/vbapi.h"
 
-// The library's instance handle, stored at start-up; one for all controls.
-extern HINSTANCE LibraryInstance;
-
+// The start-up: keeps the instance handle and data segment, and sets the
+// library-wide values as a newly loaded library has them.
 INT16 LibMain(HINSTANCE instance, WORD dataSegment, WORD heapSize, LPSTR commandLine);
 INT16 WEP(INT16 exitType);
 WORD VBINITCC(WORD version, WORD runtime);

@@ -38,6 +38,3 @@ constexpr WPARAM METHOD_CLEAR = 10;
 
 // A handler's answer that leaves the message to the host's default processing.
 constexpr LONG LEAVE_TO_HOST = -1;
-
-// The host's error for a property-array request whose index word is not 0.
-constexpr LONG ERR_BAD_PROPERTY_INDEX = 381;

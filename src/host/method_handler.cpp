@@ -2,7 +2,6 @@
 
 #include "host/errors.h"
 #include "host/messages.h"
-#include "store/control_record.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "view/paint_control.h"
@@ -10,37 +9,37 @@
 namespace {
 
 // The method's first argument lies at byte 4 of the block lParam points to.
-constexpr DWORD kFirstArgument = 4;
+constexpr DWORD FIRST_ARGUMENT_OFFSET = 4;
 
-LONG AddItem(HCTL control, HWND window, ControlRecord* record, LPARAM arguments) {
-    if (!HasLineStore(record)) return ReportError(ERR_OPEN_LIST_FILE);
-    const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), kFirstArgument + 4));
+LONG AddItem(ControlRef control, LPARAM arguments) {
+    if (!HasLineStore(control.Record())) return ReportError(ERR_OPEN_LIST_FILE);
+    const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), FIRST_ARGUMENT_OFFSET + 4));
     HSZ text = static_cast<HSZ>(block[4] | (block[5] << 8) | (block[6] << 16) | (static_cast<DWORD>(block[7]) << 24));
     if (text == 0) return ERR_BAD_ARGUMENT;  // no text to append, as for ADDLINE
-    return AppendLine(control, window, MapSLString(HostDerefString(text)));
+    return AppendLine(control, MapSLString(HostDerefString(text)));
 }
 
 // Clear starts a new, empty list file; a control whose list file could not be
 // opened before gets another try.
-LONG Clear(HCTL control, HWND window) {
-    LONG result = ResetLineStore(control);
-    PaintControl(window, control, DerefControlRecord(control));
+LONG Clear(ControlRef control) {
+    const LONG result = ResetLineStore(control.Record());
+    PaintControl(control);
     return result;
 }
 
 }  // namespace
 
-LONG InvokeMethod(HCTL control, HWND window, ControlRecord* record, WPARAM method, LPARAM arguments) {
+LONG InvokeMethod(ControlRef control, WPARAM method, LPARAM arguments) {
     switch (method) {
         case METHOD_ADDITEM:
-            return AddItem(control, window, record, arguments);
+            return AddItem(control, arguments);
         case METHOD_REMOVEITEM:
-            return 0;  // lines are never removed
+            return 0;  // Kept as is: accepted, and no line is ever removed
         case METHOD_REFRESH:
-            PaintControl(window, control, record);
+            PaintControl(control);
             return 0;
         case METHOD_CLEAR:
-            return Clear(control, window);
+            return Clear(control);
         default:
             return LEAVE_TO_HOST;
     }

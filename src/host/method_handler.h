@@ -1,9 +1,7 @@
 #pragma once
 
-#include "host/vbapi.h"
-
-struct ControlRecord;
+#include "store/control_ref.h"
 
 // HM_METHOD: AddItem, RemoveItem, Refresh and Clear; LEAVE_TO_HOST for any
-// other method number.
-LONG InvokeMethod(HCTL control, HWND window, ControlRecord* record, WPARAM method, LPARAM arguments);
+// other method number. All but RemoveItem may repaint, which may move the record.
+LONG InvokeMethod(ControlRef control, WPARAM method, LPARAM arguments);

@@ -1,49 +1,20 @@
 #include "host/model_tables.h"
 
+#include <cstddef>
 #include <string_view>
+
+#include "host/messages.h"
+#include "host/segment_writer.h"
+#include "store/control_record.h"
 
 namespace {
 
-constexpr WORD kControlProcedureOrdinal = 5;
-constexpr WORD kRecordSize = 4324;
-constexpr WORD kClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-constexpr DWORD kWindowStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+constexpr WORD CONTROL_PROCEDURE_ORDINAL = 5;
+constexpr WORD CLASS_STYLE = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+constexpr DWORD WINDOW_STYLE = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
 
-// Lays bytes out one after the other, little-endian, as a linker lays out a
-// data segment, and answers the position of what it lays.
-class SegmentWriter {
-public:
-    explicit constexpr SegmentWriter(DataSegmentImage& image) : image_(image) {}
-
-    constexpr WORD Position() const { return image_.size; }
-    constexpr WORD Byte(DWORD v) {
-        WORD at = image_.size;
-        image_.bytes[image_.size++] = static_cast<BYTE>(v);
-        return at;
-    }
-    constexpr WORD Word(DWORD v) {
-        WORD at = Byte(v & 0xFF);
-        Byte((v >> 8) & 0xFF);
-        return at;
-    }
-    constexpr WORD Dword(DWORD v) {
-        WORD at = Word(v & 0xFFFF);
-        Word(v >> 16);
-        return at;
-    }
-    constexpr WORD Text(std::string_view text) {
-        WORD at = image_.size;
-        for (char c : text) Byte(static_cast<BYTE>(c));
-        Byte(0);
-        return at;
-    }
-    constexpr void Zeros(WORD count) {
-        for (WORD i = 0; i < count; ++i) Byte(0);
-    }
-
-private:
-    DataSegmentImage& image_;
-};
+// The data position of a property that the host neither reads from nor stores in the record.
+constexpr BYTE UNUSED_DATA_POSITION = 0;
 
 struct OwnProperty {
     WORD number;
@@ -54,47 +25,57 @@ struct OwnProperty {
     BYTE enumMaximum;
 };
 
-constexpr DWORD kRunTimeValue = PROPERTY_LONG | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY |
-                                PROPERTY_HOST_READS;
-constexpr DWORD kReadOnlyRecordValue = PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY |
-                                       PROPERTY_HOST_READS;
-constexpr DWORD kReadOnlySuppliedValue = PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY |
-                                         PROPERTY_CONTROL_READS;
-constexpr DWORD kSuppliedArray = PROPERTY_ARRAY | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY |
-                                 PROPERTY_CONTROL_READS;
-constexpr DWORD kSavedDesignEnum = PROPERTY_ENUMERATED | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET |
-                                   PROPERTY_DESIGN_SET_ONLY | PROPERTY_HOST_READS | PROPERTY_SAVED;
-constexpr DWORD kSavedValue = PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_HOST_READS | PROPERTY_SAVED;
+constexpr DWORD RUN_TIME_VALUE =
+    PROPERTY_LONG | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY | PROPERTY_HOST_READS;
+constexpr DWORD READ_ONLY_RECORD_VALUE =
+    PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY | PROPERTY_HOST_READS;
+constexpr DWORD READ_ONLY_SUPPLIED_VALUE =
+    PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY | PROPERTY_CONTROL_READS;
+constexpr DWORD SUPPLIED_ARRAY = PROPERTY_ARRAY | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY | PROPERTY_CONTROL_READS;
+constexpr DWORD SAVED_DESIGN_ENUM = PROPERTY_ENUMERATED | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET |
+                                    PROPERTY_DESIGN_SET_ONLY | PROPERTY_HOST_READS | PROPERTY_SAVED;
+constexpr DWORD SAVED_VALUE = PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_HOST_READS | PROPERTY_SAVED;
 
-static_assert(kRunTimeValue == 0x2E03);
-static_assert(kReadOnlyRecordValue == 0x3803);
-static_assert(kReadOnlySuppliedValue == 0x5803);
-static_assert((kSuppliedArray | PROPERTY_TEXT) == 0x4D01);
-static_assert((kSuppliedArray | PROPERTY_LONG) == 0x4D03);
-static_assert(kSavedDesignEnum == 0x13606);
-static_assert((kSavedValue | PROPERTY_BOOLEAN) == 0x12604);
-static_assert((kSavedValue | PROPERTY_TEXT) == 0x12601);
+static_assert(RUN_TIME_VALUE == 0x2E03);
+static_assert(READ_ONLY_RECORD_VALUE == 0x3803);
+static_assert(READ_ONLY_SUPPLIED_VALUE == 0x5803);
+static_assert((SUPPLIED_ARRAY | PROPERTY_TEXT) == 0x4D01);
+static_assert((SUPPLIED_ARRAY | PROPERTY_LONG) == 0x4D03);
+static_assert(SAVED_DESIGN_ENUM == 0x13606);
+static_assert((SAVED_VALUE | PROPERTY_BOOLEAN) == 0x12604);
+static_assert((SAVED_VALUE | PROPERTY_TEXT) == 0x12601);
 
-constexpr OwnProperty kOwnProperties[] = {
-    {17, "MultiSelect", kSavedDesignEnum, 0, {"0 - None", "1 - Simple", "2 - Extended"}, 2},
-    {25, "ListIndex", kRunTimeValue, 17, {}, 0},
-    {26, "TopIndex", kRunTimeValue, 11, {}, 0},
-    {27, "List", kSuppliedArray | PROPERTY_TEXT, 0, {}, 0},
-    {28, "ListCount", kReadOnlyRecordValue, 7, {}, 0},
-    {29, "NewIndex", kReadOnlySuppliedValue, 7, {}, 0},
-    {30, "Selected", kSuppliedArray | PROPERTY_LONG, 0, {}, 0},
-    {31, "ItemData", kSuppliedArray | PROPERTY_LONG, 0, {}, 0},
-    {32, "HScroll", kSavedValue | PROPERTY_BOOLEAN, 21, {}, 0},
-    {34, "Tabs", kSavedValue | PROPERTY_TEXT, 43, {}, 0},
-    {35, "NoResize", kSavedValue | PROPERTY_BOOLEAN, 23, {}, 0},
-    {36, "ListStyle", kSavedDesignEnum, 47, {"Standard", "Three D"}, 1},
+constexpr OwnProperty OWN_PROPERTIES[] = {
+    {PROPERTY_MULTISELECT,
+     "MultiSelect",
+     SAVED_DESIGN_ENUM,
+     offsetof(ControlRecord, MultiSelect),
+     {"0 - None", "1 - Simple", "2 - Extended"},
+     2},
+    {PROPERTY_LISTINDEX, "ListIndex", RUN_TIME_VALUE, offsetof(ControlRecord, ListIndex), {}, 0},
+    {PROPERTY_TOPINDEX, "TopIndex", RUN_TIME_VALUE, offsetof(ControlRecord, TopIndex), {}, 0},
+    {PROPERTY_LIST, "List", SUPPLIED_ARRAY | PROPERTY_TEXT, UNUSED_DATA_POSITION, {}, 0},
+    {PROPERTY_LISTCOUNT, "ListCount", READ_ONLY_RECORD_VALUE, offsetof(ControlRecord, ListCount), {}, 0},
+    // The host never reads NewIndex from the record; its position is ListCount's all the same.
+    {PROPERTY_NEWINDEX, "NewIndex", READ_ONLY_SUPPLIED_VALUE, offsetof(ControlRecord, ListCount), {}, 0},
+    {PROPERTY_SELECTED, "Selected", SUPPLIED_ARRAY | PROPERTY_LONG, UNUSED_DATA_POSITION, {}, 0},
+    {PROPERTY_ITEMDATA, "ItemData", SUPPLIED_ARRAY | PROPERTY_LONG, UNUSED_DATA_POSITION, {}, 0},
+    {PROPERTY_HSCROLL, "HScroll", SAVED_VALUE | PROPERTY_BOOLEAN, offsetof(ControlRecord, HScroll), {}, 0},
+    {PROPERTY_TABS, "Tabs", SAVED_VALUE | PROPERTY_TEXT, offsetof(ControlRecord, Tabs), {}, 0},
+    {PROPERTY_NORESIZE, "NoResize", SAVED_VALUE | PROPERTY_BOOLEAN, offsetof(ControlRecord, NoResize), {}, 0},
+    {PROPERTY_LISTSTYLE,
+     "ListStyle",
+     SAVED_DESIGN_ENUM,
+     offsetof(ControlRecord, ListStyle),
+     {"Standard", "Three D"},
+     1},
 };
 
 // The host's number of the standard property at each position that is not
 // one of the control's own (-1 there).
-constexpr int kStandardProperties[PROPERTY_COUNT] = {
-    0,  3,  22, 21, 9,  14, 15, 13, 18, 16, 17, 4,  8,  31, 1,  5,  11, -1, 19,
-    24, 25, 6,  10, 7,  2,  -1, -1, -1, -1, -1, -1, -1, -1, 20, -1, -1, -1,
+constexpr int STANDARD_PROPERTIES[PROPERTY_COUNT] = {
+    0,  3,  22, 21, 9, 14, 15, 13, 18, 16, 17, 4,  8,  31, 1,  5,  11, -1, 19,
+    24, 25, 6,  10, 7, 2,  -1, -1, -1, -1, -1, -1, -1, -1, 20, -1, -1, -1,
 };
 
 constexpr DataSegmentImage Build() {
@@ -108,7 +89,7 @@ constexpr DataSegmentImage Build() {
     image.layout.className = out.Text(CLASS_NAME);
 
     WORD propertyInfo[PROPERTY_COUNT] = {};
-    for (const OwnProperty& p : kOwnProperties) {
+    for (const OwnProperty& p : OWN_PROPERTIES) {
         WORD name = out.Text(p.name);
         WORD enumTexts = 0;
         if (p.enumMaximum != 0) {
@@ -137,10 +118,12 @@ constexpr DataSegmentImage Build() {
 
     image.layout.propertyList = out.Position();
     for (int k = 0; k < PROPERTY_COUNT; ++k)
-        out.Word(kStandardProperties[k] >= 0 ? StandardEntry(static_cast<WORD>(kStandardProperties[k]))
+        out.Word(STANDARD_PROPERTIES[k] >= 0 ? StandardEntry(static_cast<WORD>(STANDARD_PROPERTIES[k]))
                                              : propertyInfo[k]);
     out.Word(0);
 
+    // The standard events, then HScroll as the last.
+    static_assert(EVENT_HSCROLL + 1 == EVENT_COUNT);
     image.layout.eventList = out.Position();
     for (WORD k = 0; k < EVENT_HSCROLL; ++k) out.Word(StandardEntry(k));
     out.Word(image.layout.eventInfo);
@@ -148,10 +131,10 @@ constexpr DataSegmentImage Build() {
 
     image.layout.controlModel = out.Word(INTERFACE_VERSION);
     out.Dword(MODEL_FLAGS);
-    image.codeFixups[0] = CodeFixup{out.Dword(0), kControlProcedureOrdinal};
-    out.Word(kClassStyle);
-    out.Dword(kWindowStyle);
-    out.Word(kRecordSize);
+    image.codeFixups[0] = CodeFixup{out.Dword(0), CONTROL_PROCEDURE_ORDINAL};
+    out.Word(CLASS_STYLE);
+    out.Dword(WINDOW_STYLE);
+    out.Word(RECORD_BYTES);
     out.Word(TOOLBOX_BITMAP);
     out.Word(image.layout.defaultName);
     out.Word(image.layout.className);
@@ -172,10 +155,13 @@ constexpr DataSegmentImage Build() {
     return image;
 }
 
-constexpr DataSegmentImage kImage = Build();
-static_assert(kImage.layout.modelList - kImage.layout.controlModel == 35, "the control model is 35 bytes");
-static_assert(kImage.size - kImage.layout.modelInfo == 6, "the model information is 6 bytes");
+constexpr DataSegmentImage DATA_SEGMENT_IMAGE = Build();
+static_assert(DATA_SEGMENT_IMAGE.layout.modelList - DATA_SEGMENT_IMAGE.layout.controlModel == 35,
+              "the control model is 35 bytes");
+static_assert(DATA_SEGMENT_IMAGE.size - DATA_SEGMENT_IMAGE.layout.modelInfo == 6, "the model information is 6 bytes");
 
 }  // namespace
 
-const DataSegmentImage& LibraryDataSegment() { return kImage; }
+const DataSegmentImage& LibraryDataSegment() {
+    return DATA_SEGMENT_IMAGE;
+}

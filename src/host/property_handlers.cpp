@@ -7,75 +7,99 @@
 
 #include "host/errors.h"
 #include "host/messages.h"
-#include "store/control_record.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 
 namespace {
 
-LONG ReadList(HCTL control, ControlRecord* record, BlockRecord* block, LONG slot, LPARAM lParam) {
-    auto* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(record->MaxLineLength) + 10));
-    if (!FetchLine(record, block, slot, text, FetchVariant::Property)) {
+PropertyRequest* MapRequest(LPARAM lParam) {
+    return static_cast<PropertyRequest*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(PropertyRequest)));
+}
+
+// The caret line's slot, its block paged in on the locked buffer.
+struct CaretSlot {
+    LONG refusal = 0;  // when not 0, nothing is locked
+    HGLOBAL buffer = 0;
+    BlockRecord* block = nullptr;
+    LONG slot = 0;
+};
+
+CaretSlot LockCaretSlot(ControlRecord& record) {
+    if (!HasLineStore(record)) return {ReportError(ERR_OPEN_LIST_FILE)};
+    const LONG line = record.ListIndex;
+    if (line < 0 || line >= record.ListCount) return {ERR_BAD_PROPERTY_INDEX};
+
+    const HGLOBAL buffer = record.BlockBuffer;
+    auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
+    if (!PageInBlock(0, line, record, block)) {
+        // The list file refused the block: no slot of it is in the buffer.
+        // Kept as is: a refused read is reported as 30001, as a refused write is.
+        GlobalUnlock(buffer);
+        return {ReportError(ERR_WRITE_LIST_FILE)};
+    }
+    return {0, buffer, block, line % LINES_PER_BLOCK};
+}
+
+LONG ReadList(ControlRef control, const CaretSlot& caret, LPARAM lParam) {
+    auto* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(control->MaxLineLength) + 10));
+    if (!FetchLine(control.Record(), caret.block, static_cast<WORD>(caret.slot), text, FetchVariant::Property)) {
         // A part of the text, or none, would pass for the line.
         std::free(text);
         return ReportError(ERR_READ_LIST_FILE);
     }
-    HSZ line = HostCreateString(HIWORD(control), text);
+    const HSZ line = HostCreateString(HIWORD(control.Handle()), text);
     // Making the string may have moved host memory, the request included.
-    static_cast<PropertyRequest*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(PropertyRequest)))->data =
-        static_cast<LONG>(line);
+    MapRequest(lParam)->data = static_cast<LONG>(line);
     std::free(text);
     return 0;
 }
 
+void AccessSelected(const CaretSlot& caret, PropertyRequest* request, PropertyAccess access) {
+    if (access == PropertyAccess::Write) {
+        // Kept as is: only Basic's True (-1) selects; any other value, 1 included, deselects.
+        caret.block->SelectedFlag[caret.slot] = request->data == -1 ? 1 : 0;
+        caret.block->BlockDirty = 1;
+    } else {
+        request->data = caret.block->SelectedFlag[caret.slot] != 0 ? -1 : 0;
+    }
+}
+
+void AccessItemData(const CaretSlot& caret, PropertyRequest* request, PropertyAccess access) {
+    if (access == PropertyAccess::Write) {
+        caret.block->ItemDataValue[caret.slot] = request->data;
+        caret.block->BlockDirty = 1;
+    } else {
+        request->data = caret.block->ItemDataValue[caret.slot];
+    }
+}
+
 }  // namespace
 
-LONG ArrayPropertyRequest(HCTL control, ControlRecord* record, WPARAM property, LPARAM lParam, bool write) {
-    auto* request = static_cast<PropertyRequest*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(PropertyRequest)));
-    if (request->index != 0) return ERR_BAD_PROPERTY_INDEX;
-    if (!HasLineStore(record)) return ReportError(ERR_OPEN_LIST_FILE);
-    LONG line = record->ListIndex;
-    if (line < 0 || line >= record->ListCount) return ERR_BAD_PROPERTY_INDEX;
+LONG ArrayPropertyRequest(ControlRef control, WPARAM property, LPARAM lParam, PropertyAccess access) {
+    if (MapRequest(lParam)->index != 0) return ERR_BAD_PROPERTY_INDEX;
+    const CaretSlot caret = LockCaretSlot(control.Record());
+    if (caret.refusal != 0) return caret.refusal;
 
-    HGLOBAL buffer = record->BlockBuffer;
-    auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
-    LONG slot = line % LINES_PER_BLOCK;
     LONG result = 0;
-    if (!PageInBlock(0, line, record, block)) {
-        // The list file refused the block: no slot of it is in the buffer.
-        GlobalUnlock(buffer);
-        return ReportError(ERR_WRITE_LIST_FILE);
-    }
     switch (property) {
         case PROPERTY_LIST:
-            result = ReadList(control, record, block, slot, lParam);
-            record = DerefControlRecord(control);
+            result = ReadList(control, caret, lParam);
             break;
         case PROPERTY_SELECTED:
-            if (write) {
-                block->SelectedFlag[slot] = request->data == -1 ? 1 : 0;
-                block->BlockDirty = 1;
-            } else {
-                request->data = block->SelectedFlag[slot] != 0 ? -1 : 0;
-            }
+            AccessSelected(caret, MapRequest(lParam), access);
             break;
         case PROPERTY_ITEMDATA:
-            if (write) {
-                block->ItemDataValue[slot] = request->data;
-                block->BlockDirty = 1;
-            } else {
-                request->data = block->ItemDataValue[slot];
-            }
+            AccessItemData(caret, MapRequest(lParam), access);
             break;
         default:
             result = LEAVE_TO_HOST;
             break;
     }
-    GlobalUnlock(record->BlockBuffer);
+    GlobalUnlock(caret.buffer);
     return result;
 }
 
-LONG ReadNewIndex(const ControlRecord* record, LPARAM lParam) {
-    *static_cast<LONG*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(LONG))) = record->ListCount - 1;
+LONG ReadNewIndex(const ControlRecord& record, LPARAM lParam) {
+    *static_cast<LONG*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(LONG))) = record.ListCount - 1;
     return 0;
 }

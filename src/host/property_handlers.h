@@ -1,13 +1,18 @@
 #pragma once
 
-#include "host/vbapi.h"
+#include "store/control_ref.h"
 
-struct ControlRecord;
+// Which way an array property's request goes.
+enum class PropertyAccess {
+    Read,   // HM_GETPROPERTY: the answer goes into the request
+    Write,  // HM_SETPROPERTY: the request holds the new value
+};
 
-// HM_GETPROPERTY (write false) and HM_SETPROPERTY (write true) of List,
-// Selected and ItemData: 0, 381 for a bad request or a caret on no line,
-// 30000 without a list file, or LEAVE_TO_HOST.
-LONG ArrayPropertyRequest(HCTL control, ControlRecord* record, WPARAM property, LPARAM lParam, bool write);
+// List, Selected and ItemData: 0, 381 for a bad request or a caret on no
+// line, 30000 without a list file, 30001 or 30005 when the list file refused
+// the line's block or text, or LEAVE_TO_HOST. Reading List makes a host
+// string, which may move the record.
+LONG ArrayPropertyRequest(ControlRef control, WPARAM property, LPARAM lParam, PropertyAccess access);
 
 // HM_GETPROPERTY of NewIndex: the cell at lParam gets ListCount - 1.
-LONG ReadNewIndex(const ControlRecord* record, LPARAM lParam);
+LONG ReadNewIndex(const ControlRecord& record, LPARAM lParam);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "host/vbapi.h"
-
-struct ControlRecord;
+#include "store/control_ref.h"
 
 // HM_SETPROPERTY of Tabs: the new text at lParam becomes the tab stops.
-void SetTabsText(HCTL control, ControlRecord* record, LPARAM lParam);
+void SetTabsText(ControlRecord& record, LPARAM lParam);
 
-// LM_SETTABSTOPS with count <= 20 stops at lParam; answers 1.
-LONG SetTabStopArray(HCTL control, ControlRecord* record, WPARAM count, LPARAM lParam);
+// LM_SETTABSTOPS with count <= 20 stops at lParam; answers 1. Replaces the
+// Tabs text with a new host string, which may move the record.
+LONG SetTabStopArray(ControlRef control, WPARAM count, LPARAM lParam);

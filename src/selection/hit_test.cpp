@@ -4,11 +4,13 @@
 
 #include "view/control_font.h"
 
-LONG HitTestLine(HWND window, const ControlRecord* record, POINT point) {
-    MeasureControlFont(window, record->Font);
+LONG HitTestLine(HWND window, const ControlRecord& record, POINT point) {
+    MeasureControlFont(window, record.Font);
     // RowHeight is 0 until the first run-mode paint has laid out the rows.
-    if (record->RowHeight == 0) return NO_LINE;
-    const std::int64_t row = static_cast<WORD>(point.y) / record->RowHeight;
-    const std::int64_t line = record->TopIndex + row;
-    return line >= 0 && line < record->ListCount ? static_cast<LONG>(line) : NO_LINE;
+    if (record.RowHeight == 0) return NO_LINE;
+    // Kept as is: y is read as unsigned 16 bits, so a point above the client
+    // area counts as far below it.
+    const std::int64_t row = static_cast<WORD>(point.y) / record.RowHeight;
+    const std::int64_t line = record.TopIndex + row;
+    return line >= 0 && line < record.ListCount ? static_cast<LONG>(line) : NO_LINE;
 }

@@ -10,36 +10,36 @@
 
 namespace {
 
-// Simple mode only: the space bar toggles the caret line.
-void ToggleCaretLine(HWND window, HCTL control, ControlRecord* record) {
-    if (record->MultiSelect != MULTISELECT_SIMPLE) return;
-    ToggleSelected(record, record->ListIndex);
-    PaintControl(window, control, record);
+// Simple mode only: the space bar toggles the caret line. False in another mode.
+bool ToggleCaretLine(ControlRecord& record) {
+    if (record.MultiSelect != MULTISELECT_SIMPLE) return false;
+    ToggleSelected(record, record.ListIndex);
+    return true;
 }
 
-void MoveCaretByKey(HWND window, HCTL control, ControlRecord* record, INT16 key) {
-    SelectByKey(window, control, record, key);
-    UpdateVerticalThumb(window, DerefControlRecord(control));
+void MoveCaretByKey(ControlRef control, INT16 key) {
+    SelectByKey(control, key);
+    UpdateVerticalThumb(control.Window(), control.Record());
 }
 
 }  // namespace
 
-void KeyDown(HWND window, HCTL control, ControlRecord* record, WPARAM key) {
+void KeyDown(ControlRef control, WPARAM key) {
     switch (key) {
         case VK_LEFT:
-            ScrollColumns(window, control, record, SB_PAGELEFT, 0);
+            ScrollColumns(control, SB_PAGELEFT, 0);
             return;
         case VK_RIGHT:
-            ScrollColumns(window, control, record, SB_PAGERIGHT, 0);
+            ScrollColumns(control, SB_PAGERIGHT, 0);
             return;
         default:
             break;
     }
     // The other keys work on lines, which a control without a store has none of.
-    if (!HasLineStore(record)) return;
+    if (!HasLineStore(control.Record())) return;
     switch (key) {
         case VK_SPACE:
-            ToggleCaretLine(window, control, record);
+            if (ToggleCaretLine(control.Record())) PaintControl(control);
             break;
         case VK_PRIOR:
         case VK_NEXT:
@@ -47,7 +47,7 @@ void KeyDown(HWND window, HCTL control, ControlRecord* record, WPARAM key) {
         case VK_HOME:
         case VK_UP:
         case VK_DOWN:
-            MoveCaretByKey(window, control, record, static_cast<INT16>(key));
+            MoveCaretByKey(control, static_cast<INT16>(key));
             break;
         default:
             break;

@@ -2,7 +2,6 @@
 // The caller passes every key on to default processing afterwards.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
-void KeyDown(HWND window, HCTL control, ControlRecord* record, WPARAM key);
+void KeyDown(ControlRef control, WPARAM key);

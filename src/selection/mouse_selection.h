@@ -4,17 +4,16 @@
 // the window. The caller passes every message on to default processing.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
 // The drag timer: a plain window timer, so ticks come as WM_TIMER.
 constexpr UINT DRAG_TIMER_ID = 1;
 constexpr UINT DRAG_TIMER_MILLISECONDS = 50;
 
 // WM_LBUTTONDOWN and WM_MOUSEMOVE: the key-state word and the client point.
-void LeftButtonDown(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point);
-void MouseMove(HWND window, HCTL control, ControlRecord* record, WPARAM keys, LPARAM point);
+void LeftButtonDown(ControlRef control, WPARAM keys, LPARAM point);
+void MouseMove(ControlRef control, WPARAM keys, LPARAM point);
 // WM_TIMER with the timer's id.
-void DragTimerTick(HWND window, HCTL control, ControlRecord* record, WPARAM timer);
+void DragTimerTick(ControlRef control, WPARAM timer);
 // WM_LBUTTONUP and WM_CANCELMODE.
-void StopDragTimer(HWND window, const ControlRecord* record);
+void StopDragTimer(HWND window, const ControlRecord& record);

@@ -10,10 +10,10 @@ namespace {
 // ListIndex or TopIndex.
 using Line = std::int64_t;
 
-Line MovedCaret(const ControlRecord* record, INT16 key) {
-    const Line caret = record->ListIndex;
-    const Line page = Line{record->VisibleRows} - 1;
-    const Line lastLine = Line{record->ListCount} - 1;
+Line MovedCaret(const ControlRecord& record, INT16 key) {
+    const Line caret = record.ListIndex;
+    const Line page = Line{record.VisibleRows} - 1;
+    const Line lastLine = Line{record.ListCount} - 1;
     switch (key) {
         case VK_DOWN:
             return caret + 1;
@@ -34,19 +34,19 @@ Line MovedCaret(const ControlRecord* record, INT16 key) {
 
 }  // namespace
 
-void MoveCaret(ControlRecord* record, INT16 key) {
+void MoveCaret(ControlRecord& record, INT16 key) {
     Line caret = MovedCaret(record, key);
-    if (caret >= record->ListCount) caret = Line{record->ListCount} - 1;
+    if (caret >= record.ListCount) caret = Line{record.ListCount} - 1;
     // An empty list leaves the caret on line 0.
     if (caret < 0) caret = 0;
 
-    const Line rows = record->VisibleRows;
-    Line top = record->TopIndex;
+    const Line rows = record.VisibleRows;
+    Line top = record.TopIndex;
     if (top > caret) top = caret;
     // The caret lands on the last whole row.
     if (caret - top >= rows) top = caret - rows + 1;
     if (top < 0) top = 0;
 
-    record->ListIndex = static_cast<LONG>(caret);
-    record->TopIndex = static_cast<LONG>(top);
+    record.ListIndex = static_cast<LONG>(caret);
+    record.TopIndex = static_cast<LONG>(top);
 }

@@ -2,9 +2,10 @@
 // drag timer drives it too, with VK_UP or VK_DOWN and the left button held.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
-// Moves the caret, applies the mode's rules and repaints the control; the
-// vertical scroll box is left to the caller.
-void SelectByKey(HWND window, HCTL control, ControlRecord* record, INT16 key);
+// Moves the caret and applies the mode's rules; nothing is repainted.
+void SelectWithKey(ControlRecord& record, INT16 key);
+
+// SelectWithKey, then the repaint; the vertical scroll box is left to the caller.
+void SelectByKey(ControlRef control, INT16 key);

@@ -9,11 +9,11 @@ namespace {
 // The block buffer, locked for the length of one operation.
 class LockedBlocks {
 public:
-    explicit LockedBlocks(ControlRecord* record) : record_(record), buffer_(LockBlockBuffer(record->BlockBuffer)) {}
+    explicit LockedBlocks(ControlRecord& record) : record_(record), buffer_(LockBlockBuffer(record.BlockBuffer)) {}
     LockedBlocks(const LockedBlocks&) = delete;
     LockedBlocks& operator=(const LockedBlocks&) = delete;
     ~LockedBlocks() {
-        if (buffer_ != nullptr) GlobalUnlock(record_->BlockBuffer);
+        if (buffer_ != nullptr) GlobalUnlock(record_.BlockBuffer);
     }
 
     // The buffer holding the line's block, marked dirty for the change the
@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    ControlRecord* record_;
+    ControlRecord& record_;
     BlockRecord* buffer_;
 };
 
@@ -35,19 +35,19 @@ LONG SlotOf(LONG line) {
 
 }  // namespace
 
-void ClearAllSelected(ControlRecord* record) {
+void ClearAllSelected(ControlRecord& record) {
     if (!HasLineStore(record)) return;
     LockedBlocks blocks(record);
-    for (LONG block = 0; block <= record->LastBlock; ++block) {
+    for (LONG block = 0; block <= record.LastBlock; ++block) {
         BlockRecord* buffer = blocks.ChangeBlockOf(block * LINES_PER_BLOCK);
         if (buffer == nullptr) return;
         std::ranges::fill(buffer->SelectedFlag, WORD{0});
     }
 }
 
-bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value) {
+bool SetRangeSelected(ControlRecord& record, LONG first, LONG last, WORD value) {
     first = std::max(first, LONG{0});
-    last = std::min(last, record->ListCount - 1);
+    last = std::min(last, record.ListCount - 1);
     if (first > last || !HasLineStore(record)) return true;
     const WORD flag = value == 1 ? 1 : 0;
     LockedBlocks blocks(record);
@@ -62,8 +62,8 @@ bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value) 
     return true;
 }
 
-void ToggleSelected(ControlRecord* record, LONG line) {
-    if (line < 0 || line >= record->ListCount || !HasLineStore(record)) return;
+void ToggleSelected(ControlRecord& record, LONG line) {
+    if (line < 0 || line >= record.ListCount || !HasLineStore(record)) return;
     LockedBlocks blocks(record);
     BlockRecord* buffer = blocks.ChangeBlockOf(line);
     if (buffer == nullptr) return;

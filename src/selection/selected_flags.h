@@ -8,13 +8,13 @@
 
 // Zeroes every flag of every block, 0 to LastBlock in order; the last block
 // stays current.
-void ClearAllSelected(ControlRecord* record);
+void ClearAllSelected(ControlRecord& record);
 // Stores 1 (value 1) or 0 (any other value) in the flags of first to last,
 // both included, cut to the list; nothing for first > last. False when the
 // list file refused a block on the way: the range is then set only in part.
-bool SetRangeSelected(ControlRecord* record, LONG first, LONG last, WORD value);
-inline void SetLineSelected(ControlRecord* record, LONG line, WORD value) {
+bool SetRangeSelected(ControlRecord& record, LONG first, LONG last, WORD value);
+inline void SetLineSelected(ControlRecord& record, LONG line, WORD value) {
     SetRangeSelected(record, line, line, value);
 }
 // Selects the line when it was not selected, else deselects it.
-void ToggleSelected(ControlRecord* record, LONG line);
+void ToggleSelected(ControlRecord& record, LONG line);

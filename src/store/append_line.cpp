@@ -3,38 +3,39 @@
 #include <cstring>
 
 #include "host/errors.h"
+#include "host/library_values.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "store/list_file_table.h"
 #include "view/control_font.h"
-#include "view/last_measures.h"
+#include "view/scroll_bar_flags.h"
 #include "view/vertical_range.h"
 
 namespace {
 
 // Gives up a rollover whose new block cannot be used: the buffer holds that
 // block, not the full one, which is safe in the file.
-void UndoRollOver(ControlRecord* record, ListFile& listFile) {
-    listFile.DiscardFrom(record->BlockPos[record->CurrentBlock]);
-    record->CurrentBlock = NO_BLOCK;
-    record->LastBlock = static_cast<INT16>(record->LastBlock - 1);
-    record->LastBlockFill = LINES_PER_BLOCK;
+void UndoRollOver(ControlRecord& record, ListFile& listFile) {
+    listFile.DiscardFrom(record.BlockPos[record.CurrentBlock]);
+    record.CurrentBlock = NO_BLOCK;
+    record.LastBlock = static_cast<INT16>(record.LastBlock - 1);
+    record.LastBlockFill = LINES_PER_BLOCK;
 }
 
 // Stores the full last block and starts a new, empty one after the texts.
-bool RollOver(ControlRecord* record, BlockRecord* buffer, ListFile& listFile) {
-    if (!listFile.WriteBlock(record->BlockPos[record->CurrentBlock], *buffer)) {
+bool RollOver(ControlRecord& record, BlockRecord* buffer, ListFile& listFile) {
+    if (!listFile.WriteBlock(record.BlockPos[record.CurrentBlock], *buffer)) {
         // Its stored copy may be torn now: write it again when it is paged out.
         buffer->BlockDirty = 1;
         return false;
     }
-    record->CurrentBlock = static_cast<INT16>(record->CurrentBlock + 1);
-    if (record->CurrentBlock > record->LastBlock) {
-        record->LastBlock = static_cast<INT16>(record->LastBlock + 1);
+    record.CurrentBlock = static_cast<INT16>(record.CurrentBlock + 1);
+    if (record.CurrentBlock > record.LastBlock) {
+        record.LastBlock = static_cast<INT16>(record.LastBlock + 1);
     }
-    record->LastBlockFill = 0;
+    record.LastBlockFill = 0;
     buffer->BlockDirty = 0;
-    record->BlockPos[record->CurrentBlock] = static_cast<LONG>(listFile.End());
+    record.BlockPos[record.CurrentBlock] = static_cast<LONG>(listFile.End());
     // Selected flags and item data keep the full block's values until each slot is used.
     for (LONG slot = 0; slot < LINES_PER_BLOCK; ++slot) {
         buffer->LineOffset[slot] = 0;
@@ -48,11 +49,11 @@ bool RollOver(ControlRecord* record, BlockRecord* buffer, ListFile& listFile) {
 
 // The file part of an append: the text at the end of the file and its slot
 // in the last block. On a refusal the list is as it was.
-LONG StoreLine(ControlRecord* record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
-    if (record->LastBlock != record->CurrentBlock && !PageInBlock(record->LastBlock, 0, record, buffer)) {
+LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
+    if (record.LastBlock != record.CurrentBlock && !PageInBlock(record.LastBlock, 0, record, buffer)) {
         return ERR_WRITE_LIST_FILE;
     }
-    const bool lastBlockFull = record->ListCount % LINES_PER_BLOCK == 0 && record->ListCount != 0;
+    const bool lastBlockFull = record.ListCount % LINES_PER_BLOCK == 0 && record.ListCount != 0;
     // Texts and blocks are found by signed 32-bit file positions.
     if (listFile.End() + (lastBlockFull ? BLOCK_BYTES : 0) > INT32_MAX) {
         return ERR_LIST_FULL;
@@ -67,35 +68,37 @@ LONG StoreLine(ControlRecord* record, BlockRecord* buffer, ListFile& listFile, L
         }
         return ERR_WRITE_LIST_FILE;
     }
-    const WORD slot = record->LastBlockFill;
+    const WORD slot = record.LastBlockFill;
     buffer->LineOffset[slot] = textStart;
     buffer->SelectedFlag[slot] = 0;
     buffer->ItemDataValue[slot] = 0;
     buffer->BlockDirty = 1;
-    record->ListCount += 1;
-    record->LastBlockFill = static_cast<WORD>(record->LastBlockFill + 1);
+    record.ListCount += 1;
+    record.LastBlockFill = static_cast<WORD>(record.LastBlockFill + 1);
     return 0;
 }
 
 // A line longer than all before it sets the horizontal range: its width in
 // columns, measured with the control's font when there are tab stops.
-void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
-    record->MaxLineLength = length;
-    record->WidestLineChars = length;
-    // Until something has measured a column, measure one now.
+void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 length) {
+    record.MaxLineLength = length;
+    record.WidestLineChars = length;
+    // Kept as is: a column is as wide as the font that any control measured
+    // last, and the range spans the rectangle measured last (library-wide
+    // values); only until something has measured a column is one measured now.
     const bool measureMetrics = LastMetrics.tmAveCharWidth <= 0;
-    const INT16 tabCount = std::min(INT16{record->TabCount}, MAX_TAB_STOPS);
+    const INT16 tabCount = std::min(INT16{record.TabCount}, MAX_TAB_STOPS);
     INT16 pixels = 0;
     if (measureMetrics || tabCount > 0) {
         HDC dc = GetDC(window);
-        HGDIOBJ previous = SelectControlFont(dc, record->Font);
+        HGDIOBJ previous = SelectControlFont(dc, record.Font);
         if (measureMetrics) {
             GetTextMetrics(dc, &LastMetrics);
         }
         if (tabCount > 0) {
             INT16 tabStops[MAX_TAB_STOPS];
             for (INT16 tab = 0; tab < tabCount; ++tab) {
-                tabStops[tab] = record->TabStopPixels[tab];
+                tabStops[tab] = record.TabStopPixels[tab];
             }
             pixels = static_cast<INT16>(LOWORD(GetTabbedTextExtent(dc, text, length, tabCount, tabStops)));
         }
@@ -104,46 +107,58 @@ void NoteLongestLine(ControlRecord* record, HWND window, LPCSTR text, INT16 leng
     }
     const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
     if (tabCount > 0) {
-        record->WidestLineChars = static_cast<INT16>(pixels / avg);
+        record.WidestLineChars = static_cast<INT16>(pixels / avg);
     }
     SetColumnRange(record, window, static_cast<INT16>(LastRect.right - LastRect.left), avg);
 }
 
-// What follows a stored line: the measures, the vertical range and the repaint.
-void ShowNewLine(ControlRecord* record, HWND window, LPCSTR text, INT16 length) {
-    if (record->MaxLineLength < length) {
-        NoteLongestLine(record, window, text, length);
-    }
-    constexpr BOOL redraw = 0;
-    SetVerticalRange(window, record, redraw);
-    // The new line lies in a visible row or the row just below the last whole one.
-    if (std::int64_t{record->TopIndex} + record->VisibleRows >= std::int64_t{record->ListCount} - 1) {
-        SendMessage(window, WM_PAINT, 0, 0);  // may move the record: it is not touched again
-    }
+// Whether the new line lies in a visible row or the row just below the last whole one.
+bool NewLineVisible(const ControlRecord& record) {
+    return std::int64_t{record.TopIndex} + record.VisibleRows >= std::int64_t{record.ListCount} - 1;
 }
 
-}  // namespace
+struct Appended {
+    LONG refusal = 0;      // 0, or the code the append is refused with
+    bool visible = false;  // the new line can be seen: the control must repaint
+};
 
-LONG AppendLine(HCTL control, HWND window, LPCSTR text) {
-    ControlRecord* record = DerefControlRecord(control);
-    ListFile* listFile = record != nullptr ? ListFileOf(record) : nullptr;
+// The append but its repaint, on the record as the host holds it: nothing in
+// it lets the host move memory.
+Appended AddLine(ControlRecord& record, HWND window, LPCSTR text) {
+    ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
-        return ReportError(ERR_OPEN_LIST_FILE);
+        return {ERR_OPEN_LIST_FILE};
     }
     // Measured in full: a 16-bit length could not tell a too long line from a short one.
     const std::size_t length = std::strlen(text);
     if (length > MAX_LINE_BYTES) {
-        return ReportError(ERR_LINE_TOO_LONG);
+        return {ERR_LINE_TOO_LONG};
     }
-    if (record->ListCount >= MAX_LINES) {
-        return ReportError(ERR_LIST_FULL);
+    if (record.ListCount >= MAX_LINES) {
+        return {ERR_LIST_FULL};
     }
-    const HGLOBAL bufferHandle = record->BlockBuffer;
-    BlockRecord* buffer = LockBlockBuffer(bufferHandle);
-    const LONG refusal = StoreLine(record, buffer, *listFile, text, length);
-    if (refusal == 0) {
-        ShowNewLine(record, window, text, static_cast<INT16>(length));
-    }
+    const HGLOBAL bufferHandle = record.BlockBuffer;
+    const LONG refusal = StoreLine(record, LockBlockBuffer(bufferHandle), *listFile, text, length);
     GlobalUnlock(bufferHandle);
-    return refusal == 0 ? 0 : ReportError(static_cast<WORD>(refusal));
+    if (refusal != 0) {
+        return {refusal};
+    }
+    if (record.MaxLineLength < static_cast<INT16>(length)) {
+        NoteLongestLine(record, window, text, static_cast<INT16>(length));
+    }
+    SetVerticalRange(window, record, NO_REDRAW);
+    return {0, NewLineVisible(record)};
+}
+
+}  // namespace
+
+LONG AppendLine(ControlRef control, LPCSTR text) {
+    const Appended appended = AddLine(control.Record(), control.Window(), text);
+    if (appended.refusal != 0) {
+        return ReportError(static_cast<WORD>(appended.refusal));
+    }
+    if (appended.visible) {
+        SendMessage(control.Window(), WM_PAINT, 0, 0);
+    }
+    return 0;
 }

@@ -16,45 +16,45 @@ constexpr std::size_t TEMP_FILE_NAME_BYTES = 144;
 
 #pragma pack(push, 1)
 struct ControlRecord {
-    BYTE MultiSelect;
-    LONG ItemHeightTwips;
-    BYTE Reserved5[2];
-    LONG ListCount;
-    LONG TopIndex;
-    HFONT Font;
-    LONG ListIndex;
-    BOOL HScroll;
-    BOOL NoResize;
-    BYTE Reserved25[4];
-    INT16 CurrentBlock;
-    WORD LastBlockFill;
-    INT16 LastBlock;
-    LONG AnchorIndex;
-    BYTE Reserved39[4];
-    HSZ Tabs;
-    BYTE ListStyle;
-    LONG BlockPos[MAX_BLOCKS];
-    HGLOBAL BlockBuffer;
-    BYTE Reserved4050[8];
-    INT16 MaxLineLength;
-    INT16 WidestLineChars;
-    WORD TimerId;
-    INT16 VisibleRows;
-    WORD OptionFlags;
-    WORD SizeChanged;
-    WORD HasFocus;
-    WORD LayoutChanged;
-    INT16 TabCount;
-    INT16 TabStops[MAX_TAB_STOPS];
-    INT16 TabStopPixels[MAX_TAB_STOPS];
-    WORD TabsChanged;
-    BYTE Reserved4158[2];
-    WORD RowHeight;
-    char TempFileName[TEMP_FILE_NAME_BYTES];
-    INT16 FileHandle;
-    COLORREF ShadowLineColor;
-    COLORREF LightLineColor;
-    BYTE Reserved4316[8];
+    BYTE MultiSelect;                         // selection mode: 0 None, 1 Simple, 2 Extended; the host stores it
+    LONG ItemHeightTwips;                     // row height for the host's measure-item notification; 0 stands for 195
+    BYTE Reserved5[2];                        // unused
+    LONG ListCount;                           // lines in the list; the host reads it from here
+    LONG TopIndex;                            // line drawn in the top row; the host reads and stores it
+    HFONT Font;                               // font from WM_SETFONT; 0 draws with the system font
+    LONG ListIndex;                           // caret line, on which List, Selected and ItemData act; the host's too
+    BOOL HScroll;                             // a horizontal scroll bar is wanted; the host stores it
+    BOOL NoResize;                            // nonzero keeps the window's height instead of fitting whole rows
+    BYTE Reserved25[4];                       // unused
+    INT16 CurrentBlock;                       // block now in the block buffer; NO_BLOCK after a failed read
+    WORD LastBlockFill;                       // lines in the last block, 0 to 5000
+    INT16 LastBlock;                          // highest block in use
+    LONG AnchorIndex;                         // fixed end of a range selection
+    BYTE Reserved39[4];                       // unused
+    HSZ Tabs;                                 // the Tabs text as a host string; the host stores it
+    BYTE ListStyle;                           // row style: 0 Standard, 1 Three D; the host stores it
+    LONG BlockPos[MAX_BLOCKS];                // list-file position of each block's stored copy
+    HGLOBAL BlockBuffer;                      // movable memory holding the current block
+    BYTE Reserved4050[8];                     // unused
+    INT16 MaxLineLength;                      // longest line stored since creation, at least 20; sizes fetch buffers
+    INT16 WidestLineChars;                    // longest line's width in columns; sets the horizontal range
+    WORD TimerId;                             // drag timer's id as SetTimer answered it
+    INT16 VisibleRows;                        // whole rows that fit the window; 0 until the first layout
+    WORD OptionFlags;                         // bits of LM_SETOPTIONS; only LO_FREETOPINDEX means anything
+    WORD SizeChanged;                         // WM_SIZE came since the last layout
+    WORD HasFocus;                            // 1 while the control has the input focus
+    WORD LayoutChanged;                       // the next paint must lay out the rows and the horizontal bar again
+    INT16 TabCount;                           // tab stops in use, 0 to 20
+    INT16 TabStops[MAX_TAB_STOPS];            // tab stops in columns
+    INT16 TabStopPixels[MAX_TAB_STOPS];       // the same stops in pixels, as the last paint drew them
+    WORD TabsChanged;                         // the next paint converts TabStops to pixels first
+    BYTE Reserved4158[2];                     // unused
+    WORD RowHeight;                           // row height in pixels from the last layout
+    char TempFileName[TEMP_FILE_NAME_BYTES];  // path of the list file, zero-terminated
+    INT16 FileHandle;                         // open list file; negative after a failed open
+    COLORREF ShadowLineColor;                 // Three D line just above each row boundary
+    COLORREF LightLineColor;                  // Three D line just below each row boundary
+    BYTE Reserved4316[8];                     // unused, up to the registered size
 };
 #pragma pack(pop)
 

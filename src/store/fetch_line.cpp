@@ -18,13 +18,13 @@ VariantSizes SizesOf(FetchVariant variant) {
 
 }  // namespace
 
-std::size_t FetchBufferBytes(const ControlRecord* record, FetchVariant variant) {
-    return static_cast<std::size_t>(record->MaxLineLength) + SizesOf(variant).bufferExtra;
+std::size_t FetchBufferBytes(const ControlRecord& record, FetchVariant variant) {
+    return static_cast<std::size_t>(record.MaxLineLength) + SizesOf(variant).bufferExtra;
 }
 
-bool FetchLine(const ControlRecord* record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant) {
+bool FetchLine(const ControlRecord& record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant) {
     const VariantSizes sizes = SizesOf(variant);
-    const auto maxLineLength = static_cast<std::size_t>(record->MaxLineLength);
+    const auto maxLineLength = static_cast<std::size_t>(record.MaxLineLength);
     ListFile* listFile = ListFileOf(record);
     long got =
         listFile != nullptr ? listFile->Read(buffer->LineOffset[slot], text, maxLineLength + sizes.readExtra) : -1;

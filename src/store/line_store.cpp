@@ -11,17 +11,20 @@ namespace {
 constexpr COLORREF DEFAULT_SHADOW_LINE_COLOR = RGB(100, 100, 100);
 constexpr COLORREF DEFAULT_LIGHT_LINE_COLOR = RGB(250, 250, 250);
 
-void StartEmptyList(ControlRecord* record) {
-    record->ListCount = 0;
-    record->TopIndex = 0;
-    record->TimerId = 0;
-    record->LayoutChanged = 1;
-    record->CurrentBlock = 0;
-    record->LastBlock = 0;
-    record->LastBlockFill = 0;
-    record->VisibleRows = 0;
-    record->ShadowLineColor = DEFAULT_SHADOW_LINE_COLOR;
-    record->LightLineColor = DEFAULT_LIGHT_LINE_COLOR;
+// Kept as is: only these fields start again. The caret, the anchor, the
+// longest-line measures, the tab stops, the options and the font keep their
+// values, so after Clear ListIndex may name a line the empty list lacks.
+void StartEmptyList(ControlRecord& record) {
+    record.ListCount = 0;
+    record.TopIndex = 0;
+    record.TimerId = 0;
+    record.LayoutChanged = 1;
+    record.CurrentBlock = 0;
+    record.LastBlock = 0;
+    record.LastBlockFill = 0;
+    record.VisibleRows = 0;
+    record.ShadowLineColor = DEFAULT_SHADOW_LINE_COLOR;
+    record.LightLineColor = DEFAULT_LIGHT_LINE_COLOR;
 }
 
 // Writes the empty block 0 at the start of the file.
@@ -32,30 +35,26 @@ bool WriteFirstBlock(ListFile* listFile) {
     return written;
 }
 
-LONG FailOpen(ControlRecord* record, int file) {
+LONG FailOpen(ControlRecord& record, int file) {
     ListFileSystem& files = InstalledListFileSystem();
     if (file >= 0) {
         files.Close(file);
     }
-    files.Unlink(record->TempFileName);
-    record->FileHandle = -1;
+    files.Unlink(record.TempFileName);
+    record.FileHandle = -1;
     return ReportError(ERR_OPEN_LIST_FILE);
 }
 
 }  // namespace
 
-LONG OpenLineStore(HCTL control) {
-    ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr) {
-        return ReportError(ERR_OPEN_LIST_FILE);
-    }
+LONG OpenLineStore(ControlRecord& record) {
     // The name is made and the file created in one step; without a name there is nothing to open.
-    if (GetTempFileName(0, "KLOVA", 0, record->TempFileName) == 0) {
-        record->FileHandle = -1;
+    if (GetTempFileName(0, "KLOVA", 0, record.TempFileName) == 0) {
+        record.FileHandle = -1;
         return ReportError(ERR_OPEN_LIST_FILE);
     }
     ListFileSystem& files = InstalledListFileSystem();
-    int file = files.Open(record->TempFileName);
+    int file = files.Open(record.TempFileName);
     if (file < 0 || file > INT16_MAX) {
         return FailOpen(record, file);
     }
@@ -69,14 +68,14 @@ LONG OpenLineStore(HCTL control) {
         GlobalFree(buffer);
         return FailOpen(record, file);
     }
-    record->FileHandle = static_cast<INT16>(file);
-    record->BlockBuffer = buffer;
-    record->BlockPos[0] = 0;
+    record.FileHandle = static_cast<INT16>(file);
+    record.BlockBuffer = buffer;
+    record.BlockPos[0] = 0;
     StartEmptyList(record);
     return 0;
 }
 
-void CloseLineStore(ControlRecord* record) {
+void CloseLineStore(ControlRecord& record) {
     ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
         return;
@@ -84,28 +83,27 @@ void CloseLineStore(ControlRecord* record) {
     listFile->Flush();
     ListFileSystem& files = InstalledListFileSystem();
     files.Close(listFile->Handle());
-    files.Unlink(record->TempFileName);
+    files.Unlink(record.TempFileName);
     GlobalFree(listFile->BlockBuffer());
     RemoveListFile(listFile);
-    record->FileHandle = -1;
-    record->BlockBuffer = 0;
-    record->ListCount = 0;
-    record->CurrentBlock = 0;
-    record->LastBlock = 0;
-    record->LastBlockFill = 0;
+    record.FileHandle = -1;
+    record.BlockBuffer = 0;
+    record.ListCount = 0;
+    record.CurrentBlock = 0;
+    record.LastBlock = 0;
+    record.LastBlockFill = 0;
 }
 
-LONG ResetLineStore(HCTL control) {
-    ControlRecord* record = DerefControlRecord(control);
-    if (record != nullptr) {
-        CloseLineStore(record);
-    }
-    return OpenLineStore(control);
+LONG ResetLineStore(ControlRecord& record) {
+    CloseLineStore(record);
+    return OpenLineStore(record);
 }
 
-bool FlushLineStore(const ControlRecord* record) {
+bool FlushLineStore(const ControlRecord& record) {
     ListFile* listFile = ListFileOf(record);
     return listFile != nullptr && listFile->Flush();
 }
 
-bool HasLineStore(const ControlRecord* record) { return ListFileOf(record) != nullptr; }
+bool HasLineStore(const ControlRecord& record) {
+    return ListFileOf(record) != nullptr;
+}

@@ -9,22 +9,22 @@
 // Makes, opens and starts the control's list file with an empty block 0.
 // 0, or 30000 (its text given to the host) when the file cannot be made or
 // the memory for its buffers cannot be had; nothing is left behind then.
-LONG OpenLineStore(HCTL control);
+LONG OpenLineStore(ControlRecord& record);
 // Closes and deletes the list file and frees the block buffer; the record
 // then names no store and no lines. Does nothing for a record without one.
-void CloseLineStore(ControlRecord* record);
+void CloseLineStore(ControlRecord& record);
 // Replaces the store with a new, empty one: OpenLineStore's result.
-LONG ResetLineStore(HCTL control);
+LONG ResetLineStore(ControlRecord& record);
 // Writes out what the store has buffered; false when the file refused it.
-bool FlushLineStore(const ControlRecord* record);
+bool FlushLineStore(const ControlRecord& record);
 
 // Makes a block current in the locked buffer: block number b, or for b = 0
 // the block of the line. False when it could not: the record names no store,
 // the block does not exist, or the file refused a write-back or read; the
 // record never names a block the buffer does not hold (NO_BLOCK after a
 // failed read).
-bool PageInBlock(LONG block, LONG line, ControlRecord* record, BlockRecord* buffer);
+bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buffer);
 
 // Whether the record names an open store (not so in design mode, after a
 // failed open, or after a close).
-bool HasLineStore(const ControlRecord* record);
+bool HasLineStore(const ControlRecord& record);

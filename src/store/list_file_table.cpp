@@ -25,12 +25,12 @@ void RemoveListFile(const ListFile* listFile) {
     std::erase_if(openListFiles, [listFile](const auto& entry) { return entry.get() == listFile; });
 }
 
-ListFile* ListFileOf(const ControlRecord* record) {
-    if (record->BlockBuffer == 0) {
+ListFile* ListFileOf(const ControlRecord& record) {
+    if (record.BlockBuffer == 0) {
         return nullptr;
     }
     for (const std::unique_ptr<ListFile>& entry : openListFiles) {
-        if (entry->Handle() == record->FileHandle && entry->BlockBuffer() == record->BlockBuffer) {
+        if (entry->Handle() == record.FileHandle && entry->BlockBuffer() == record.BlockBuffer) {
             return entry.get();
         }
     }

@@ -11,4 +11,4 @@ ListFile* AddListFile(int file, HGLOBAL blockBuffer);
 void RemoveListFile(const ListFile* listFile);
 // The list file of the record's open store, or nullptr when it has none
 // (design mode, a failed open, after a close).
-ListFile* ListFileOf(const ControlRecord* record);
+ListFile* ListFileOf(const ControlRecord& record);

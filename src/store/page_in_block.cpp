@@ -1,7 +1,7 @@
 #include "store/line_store.h"
 #include "store/list_file_table.h"
 
-bool PageInBlock(LONG block, LONG line, ControlRecord* record, BlockRecord* buffer) {
+bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buffer) {
     ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
         return false;
@@ -9,26 +9,26 @@ bool PageInBlock(LONG block, LONG line, ControlRecord* record, BlockRecord* buff
     if (block == 0) {
         block = line / LINES_PER_BLOCK;
     }
-    if (block < 0 || block > record->LastBlock) {
+    if (block < 0 || block > record.LastBlock) {
         return false;
     }
-    if (block == record->CurrentBlock) {
+    if (block == record.CurrentBlock) {
         return true;
     }
-    if (record->CurrentBlock != NO_BLOCK && buffer->BlockDirty != 0) {
+    if (record.CurrentBlock != NO_BLOCK && buffer->BlockDirty != 0) {
         // The stored copy holds 0: it is no longer behind the buffer.
         const WORD dirty = buffer->BlockDirty;
         buffer->BlockDirty = 0;
-        if (!listFile->WriteBlock(record->BlockPos[record->CurrentBlock], *buffer)) {
+        if (!listFile->WriteBlock(record.BlockPos[record.CurrentBlock], *buffer)) {
             buffer->BlockDirty = dirty;
             return false;
         }
     }
-    if (!listFile->ReadBlock(record->BlockPos[block], buffer)) {
+    if (!listFile->ReadBlock(record.BlockPos[block], buffer)) {
         // The buffer holds a torn copy; the block it held is safe in the file.
-        record->CurrentBlock = NO_BLOCK;
+        record.CurrentBlock = NO_BLOCK;
         return false;
     }
-    record->CurrentBlock = static_cast<INT16>(block);
+    record.CurrentBlock = static_cast<INT16>(block);
     return true;
 }

@@ -1,16 +1,14 @@
 #include "view/design_paint.h"
 
+#include "host/messages.h"
 #include "view/control_font.h"
 #include "view/parent_background.h"
+#include "view/scroll_bar_flags.h"
 
-namespace {
-constexpr WORD CTLNAME_PROPERTY = 0;
-constexpr BOOL HIDE = 0;
-}  // namespace
-
-void PaintDesignMode(HWND window, HCTL control, const ControlRecord* record) {
+void PaintDesignMode(ControlRef control) {
+    const HWND window = control.Window();
     const HDC dc = GetDC(window);
-    const HGDIOBJ previousFont = SelectControlFont(dc, record->Font);
+    const HGDIOBJ previousFont = SelectControlFont(dc, control->Font);
 
     const HBRUSH background = RequestBackgroundBrush(window, dc);
     RECT client;
@@ -22,7 +20,7 @@ void PaintDesignMode(HWND window, HCTL control, const ControlRecord* record) {
 
     // The host keeps the name string; it is not destroyed here.
     DWORD name = 0;
-    HostGetControlProperty(control, CTLNAME_PROPERTY, &name);
+    HostGetControlProperty(control.Handle(), PROPERTY_CTLNAME, &name);
     const LPCSTR text = MapSLString(HostDerefString(name));
     TextOut(dc, 0, 0, text, lstrlen(text));
 

@@ -2,7 +2,6 @@
 // parent's background, without scroll bars.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
-void PaintDesignMode(HWND window, HCTL control, const ControlRecord* record);
+void PaintDesignMode(ControlRef control);

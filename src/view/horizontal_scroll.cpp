@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/library_values.h"
 #include "host/model_tables.h"
 #include "view/control_font.h"
-#include "view/last_measures.h"
 #include "view/paint_control.h"
+#include "view/scroll_bar_flags.h"
 
 namespace {
 
-constexpr BOOL REDRAW = 1;
 constexpr int PAGE_COLUMNS = 10;
 
 // The position a code moves to, or none for a code that leaves it alone.
@@ -42,7 +42,8 @@ void FireHScroll(HCTL control, INT16 leftPixels) {
 
 }  // namespace
 
-void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, WORD thumb) {
+void ScrollColumns(ControlRef control, WORD code, WORD thumb) {
+    const HWND window = control.Window();
     const INT16 pos = GetScrollPos(window, SB_HORZ);
     INT16 minimum = 0;
     INT16 maximum = 0;
@@ -50,8 +51,9 @@ void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, 
     if (const std::optional<INT16> next = NewColumnPosition(code, pos, maximum, thumb)) {
         SetScrollPos(window, SB_HORZ, *next, REDRAW);
     }
-    PaintControl(window, control, record);
-    MeasureControlFont(window, DerefControlRecord(control)->Font);
-    // The event tells where the rows stood before this scroll.
-    FireHScroll(control, static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
+    PaintControl(control);
+    MeasureControlFont(window, control->Font);
+    // Kept as is: the event tells where the rows stood before this scroll,
+    // not where they stand now.
+    FireHScroll(control.Handle(), static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
 }

@@ -2,8 +2,8 @@
 // columns; each scroll raises the HScroll event.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
 // WM_HSCROLL, and the Left and Right keys as SB_PAGELEFT and SB_PAGERIGHT.
-void ScrollColumns(HWND window, HCTL control, ControlRecord* record, WORD code, WORD thumb);
+// Paints and raises the event, either of which may move the record.
+void ScrollColumns(ControlRef control, WORD code, WORD thumb);

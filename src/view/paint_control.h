@@ -3,8 +3,8 @@
 // host mode only the control's name.
 #pragma once
 
-#include "host/vbapi.h"
-#include "store/control_record.h"
+#include "store/control_ref.h"
 
-// record: the caller's MapSL(HostDerefControl(control), sizeof(ControlRecord)).
-void PaintControl(HWND window, HCTL control, ControlRecord* record);
+// Sends WM_CTLCOLOR to the parent, resizes the window and shows or hides its
+// scroll bars on the way: any of them may move the record.
+void PaintControl(ControlRef control);

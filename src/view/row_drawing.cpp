@@ -14,18 +14,18 @@ struct Row {
     bool threeD;
 };
 
-INT16 MeasureText(const RunPaint& paint, const ControlRecord* record, INT16 length) {
-    const DWORD extent = record->TabCount == 0 ? GetTextExtent(paint.dc, paint.lineBuffer, length)
-                                               : GetTabbedTextExtent(paint.dc, paint.lineBuffer, length,
-                                                                     record->TabCount, paint.measuringTabs);
+INT16 MeasureText(const RunPaint& paint, const ControlRecord& record, INT16 length) {
+    const DWORD extent = record.TabCount == 0 ? GetTextExtent(paint.dc, paint.lineBuffer, length)
+                                              : GetTabbedTextExtent(paint.dc, paint.lineBuffer, length, record.TabCount,
+                                                                    paint.measuringTabs);
     return static_cast<INT16>(LOWORD(extent));
 }
 
-void DrawLineText(const RunPaint& paint, const ControlRecord* record, INT16 x, INT16 y, INT16 length) {
-    if (record->TabCount == 0) {
+void DrawLineText(const RunPaint& paint, const ControlRecord& record, INT16 x, INT16 y, INT16 length) {
+    if (record.TabCount == 0) {
         TextOut(paint.dc, x, y, paint.lineBuffer, length);
     } else {
-        TabbedTextOut(paint.dc, x, y, paint.lineBuffer, length, record->TabCount, record->TabStopPixels, 0);
+        TabbedTextOut(paint.dc, x, y, paint.lineBuffer, length, record.TabCount, record.TabStopPixels, 0);
     }
 }
 
@@ -35,12 +35,12 @@ void Fill(const RunPaint& paint, INT16 left, INT16 top, INT16 right, INT16 botto
     FillRect(paint.dc, &rect, brush);
 }
 
-// The line of slot s of the current block, drawn at row top y.
-void DrawLine(RunPaint& paint, const ControlRecord* record, const BlockRecord* block, LONG s, const Row& row) {
-    FetchLine(record, block, static_cast<WORD>(s), paint.lineBuffer, FetchVariant::Painting);
+// The line in this slot of the current block, drawn at the row's top.
+void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* block, LONG slot, const Row& row) {
+    FetchLine(record, block, static_cast<WORD>(slot), paint.lineBuffer, FetchVariant::Painting);
     const INT16 length = lstrlen(paint.lineBuffer);
 
-    const bool selected = block->SelectedFlag[s] != 0;
+    const bool selected = block->SelectedFlag[slot] != 0;
     if (selected) {
         SetBkColor(paint.dc, paint.highlight);
         SetTextColor(paint.dc, paint.highlightText);
@@ -68,57 +68,74 @@ void DrawLine(RunPaint& paint, const ControlRecord* record, const BlockRecord* b
 // A TopIndex at or past ListCount may name a block that holds no lines or
 // does not exist; it is not paged in, and the rows are filled as past the
 // last line.
-bool PageInTopBlock(ControlRecord* record, BlockRecord* block) {
-    if (record->TopIndex >= record->ListCount) return false;
-    if (record->TopIndex / LINES_PER_BLOCK == record->CurrentBlock) return true;
-    return PageInBlock(0, record->TopIndex, record, block);
+bool PageInTopBlock(ControlRecord& record, BlockRecord* block) {
+    if (record.TopIndex >= record.ListCount) return false;
+    if (record.TopIndex / LINES_PER_BLOCK == record.CurrentBlock) return true;
+    return PageInBlock(0, record.TopIndex, record, block);
+}
+
+// Past the last line: the background from the row's top down.
+void FillBelowLastLine(const RunPaint& paint, INT16 y, bool threeD) {
+    Fill(paint, 0, threeD ? static_cast<INT16>(y - 1) : y, paint.right, paint.bottom, paint.background);
+}
+
+void RecordFocus(RunPaint& paint, INT16 y, INT16 rowHeight) {
+    SetRect(&paint.focus, 0, y, paint.right, static_cast<INT16>(y + rowHeight));
+    paint.focusRecorded = true;
+}
+
+// Kept as is: while the line index is below 5000 it is also read as a slot
+// of the buffer's block, and an empty slot there moves the line on to the
+// next slot that holds a line, or to 5000; the slot the next row is read
+// from does not move. A list of fewer than 5000 lines holds no line after
+// its last, so this ends the row loop there, before the fill past the last
+// line.
+LONG SkipEmptySlots(const BlockRecord* block, LONG line) {
+    if (line >= LINES_PER_BLOCK) return line;
+    while (block->LineOffset[line] == 0) {
+        ++line;
+        if (line == LINES_PER_BLOCK) break;
+    }
+    return line;
 }
 
 }  // namespace
 
-void DrawRows(RunPaint& paint, ControlRecord* record, BlockRecord* block) {
-    const bool threeD = record->ListStyle == LIST_STYLE_THREE_D;
-    const auto rowHeight = static_cast<INT16>(record->RowHeight);
-    const LONG rows = record->VisibleRows <= record->ListCount ? record->VisibleRows : record->ListCount;
+void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block) {
+    const bool threeD = record.ListStyle == LIST_STYLE_THREE_D;
+    const auto rowHeight = static_cast<INT16>(record.RowHeight);
+    const LONG rows = record.VisibleRows <= record.ListCount ? record.VisibleRows : record.ListCount;
     // Widened so that a TopIndex near the top of the line index range still
     // reaches the fill past the last line.
-    const std::int64_t end = static_cast<std::int64_t>(record->TopIndex) + rows;
+    const std::int64_t endLine = static_cast<std::int64_t>(record.TopIndex) + rows;
 
-    // Whether the buffer holds the block of line i. PageInBlock refuses a
-    // block that does not exist (past the last one) or cannot be read; such
-    // rows are filled as past the last line.
+    // Whether the buffer holds the block the rows are read from. PageInBlock
+    // refuses a block that does not exist (past the last one) or cannot be
+    // read; such rows are filled as past the last line.
     bool blockHeld = PageInTopBlock(record, block);
     INT16 y = threeD ? 1 : 0;
-    LONG i = record->TopIndex;
-    LONG s = record->TopIndex % LINES_PER_BLOCK;
-    while (i < end) {
-        if (s == LINES_PER_BLOCK) {
-            blockHeld = PageInBlock(record->CurrentBlock + 1, 0, record, block);
-            s = 0;
+    // Two cursors. line counts the rows against endLine and ListCount and
+    // finds the focus row; slot is where the row's text is read in the
+    // buffer. Both step by one a row; only the empty-slot skip moves line
+    // alone.
+    LONG line = record.TopIndex;
+    LONG slot = record.TopIndex % LINES_PER_BLOCK;
+    while (line < endLine) {
+        if (slot == LINES_PER_BLOCK) {
+            blockHeld = PageInBlock(record.CurrentBlock + 1, 0, record, block);
+            slot = 0;
         }
-        if (i >= record->ListCount || !blockHeld) {
-            Fill(paint, 0, threeD ? static_cast<INT16>(y - 1) : y, paint.right, paint.bottom, paint.background);
+        if (line >= record.ListCount || !blockHeld) {
+            FillBelowLastLine(paint, y, threeD);
             break;
         }
 
-        DrawLine(paint, record, block, s, Row{y, rowHeight, threeD});
-        if (i == record->ListIndex) {
-            SetRect(&paint.focus, 0, y, paint.right, static_cast<INT16>(y + rowHeight));
-            paint.focusRecorded = true;
-        }
+        DrawLine(paint, record, block, slot, Row{y, rowHeight, threeD});
+        if (line == record.ListIndex) RecordFocus(paint, y, rowHeight);
 
         y = static_cast<INT16>(y + rowHeight);
-        ++s;
-        ++i;
-
-        // While i is a slot of block 0, which the buffer then holds, an empty
-        // slot means no further line: the loop ends after the last line of a
-        // short list without the fill above. The slot s is not advanced.
-        if ((record->OptionFlags & LO_FREETOPINDEX) == 0 && i < LINES_PER_BLOCK) {
-            while (block->LineOffset[i] == 0) {
-                ++i;
-                if (i == LINES_PER_BLOCK) break;
-            }
-        }
+        ++slot;
+        ++line;
+        if ((record.OptionFlags & LO_FREETOPINDEX) == 0) line = SkipEmptySlots(block, line);
     }
 }

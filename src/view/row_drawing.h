@@ -7,4 +7,4 @@
 #include "view/run_paint.h"
 
 // block: the locked block buffer.
-void DrawRows(RunPaint& paint, ControlRecord* record, BlockRecord* block);
+void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block);

@@ -5,4 +5,4 @@
 #include "store/control_record.h"
 #include "view/run_paint.h"
 
-void FinishRows(const RunPaint& paint, const ControlRecord* record);
+void FinishRows(const RunPaint& paint, const ControlRecord& record);

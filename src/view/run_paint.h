@@ -8,6 +8,7 @@ struct RunPaint {
     HWND window = 0;
     HDC dc = 0;
     char* lineBuffer = nullptr;
+    HGDIOBJ previousFont = 0;  // what the control's font replaced in the context
 
     INT16 avg = 0;   // average character width of the control's font
     INT16 hpos = 0;  // horizontal scroll position in columns

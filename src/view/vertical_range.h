@@ -1,5 +1,7 @@
 // The vertical range rule: 0 .. ListCount - VisibleRows (16 bits), set only
 // while the list is short enough for thumb positions to be line indexes.
+// Kept as is: from 10000 lines on the range keeps the maximum set last, while
+// the list was shorter, and thumb positions are mapped in proportion to it.
 #pragma once
 
 #include "store/control_record.h"
@@ -7,4 +9,4 @@
 
 constexpr LONG EXACT_SCROLL_LIMIT = 10000;
 
-void SetVerticalRange(HWND window, const ControlRecord* record, BOOL redraw);
+void SetVerticalRange(HWND window, const ControlRecord& record, BOOL redraw);

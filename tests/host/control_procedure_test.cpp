@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
-#include "view/recorded_host_mode.h"
 
 namespace {
 

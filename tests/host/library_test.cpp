@@ -6,6 +6,7 @@
 
 #include "host/control_procedure.h"
 #include "host/exports.h"
+#include "host/library_values.h"
 #include "platform/loader/loader.h"
 #include "support/reference_platform_fixture.h"
 
@@ -34,6 +35,26 @@ TEST_F(Library, StartUpKeepsTheInstanceAndInitialisationRegistersOneModel) {
 template <typename Function>
 FARPROC Address(Function* function) {
     return reinterpret_cast<FARPROC>(function);
+}
+
+TEST_F(Library, StartUpSetsTheLibraryWideValuesAfresh) {
+    loader::FreeLibrary(instance_);
+    // What controls of an earlier load left behind.
+    RecordedHostMode = MODE_RUN;
+    LastMetrics.tmHeight = 30;
+    LastMetrics.tmAveCharWidth = 12;
+    LastRect = RECT{1, 2, 300, 400};
+
+    instance_ = loader::LoadLibrary(KlovaModule());
+
+    ASSERT_NE(instance_, 0);
+    EXPECT_EQ(LibraryInstance, instance_);
+    EXPECT_EQ(RecordedHostMode, 0);
+    EXPECT_EQ(LastMetrics.tmHeight, 0);
+    EXPECT_EQ(LastMetrics.tmAveCharWidth, 0);
+    EXPECT_EQ(LastRect.left, 0);
+    EXPECT_EQ(LastRect.right, 0);
+    EXPECT_EQ(LastRect.bottom, 0);
 }
 
 TEST_F(Library, ExportsByOrdinalAndName) {

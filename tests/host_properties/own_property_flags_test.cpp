@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/errors.h"
 #include "host_properties/host_properties_fixture.h"
 
 namespace {

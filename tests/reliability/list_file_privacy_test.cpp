@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/file_system.h"
-#include "view/recorded_host_mode.h"
 
 namespace reliability_test {
 namespace {

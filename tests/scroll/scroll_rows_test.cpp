@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "host/library_values.h"
 #include "host/messages.h"
 #include "scroll/scroll_fixture.h"
-#include "view/last_measures.h"
 #include "view/list_options.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "view/thumb_mapping.h"
+
 #include <cstdint>
 
 #include "host/messages.h"
@@ -43,7 +45,7 @@ const ForwardCase FORWARD_CASES[] = {
 TEST(ThumbFromTopIndex, ExactBelowTenThousandLinesProportionalFrom) {
     for (const ForwardCase& row : FORWARD_CASES) {
         const ControlRecord record = ListOf(row.lines, row.visibleRows, row.topIndex);
-        EXPECT_EQ(ThumbFromTopIndex(&record, row.maximum), row.thumb)
+        EXPECT_EQ(ThumbFromTopIndex(record, row.maximum), row.thumb)
             << row.lines << " lines, top " << row.topIndex << ", maximum " << row.maximum;
     }
 }
@@ -77,7 +79,7 @@ const InverseCase INVERSE_CASES[] = {
 TEST(TopIndexFromThumb, ExactBelowTenThousandLinesProportionalFrom) {
     for (const InverseCase& row : INVERSE_CASES) {
         const ControlRecord record = ListOf(row.lines, row.visibleRows);
-        EXPECT_EQ(TopIndexFromThumb(&record, row.thumb, row.maximum), row.topIndex)
+        EXPECT_EQ(TopIndexFromThumb(record, row.thumb, row.maximum), row.topIndex)
             << row.lines << " lines, thumb " << row.thumb << ", maximum " << row.maximum;
     }
 }
@@ -130,7 +132,7 @@ TEST_F(LongListScroll, ThumbFollowsTopIndex) {
     EXPECT_EQ(+Record(control_).TopIndex, 9996 + 9);
 
     Record(control_).TopIndex = 19990;
-    UpdateVerticalThumb(Window(control_), &Record(control_));
+    UpdateVerticalThumb(Window(control_), Record(control_));
     EXPECT_EQ(Thumb(control_), 9989);
 }
 

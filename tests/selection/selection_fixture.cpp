@@ -137,8 +137,8 @@ void SelectionTest::Place(HCTL control, const State& state) {
     record.ListIndex = state.caret;
     record.AnchorIndex = state.anchor;
     record.TopIndex = state.top;
-    ClearAllSelected(&record);
-    for (auto [first, last] : state.selected) SetRangeSelected(&record, first, last, 1);
+    ClearAllSelected(record);
+    for (auto [first, last] : state.selected) SetRangeSelected(record, first, last, 1);
 }
 
 void SelectionTest::Do(HCTL control, const Action& action) {
@@ -179,12 +179,12 @@ State SelectionTest::Now(HCTL control) {
 Ranges SelectionTest::Selected(HCTL control) {
     ControlRecord* record = &Record(control);
     Ranges ranges;
-    if (!HasLineStore(record)) return ranges;
+    if (!HasLineStore(*record)) return ranges;
     auto* buffer = LockBlockBuffer(record->BlockBuffer);
     for (LONG line = 0; line < record->ListCount; ++line) {
         const LONG slot = line % LINES_PER_BLOCK;
         if (slot == 0) {
-            EXPECT_TRUE(PageInBlock(0, line, record, buffer));
+            EXPECT_TRUE(PageInBlock(0, line, *record, buffer));
         }
         if (buffer->SelectedFlag[slot] == 0) continue;
         EXPECT_EQ(buffer->SelectedFlag[slot], 1) << "line " << line;

@@ -23,11 +23,11 @@ protected:
         HCTL clean = 0;
         EXPECT_EQ(CreateControl(0x0700, &clean), 0);
         for (LONG index = 0; index < count; ++index) {
-            EXPECT_EQ(AppendLine(clean, 0x0700, LineText(index).c_str()), 0);
+            EXPECT_EQ(AppendLine(ControlRef(0x0700, clean), LineText(index).c_str()), 0);
         }
-        FlushLineStore(host.Record(clean));
+        FlushLineStore(*host.Record(clean));
         std::string bytes = FileBytes(host.Record(clean)->TempFileName);
-        CloseLineStore(host.Record(clean));
+        CloseLineStore(*host.Record(clean));
         return bytes;
     }
 
@@ -78,7 +78,7 @@ TEST_F(AppendFaults, AFailedRolloverWriteOfTheFullBlockAddsNoBlock) {
 
 TEST_F(AppendFaults, AFailedWriteOfTheNewBlockGivesTheRolloverUp) {
     AppendLines(0, 5000);
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     const std::int64_t end = static_cast<std::int64_t>(FileBytes(Record()->TempFileName).size());
     FailWritesAt(end);
     ExpectRefused(5000);
@@ -121,7 +121,7 @@ TEST_F(AppendFaults, AFailedPageInOfTheLastBlockAddsNoLine) {
 TEST_F(AppendFaults, BufferedLinesThatCannotBeWrittenYetStayBuffered) {
     AppendLines(0, 100);
     files.fails = [](Call call, std::int64_t, std::size_t) { return call == Call::Write; };
-    EXPECT_FALSE(FlushLineStore(Record()));
+    EXPECT_FALSE(FlushLineStore(*Record()));
     files.fails = nullptr;
     EXPECT_TRUE(SameBytes(ListFileBytes(), CleanFile(100)));
 }

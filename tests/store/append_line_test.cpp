@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/errors.h"
+#include "host/library_values.h"
 #include "store/line_store.h"
 #include "support/store_fixture.h"
-#include "view/last_measures.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnC
 
 TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd) {
     Record()->WidestLineChars = GetParam().widest;
-    SetColumnRange(Record(), WINDOW, 320, 8);
+    SetColumnRange(*Record(), WINDOW, 320, 8);
     ASSERT_EQ(windows.scrollRanges.size(), 1u);
     const WindowDouble::ScrollRange& range = windows.scrollRanges[0];
     EXPECT_EQ(range.window, WINDOW);
@@ -186,7 +186,7 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
     windows.onPaint = [this](HWND) {
         ControlRecord* record = DerefControlRecord(control);
         HGLOBAL handle = record->BlockBuffer;
-        PageInBlock(0, 0, record, LockBlockBuffer(handle));
+        PageInBlock(0, 0, *record, LockBlockBuffer(handle));
         GlobalUnlock(handle);
     };
     AppendLines(0, 10002);
@@ -228,7 +228,7 @@ protected:
                 return designControl;
             }
             case Refusal::Target::ClosedStore:
-                CloseLineStore(Record());
+                CloseLineStore(*Record());
                 return control;
         }
         return 0;
@@ -239,8 +239,8 @@ protected:
     }
     // What the store holds, its buffered bytes too; none without a store.
     std::optional<std::string> StoreBytes(HCTL target) const {
-        if (!HasLineStore(host.Record(target))) return std::nullopt;
-        EXPECT_TRUE(FlushLineStore(host.Record(target)));
+        if (!HasLineStore(*host.Record(target))) return std::nullopt;
+        EXPECT_TRUE(FlushLineStore(*host.Record(target)));
         return FileBytes(host.Record(target)->TempFileName);
     }
 };
@@ -254,7 +254,7 @@ TEST_P(RefusedLines, AreAnsweredWithTheirErrorAndChangeNothing) {
     windows.scrollRanges.clear();
     windows.paints.clear();
     files.calls.clear();
-    EXPECT_EQ(AppendLine(target, window, c.text.c_str()), c.answer);
+    EXPECT_EQ(AppendLine(ControlRef(window, target), c.text.c_str()), c.answer);
     ASSERT_FALSE(host.errors.empty());
     EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{c.answer, c.errorText}));
     EXPECT_EQ(RecordBytes(target), record);

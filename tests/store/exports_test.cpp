@@ -78,7 +78,7 @@ TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);
     AppendLines(0, 3);
     EXPECT_EQ(Field(Record()->LightLineColor), 0x0000FFu);
-    ASSERT_EQ(ResetLineStore(control), 0);
+    ASSERT_EQ(ResetLineStore(*Record()), 0);
     EXPECT_EQ(Field(Record()->LightLineColor), LIGHT);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Exports, AddLineWithoutATextIsRefused) {
 TEST_F(Exports, AddLineAnswersTheAppendsRefusal) {
     EXPECT_EQ(AddLine(WINDOW, std::string(MAX_LINE_BYTES + 1, 'x')), ERR_LINE_TOO_LONG);
     EXPECT_EQ(AddLine(WINDOW, std::string(MAX_LINE_BYTES, 'x')), 0);
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     EXPECT_EQ(AddLine(WINDOW, "no store"), ERR_OPEN_LIST_FILE);
 }
 

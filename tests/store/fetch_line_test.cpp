@@ -52,14 +52,14 @@ TEST_P(FetchingLines, LinesAroundTheLongestLengthComeBackAsAppended) {
 
 TEST_P(FetchingLines, AShortReadEndsTheTextWithinTheBytesRead) {
     ASSERT_EQ(Append("abcdefgh"), 0);
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     files.readLimit = 3;
     EXPECT_EQ(Fetch(0, GetParam()), "abc");
 }
 
 TEST_P(FetchingLines, AFailedReadGivesAnEmptyText) {
     ASSERT_EQ(Append("abcdefgh"), 0);
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     files.fails = [](Call call, std::int64_t, std::size_t) { return call == Call::Read; };
     EXPECT_EQ(Fetch(0, GetParam()), "");
 }
@@ -80,8 +80,8 @@ TEST_F(FetchLimits, WithoutALineFeedInReachTheTextStopsAtTheVariantsLimit) {
 }
 
 TEST_F(FetchLimits, TextBuffersFollowMaxLineLength) {
-    EXPECT_EQ(FetchBufferBytes(Record(), FetchVariant::Property), 30u);
-    EXPECT_EQ(FetchBufferBytes(Record(), FetchVariant::Painting), 25u);
+    EXPECT_EQ(FetchBufferBytes(*Record(), FetchVariant::Property), 30u);
+    EXPECT_EQ(FetchBufferBytes(*Record(), FetchVariant::Painting), 25u);
 }
 
 }  // namespace

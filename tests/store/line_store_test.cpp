@@ -45,7 +45,7 @@ protected:
         EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
         EXPECT_EQ(Field(host.Record(refused)->FileHandle), -1);
         files.calls.clear();
-        EXPECT_EQ(AppendLine(refused, 0x0300, "text"), ERR_OPEN_LIST_FILE);
+        EXPECT_EQ(AppendLine(ControlRef(0x0300, refused), "text"), ERR_OPEN_LIST_FILE);
         EXPECT_EQ(files.CallCount(), 0);
     }
 
@@ -76,7 +76,7 @@ TEST_F(LineStore, OpeningSetsTheListFieldsAndKeepsTheOthers) {
     record->VisibleRows = 4;
     record->MaxLineLength = 99;
     record->ListIndex = 6;
-    ASSERT_EQ(OpenLineStore(other), 0);
+    ASSERT_EQ(OpenLineStore(*host.Record(other)), 0);
     record = host.Record(other);
     EXPECT_EQ(Field(record->ListCount), 0);
     EXPECT_EQ(Field(record->TopIndex), 0);
@@ -96,14 +96,14 @@ TEST_F(LineStore, OpeningSetsTheListFieldsAndKeepsTheOthers) {
 TEST_F(LineStore, ClosingDeletesTheFileAndFreesTheBuffer) {
     AppendLines(0, 3);
     const std::string name = Record()->TempFileName;
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     EXPECT_FALSE(FileExists(name));
     EXPECT_EQ(BlocksAlive(), 1u);
     EXPECT_EQ(Field(Record()->FileHandle), -1);
     EXPECT_EQ(Field(Record()->BlockBuffer), 0);
     EXPECT_EQ(Field(Record()->ListCount), 0);
     files.calls.clear();
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     EXPECT_EQ(files.CallCount(), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(LineStore, ResetStartsAnEmptyFileUnderANewNameAndKeepsWhatIsNotTheLists) 
     Record()->ShadowLineColor = RGB(4, 5, 6);
     const std::string oldName = Record()->TempFileName;
 
-    ASSERT_EQ(ResetLineStore(control), 0);
+    ASSERT_EQ(ResetLineStore(*Record()), 0);
     EXPECT_FALSE(FileExists(oldName));
     const std::string newName = Record()->TempFileName;
     EXPECT_NE(newName, oldName);
@@ -160,14 +160,14 @@ TEST_F(LineStore, ABlockZeroThatCannotBeWrittenFailsTheOpen) {
 TEST_F(LineStore, AFailedResetLeavesAControlWithoutStoreOrLines) {
     AppendLines(0, 10);
     tmpdir_.Set(directory_ / "missing");
-    EXPECT_EQ(ResetLineStore(control), ERR_OPEN_LIST_FILE);
+    EXPECT_EQ(ResetLineStore(*Record()), ERR_OPEN_LIST_FILE);
     EXPECT_EQ(Field(Record()->ListCount), 0);
     EXPECT_EQ(Field(Record()->LastBlockFill), 0);
     EXPECT_EQ(FilesInDirectory(), 0u);
     EXPECT_EQ(BlocksAlive(), 1u);
     ExpectNoStore(control);
     files.calls.clear();
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     EXPECT_EQ(files.CallCount(), 0);
 }
 
@@ -175,7 +175,7 @@ TEST_F(LineStore, EachControlHasItsOwnFileAndBuffer) {
     HCTL second = 0;
     ASSERT_EQ(CreateControl(0x0300, &second), 0);
     AppendLines(0, 5001);
-    ASSERT_EQ(AppendLine(second, 0x0300, "second's line"), 0);
+    ASSERT_EQ(AppendLine(ControlRef(0x0300, second), "second's line"), 0);
     EXPECT_NE(std::string(Record()->TempFileName), std::string(host.Record(second)->TempFileName));
     EXPECT_NE(Field(Record()->BlockBuffer), Field(host.Record(second)->BlockBuffer));
     EXPECT_EQ(Field(host.Record(second)->ListCount), 1);

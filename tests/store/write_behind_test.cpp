@@ -25,7 +25,7 @@ TEST_F(WriteBehind, InsideReservedSpaceTextsWaitInTheBuffer) {
     EXPECT_EQ(files.calls[Call::Write], 0);
     EXPECT_EQ(files.calls[Call::Reserve], 1);
     EXPECT_EQ(FileSizeNow(), BLOCK_BYTES) << "reserving keeps the file's size";
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     EXPECT_EQ(files.calls[Call::Write], 1);
     EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 10 * 7 + 90 * 8);  // "line 0\n" to "line 99\n"
 }
@@ -78,7 +78,7 @@ TEST_F(WriteBehind, AFullBufferWritesWholeWriteUnitsAtTheirMultiples) {
             EXPECT_EQ(write.position, writes[index - 1].position + static_cast<std::int64_t>(writes[index - 1].count));
         }
     }
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 2000 * 100);
     for (LONG line = 0; line < 2000; ++line) {
         ASSERT_EQ(Fetch(line), text(line));
@@ -95,7 +95,7 @@ TEST_F(WriteBehind, TheLongestTextsFollowBufferedOnesWholeAndInOrder) {
     for (LONG line : {0, 98, 99, 100, 199, 499}) {
         EXPECT_EQ(Fetch(line), line % 100 == 99 ? longest : text) << line;
     }
-    ASSERT_TRUE(FlushLineStore(Record()));
+    ASSERT_TRUE(FlushLineStore(*Record()));
     EXPECT_EQ(FileSizeNow(), BLOCK_BYTES + 495 * 100 + 5 * (MAX_LINE_BYTES + 1));
 }
 

@@ -220,7 +220,7 @@ std::vector<std::string> ControlInvariantViolations(HCTL control, std::vector<st
     auto copy = std::make_unique<ControlRecord>(*record);
     CheckCommonFields(*copy, violations);
     CheckCounters(*copy, violations);
-    ListFile* listFile = ListFileOf(copy.get());
+    ListFile* listFile = ListFileOf(*copy);
     if (listFile == nullptr) {
         violations.Expect(copy->ListCount == 0, "a control without a store counts ", copy->ListCount, " lines");
     } else if (!violations.Any()) {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/library_values.h"
 #include "platform/kernel/kernel.h"
 #include "store/line_store.h"
-#include "view/last_measures.h"
 
 void StoreTest::SetUp() {
     platform::kernel::Reset(true);
@@ -21,7 +21,7 @@ void StoreTest::TearDown() {
     for (HCTL each : host.Controls()) {
         ControlRecord* record = host.Record(each);
         const std::string name = record->TempFileName;
-        CloseLineStore(record);
+        CloseLineStore(*record);
         if (!name.empty()) {
             EXPECT_FALSE(FileExists(name)) << name << " outlived its store";
         }
@@ -35,7 +35,7 @@ LONG StoreTest::CreateControl(HWND window, HCTL* created) {
     record->MaxLineLength = 20;
     record->ItemHeightTwips = 195;
     record->TabsChanged = 1;
-    return OpenLineStore(*created);
+    return OpenLineStore(*record);
 }
 
 void StoreTest::AppendLines(LONG first, LONG count) const {
@@ -49,7 +49,7 @@ std::string StoreTest::LineText(LONG index) {
 }
 
 std::string StoreTest::ListFileBytes() const {
-    EXPECT_TRUE(FlushLineStore(Record()));
+    EXPECT_TRUE(FlushLineStore(*Record()));
     return FileBytes(Record()->TempFileName);
 }
 
@@ -61,14 +61,14 @@ BlockRecord StoreTest::Buffer() const {
 
 bool StoreTest::PageIn(LONG block, LONG line) const {
     bool paged = false;
-    ChangeBuffer([&](BlockRecord* buffer) { paged = PageInBlock(block, line, Record(), buffer); });
+    ChangeBuffer([&](BlockRecord* buffer) { paged = PageInBlock(block, line, *Record(), buffer); });
     return paged;
 }
 
 std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant) const {
     std::optional<std::string> text;
     ChangeBuffer([&](BlockRecord* buffer) {
-        ControlRecord* record = Record();
+        ControlRecord& record = *Record();
         if (!PageInBlock(0, index, record, buffer)) {
             return;
         }

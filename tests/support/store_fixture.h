@@ -28,7 +28,7 @@ protected:
     LONG CreateControl(HWND window, HCTL* created);
 
     ControlRecord* Record() const { return host.Record(control); }
-    LONG Append(const std::string& text) const { return AppendLine(control, WINDOW, text.c_str()); }
+    LONG Append(const std::string& text) const { return AppendLine(ControlRef(WINDOW, control), text.c_str()); }
     // Appends the texts LineText(first) to LineText(first + count - 1), each answered 0.
     void AppendLines(LONG first, LONG count) const;
     static std::string LineText(LONG index);

@@ -1,8 +1,8 @@
 // Outside run mode a control shows its name on the parent's background.
+#include "host/library_values.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "view/paint_fixture.h"
-#include "view/recorded_host_mode.h"
 
 namespace {
 

@@ -63,20 +63,20 @@ void PaintTest::AppendLines(LONG count, const std::string& prefix) {
 }
 
 void PaintTest::Append(const std::string& text) {
-    ASSERT_EQ(AppendLine(control_, window_, text.c_str()), 0);
+    ASSERT_EQ(AppendLine(ControlRef(window_, control_), text.c_str()), 0);
 }
 
 void PaintTest::Select(LONG line) {
     ControlRecord* record = Record();
     BlockRecord* block = LockBlockBuffer(record->BlockBuffer);
-    ASSERT_TRUE(PageInBlock(0, line, record, block));
+    ASSERT_TRUE(PageInBlock(0, line, *record, block));
     block->SelectedFlag[line % LINES_PER_BLOCK] = 1;
     block->BlockDirty = 1;
     GlobalUnlock(record->BlockBuffer);
 }
 
 void PaintTest::Paint() const {
-    PaintControl(window_, control_, Record());
+    PaintControl(ControlRef(window_, control_));
 }
 
 void PaintTest::Smear() const {

@@ -120,7 +120,7 @@ TEST_F(NoLineBufferTest, WithoutALineBufferOnlyTheBackgroundIsDrawn) {
 TEST_F(PaintTest, AControlThatLostItsStoreShowsOnlyTheBackground) {
     CreateControl(200, 120);
     AppendLines(5);
-    CloseLineStore(Record());
+    CloseLineStore(*Record());
     Smear();
 
     Paint();

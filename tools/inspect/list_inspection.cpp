@@ -51,8 +51,8 @@ std::string TextAt(int file, off_t position) {
 std::vector<LineRange> SelectedRanges(HCTL control) {
     std::vector<LineRange> ranges;
     ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr || !HasLineStore(record)) return ranges;
-    FlushLineStore(record);
+    if (record == nullptr || !HasLineStore(*record)) return ranges;
+    FlushLineStore(*record);
     for (LONG block = 0; block <= record->LastBlock; ++block) {
         std::vector<WORD> flags = BlockEntries<WORD>(record, block, offsetof(BlockRecord, SelectedFlag));
         LONG first = block * LINES_PER_BLOCK;
@@ -70,8 +70,8 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
 
 std::optional<std::string> LineText(HCTL control, LONG line) {
     ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr || !HasLineStore(record) || line < 0 || line >= record->ListCount) return std::nullopt;
-    FlushLineStore(record);
+    if (record == nullptr || !HasLineStore(*record) || line < 0 || line >= record->ListCount) return std::nullopt;
+    FlushLineStore(*record);
     std::vector<LONG> offsets = BlockEntries<LONG>(record, line / LINES_PER_BLOCK, offsetof(BlockRecord, LineOffset));
     LONG offset = offsets[static_cast<std::size_t>(line % LINES_PER_BLOCK)];
     if (offset == 0) return std::nullopt;

@@ -119,8 +119,8 @@ void Error(Session& session, const Arguments& arguments) {
 void File(Session& session, const Arguments& arguments) {
     arguments.End(0);
     const ControlRecord* record = DerefControlRecord(session.Current());
-    if (!HasLineStore(record)) return session.Answer("file", "none");
-    FlushLineStore(record);
+    if (!HasLineStore(*record)) return session.Answer("file", "none");
+    FlushLineStore(*record);
     const std::string path(record->TempFileName, strnlen(record->TempFileName, sizeof record->TempFileName));
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) throw ScriptError("the list file " + path + " cannot be found");

@@ -1,0 +1,13 @@
+#include "host/library_values.h"
+
+HINSTANCE LibraryInstance = 0;
+WORD RecordedHostMode = 0;
+TEXTMETRIC LastMetrics{};
+RECT LastRect{};
+
+void ResetLibraryValues(HINSTANCE instance) {
+    LibraryInstance = instance;
+    RecordedHostMode = 0;
+    LastMetrics = TEXTMETRIC{};
+    LastRect = RECT{};
+}

@@ -1,4 +1,0 @@
-#include "view/last_measures.h"
-
-TEXTMETRIC LastMetrics{};
-RECT LastRect{};

@@ -1,3 +1,0 @@
-#include "view/recorded_host_mode.h"
-
-WORD RecordedHostMode = 0;
