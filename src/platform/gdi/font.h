@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,18 +13,22 @@
 
 namespace platform::gdi {
 
+// A glyph's ink as rows of bit masks, so that drawing a row cuts it to the
+// clip with a mask and visits only its inked pixels.
 struct Glyph {
+    static constexpr int WORD_BITS = 64;
+
     int advance = 0;
     int left = 0;  // the bitmap's left column, from the pen position
     int top = 0;   // the bitmap's top row, above the baseline
     int width = 0;
     int rows = 0;
-    int pitch = 0;                    // bytes per bitmap row
-    std::vector<unsigned char> bits;  // one bit a pixel, the leftmost in the high bit
+    int wordsPerRow = 0;
+    // Row by row from the top, wordsPerRow words each: bit b of word w is
+    // column w * WORD_BITS + b.
+    std::vector<std::uint64_t> ink;
 
-    bool Ink(int column, int row) const {
-        return (bits[static_cast<std::size_t>(row) * pitch + (column >> 3)] & (0x80 >> (column & 7))) != 0;
-    }
+    const std::uint64_t* InkRow(int row) const { return ink.data() + static_cast<std::size_t>(row) * wordsPerRow; }
 };
 
 struct RenderedFont {

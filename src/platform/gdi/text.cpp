@@ -1,4 +1,7 @@
 // Measuring and drawing text in the selected font, with and without tabs.
+#include <bit>
+#include <cstdint>
+
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/surface.h"
@@ -64,11 +67,32 @@ public:
     }
 
 private:
+    // The glyph's box is cut to the visible cell once; each row inside it is
+    // then its ink masked to the columns kept, one store per inked pixel.
     void DrawGlyph(const Glyph& glyph, int left, int top) {
         const PixelRect box = PixelRect{left, top, left + glyph.width, top + glyph.rows}.Intersect(visible_);
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x)
-                if (glyph.Ink(x - left, y - top)) surface_.Plot(x, y, context_.textColor);
+        if (box.Empty()) return;
+        const int firstColumn = box.left - left;
+        const int lastColumn = box.right - left - 1;
+        const int firstWord = firstColumn / Glyph::WORD_BITS;
+        const int lastWord = lastColumn / Glyph::WORD_BITS;
+        const std::uint64_t firstKeep = ~std::uint64_t{0} << (firstColumn % Glyph::WORD_BITS);
+        const std::uint64_t lastKeep = ~std::uint64_t{0} >> (Glyph::WORD_BITS - 1 - lastColumn % Glyph::WORD_BITS);
+        const COLORREF colour = context_.textColor;
+        const int stride = surface_.Stride();
+        COLORREF* out = surface_.PixelAt(box.left, box.top);
+        for (int row = box.top - top; row < box.bottom - top; ++row, out += stride) {
+            const std::uint64_t* ink = glyph.InkRow(row);
+            for (int word = firstWord; word <= lastWord; ++word) {
+                std::uint64_t bits = ink[word];
+                if (word == firstWord) bits &= firstKeep;
+                if (word == lastWord) bits &= lastKeep;
+                // Where the word's column 0 is from the box's left pixel: the
+                // bits kept are all at or right of it.
+                const int base = word * Glyph::WORD_BITS - firstColumn;
+                for (; bits != 0; bits &= bits - 1) out[base + std::countr_zero(bits)] = colour;
+            }
+        }
     }
 
     Surface surface_;
