@@ -1,4 +1,5 @@
 // Measuring and drawing text in the selected font, with and without tabs.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -67,31 +68,29 @@ public:
     }
 
 private:
-    // The glyph's box is cut to the visible cell once; each row inside it is
-    // then its ink masked to the columns kept, one store per inked pixel.
+    // The glyph's box is cut to the visible cell once; then, for each 64
+    // columns of it, each row is its ink shifted and masked to the columns
+    // kept, one store per inked pixel.
     void DrawGlyph(const Glyph& glyph, int left, int top) {
+        constexpr unsigned BITS = Glyph::WORD_BITS;
         const PixelRect box = PixelRect{left, top, left + glyph.width, top + glyph.rows}.Intersect(visible_);
         if (box.Empty()) return;
-        const int firstColumn = box.left - left;
-        const int lastColumn = box.right - left - 1;
-        const int firstWord = firstColumn / Glyph::WORD_BITS;
-        const int lastWord = lastColumn / Glyph::WORD_BITS;
-        const std::uint64_t firstKeep = ~std::uint64_t{0} << (firstColumn % Glyph::WORD_BITS);
-        const std::uint64_t lastKeep = ~std::uint64_t{0} >> (Glyph::WORD_BITS - 1 - lastColumn % Glyph::WORD_BITS);
+        const auto firstColumn = static_cast<unsigned>(box.left - left);
+        const auto endColumn = static_cast<unsigned>(box.right - left);
+        const int firstRow = box.top - top;
+        const int endRow = box.bottom - top;
         const COLORREF colour = context_.textColor;
         const int stride = surface_.Stride();
-        COLORREF* out = surface_.PixelAt(box.left, box.top);
-        for (int row = box.top - top; row < box.bottom - top; ++row, out += stride) {
-            const std::uint64_t* ink = glyph.InkRow(row);
-            for (int word = firstWord; word <= lastWord; ++word) {
-                std::uint64_t bits = ink[word];
-                if (word == firstWord) bits &= firstKeep;
-                if (word == lastWord) bits &= lastKeep;
-                // Where the word's column 0 is from the box's left pixel: the
-                // bits kept are all at or right of it.
-                const int base = word * Glyph::WORD_BITS - firstColumn;
-                for (; bits != 0; bits &= bits - 1) out[base + std::countr_zero(bits)] = colour;
-            }
+        COLORREF* const boxOut = surface_.PixelAt(box.left, box.top);
+        for (unsigned word = firstColumn / BITS; word * BITS < endColumn; ++word) {
+            const unsigned from = std::max(word * BITS, firstColumn);
+            const unsigned shift = from - word * BITS;
+            const std::uint64_t keep = ~std::uint64_t{0} >> (BITS - (std::min(word * BITS + BITS, endColumn) - from));
+            const std::uint64_t* ink = glyph.InkRow(firstRow) + word;
+            COLORREF* out = boxOut + (from - firstColumn);
+            for (int row = firstRow; row < endRow; ++row, ink += glyph.wordsPerRow, out += stride)
+                for (std::uint64_t bits = (*ink >> shift) & keep; bits != 0; bits &= bits - 1)
+                    out[std::countr_zero(bits)] = colour;
         }
     }
 
