@@ -90,16 +90,14 @@ bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
-    glyph.wordsPerRow = (glyph.width + Glyph::WORD_BITS - 1) / Glyph::WORD_BITS;
-    glyph.ink.assign(static_cast<std::size_t>(glyph.rows) * glyph.wordsPerRow, 0);
+    glyph.ink.clear();
     // The mono renderer writes rows top down, the leftmost pixel in a byte's
     // high bit.
     for (int row = 0; row < glyph.rows; ++row) {
         const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::uint64_t* words = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.wordsPerRow;
         for (int column = 0; column < glyph.width; ++column)
             if ((bits[column >> 3] & (0x80 >> (column & 7))) != 0)
-                words[column / Glyph::WORD_BITS] |= std::uint64_t{1} << (column % Glyph::WORD_BITS);
+                glyph.ink.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column)});
     }
     return true;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,22 +12,21 @@
 
 namespace platform::gdi {
 
-// A glyph's ink as rows of bit masks, so that drawing a row cuts it to the
-// clip with a mask and visits only its inked pixels.
-struct Glyph {
-    static constexpr int WORD_BITS = 64;
+// A pixel of a glyph's bitmap that is inked.
+struct InkPixel {
+    std::uint16_t row;
+    std::uint16_t column;
+};
 
+// A glyph's ink as the list of its inked pixels, so that drawing it costs a
+// store per inked pixel and nothing for the blank ones.
+struct Glyph {
     int advance = 0;
     int left = 0;  // the bitmap's left column, from the pen position
     int top = 0;   // the bitmap's top row, above the baseline
     int width = 0;
     int rows = 0;
-    int wordsPerRow = 0;
-    // Row by row from the top, wordsPerRow words each: bit b of word w is
-    // column w * WORD_BITS + b.
-    std::vector<std::uint64_t> ink;
-
-    const std::uint64_t* InkRow(int row) const { return ink.data() + static_cast<std::size_t>(row) * wordsPerRow; }
+    std::vector<InkPixel> ink;  // row by row from the top, left to right
 };
 
 struct RenderedFont {

@@ -1,8 +1,4 @@
 // Measuring and drawing text in the selected font, with and without tabs.
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/surface.h"
@@ -68,29 +64,28 @@ public:
     }
 
 private:
-    // The glyph's box is cut to the visible cell once; then, for each 64
-    // columns of it, each row is its ink shifted and masked to the columns
-    // kept, one store per inked pixel.
+    // The glyph's box is cut to the visible cell once: a glyph wholly inside
+    // it is drawn without a test a pixel, one cut by it with a test of each
+    // inked pixel against the part kept.
     void DrawGlyph(const Glyph& glyph, int left, int top) {
-        constexpr unsigned BITS = Glyph::WORD_BITS;
         const PixelRect box = PixelRect{left, top, left + glyph.width, top + glyph.rows}.Intersect(visible_);
         if (box.Empty()) return;
-        const auto firstColumn = static_cast<unsigned>(box.left - left);
-        const auto endColumn = static_cast<unsigned>(box.right - left);
-        const int firstRow = box.top - top;
-        const int endRow = box.bottom - top;
         const COLORREF colour = context_.textColor;
         const int stride = surface_.Stride();
-        COLORREF* const boxOut = surface_.PixelAt(box.left, box.top);
-        for (unsigned word = firstColumn / BITS; word * BITS < endColumn; ++word) {
-            const unsigned from = std::max(word * BITS, firstColumn);
-            const unsigned shift = from - word * BITS;
-            const std::uint64_t keep = ~std::uint64_t{0} >> (BITS - (std::min(word * BITS + BITS, endColumn) - from));
-            const std::uint64_t* ink = glyph.InkRow(firstRow) + word;
-            COLORREF* out = boxOut + (from - firstColumn);
-            for (int row = firstRow; row < endRow; ++row, ink += glyph.wordsPerRow, out += stride)
-                for (std::uint64_t bits = (*ink >> shift) & keep; bits != 0; bits &= bits - 1)
-                    out[std::countr_zero(bits)] = colour;
+        COLORREF* const out = surface_.PixelAt(box.left, box.top);
+        const auto firstColumn = static_cast<unsigned>(box.left - left);
+        const auto firstRow = static_cast<unsigned>(box.top - top);
+        const auto columns = static_cast<unsigned>(box.right - box.left);
+        const auto rows = static_cast<unsigned>(box.bottom - box.top);
+        if (columns == static_cast<unsigned>(glyph.width) && rows == static_cast<unsigned>(glyph.rows)) {
+            for (const InkPixel& pixel : glyph.ink) out[pixel.row * stride + pixel.column] = colour;
+            return;
+        }
+        for (const InkPixel& pixel : glyph.ink) {
+            // Unsigned, so that pixels above or left of the box wrap past it.
+            const unsigned row = pixel.row - firstRow;
+            const unsigned column = pixel.column - firstColumn;
+            if (row < rows && column < columns) out[static_cast<int>(row) * stride + static_cast<int>(column)] = colour;
         }
     }
 
