@@ -37,6 +37,7 @@ struct Framebuffer {
             FillPixels(pixels.data() + static_cast<std::ptrdiff_t>(y) * width + left, right - left, c);
     }
 
+private:
     // Eight pixels at a time: a plain loop is left storing one pixel each,
     // a quarter of what the memory takes.
     static void FillPixels(COLORREF* out, int count, COLORREF c) {
