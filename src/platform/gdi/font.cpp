@@ -90,8 +90,15 @@ bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
-    glyph.pitch = bitmap.pitch;  // the mono renderer writes rows top down
-    glyph.bits.assign(bitmap.buffer, bitmap.buffer + static_cast<std::size_t>(glyph.rows) * glyph.pitch);
+    glyph.ink.clear();
+    // The mono renderer writes rows top down, the leftmost pixel in a byte's
+    // high bit.
+    for (int row = 0; row < glyph.rows; ++row) {
+        const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        for (int column = 0; column < glyph.width; ++column)
+            if ((bits[column >> 3] & (0x80 >> (column & 7))) != 0)
+                glyph.ink.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column)});
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,18 +12,21 @@
 
 namespace platform::gdi {
 
+// A pixel of a glyph's bitmap that is inked.
+struct InkPixel {
+    std::uint16_t row;
+    std::uint16_t column;
+};
+
+// A glyph's ink as the list of its inked pixels, so that drawing it costs a
+// store per inked pixel and nothing for the blank ones.
 struct Glyph {
     int advance = 0;
     int left = 0;  // the bitmap's left column, from the pen position
     int top = 0;   // the bitmap's top row, above the baseline
     int width = 0;
     int rows = 0;
-    int pitch = 0;                    // bytes per bitmap row
-    std::vector<unsigned char> bits;  // one bit a pixel, the leftmost in the high bit
-
-    bool Ink(int column, int row) const {
-        return (bits[static_cast<std::size_t>(row) * pitch + (column >> 3)] & (0x80 >> (column & 7))) != 0;
-    }
+    std::vector<InkPixel> ink;  // row by row from the top, left to right
 };
 
 struct RenderedFont {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "view/win16.h"
@@ -33,7 +34,16 @@ struct Framebuffer {
         if (left >= right) return;
         // Row by row in one stretch each: paints fill hundreds of thousands of pixels.
         for (int y = std::max(top, 0); y < bottom && y < height; ++y)
-            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + left, right - left, c);
+            FillPixels(pixels.data() + static_cast<std::ptrdiff_t>(y) * width + left, right - left, c);
+    }
+
+private:
+    // Eight pixels at a time: a plain loop is left storing one pixel each,
+    // a quarter of what the memory takes.
+    static void FillPixels(COLORREF* out, int count, COLORREF c) {
+        const COLORREF eight[8] = {c, c, c, c, c, c, c, c};
+        for (; count >= 8; count -= 8, out += 8) std::memcpy(out, eight, sizeof eight);
+        for (; count > 0; --count) *out++ = c;
     }
 };
 

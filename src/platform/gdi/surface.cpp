@@ -6,11 +6,6 @@
 
 namespace platform::gdi {
 
-PixelRect PixelRect::Intersect(const PixelRect& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-}
-
 Surface::Surface(const user::DrawingTarget& target)
     : framebuffer_(target.framebuffer), originX_(target.clientOrigin.x), originY_(target.clientOrigin.y) {
     if (framebuffer_ != nullptr)

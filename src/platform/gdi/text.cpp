@@ -64,11 +64,29 @@ public:
     }
 
 private:
+    // The glyph's box is cut to the visible cell once: a glyph wholly inside
+    // it is drawn without a test a pixel, one cut by it with a test of each
+    // inked pixel against the part kept.
     void DrawGlyph(const Glyph& glyph, int left, int top) {
         const PixelRect box = PixelRect{left, top, left + glyph.width, top + glyph.rows}.Intersect(visible_);
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x)
-                if (glyph.Ink(x - left, y - top)) surface_.Plot(x, y, context_.textColor);
+        if (box.Empty()) return;
+        const COLORREF colour = context_.textColor;
+        const int stride = surface_.Stride();
+        COLORREF* const out = surface_.PixelAt(box.left, box.top);
+        const auto firstColumn = static_cast<unsigned>(box.left - left);
+        const auto firstRow = static_cast<unsigned>(box.top - top);
+        const auto columns = static_cast<unsigned>(box.right - box.left);
+        const auto rows = static_cast<unsigned>(box.bottom - box.top);
+        if (columns == static_cast<unsigned>(glyph.width) && rows == static_cast<unsigned>(glyph.rows)) {
+            for (const InkPixel& pixel : glyph.ink) out[pixel.row * stride + pixel.column] = colour;
+            return;
+        }
+        for (const InkPixel& pixel : glyph.ink) {
+            // Unsigned, so that pixels above or left of the box wrap past it.
+            const unsigned row = pixel.row - firstRow;
+            const unsigned column = pixel.column - firstColumn;
+            if (row < rows && column < columns) out[static_cast<int>(row) * stride + static_cast<int>(column)] = colour;
+        }
     }
 
     Surface surface_;
