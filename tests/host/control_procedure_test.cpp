@@ -5,12 +5,14 @@
 #include <array>
 #include <filesystem>
 
+#include "driver/faulty_file_system.h"
 #include "host/messages.h"
-#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 #include "view/recorded_host_mode.h"
 
 namespace {
+
+using driver::FaultyFileSystem;
 
 namespace fs = std::filesystem;
 

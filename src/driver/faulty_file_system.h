@@ -1,7 +1,7 @@
-// The list file's calls for tests: each is counted and passed to the platform's, and
-// may be made to fail. A disk of limited room can be modelled: the files'
-// written and reserved bytes use it up, a write beyond it is cut short or
-// refused (ENOSPC), a reservation beyond it refused.
+// The list file's calls counted and passed to the platform's, any of which
+// may be made to fail, for tests and the fuzzer. A disk of limited room can
+// be modelled: the files' written and reserved bytes use it up, a write
+// beyond it is cut short or refused (ENOSPC), a reservation beyond it refused.
 #pragma once
 
 #include <cstdint>
@@ -9,20 +9,12 @@
 #include <map>
 #include <optional>
 
-#include "store/file_system.h"
+#include "driver/counting_file_system.h"
 
-class FaultyFileSystem final : public ListFileSystemWrapper {
+namespace driver {
+
+class FaultyFileSystem final : public CountingFileSystem {
 public:
-    enum class Call { Open, Read, Write, Reserve, Close, Unlink };
-
-    FaultyFileSystem();  // installs itself
-    ~FaultyFileSystem() override;
-    FaultyFileSystem(const FaultyFileSystem&) = delete;
-    FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
-
-    // Calls made, by kind.
-    std::map<Call, long> calls;
-    long CallCount() const;
     // Files opened and not yet closed.
     std::size_t OpenFiles() const { return allocatedEnd_.size(); }
     // Makes a call fail with EIO when it answers true (position and count 0 where the call has none).
@@ -42,10 +34,12 @@ public:
     int Unlink(const char* path) override;
 
 private:
+    // Counts the call; true when it is to fail.
     bool Fails(Call call, std::int64_t position = 0, std::size_t count = 0);
     // Takes the room that extending the file's used extent to end needs; false when there is not enough.
     bool Allocate(int file, std::int64_t end);
 
-    ListFileSystem* previous_;
     std::map<int, std::int64_t> allocatedEnd_;
 };
+
+}  // namespace driver
