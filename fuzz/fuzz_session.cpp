@@ -228,7 +228,7 @@ void FuzzSession::Export(Action action, ActionReader& input) {
             return;
         }
         default: {
-            const driver::FarBytes buffer(std::vector<char>(VERSION_BYTES));
+            const driver::FarBytes buffer{std::vector<char>(VERSION_BYTES)};
             klova_->Exports().GetVersion(buffer.Address());
             return;
         }

@@ -25,12 +25,7 @@ public:
     long BlockReads() const { return blockReads_; }
     void Restart();
 
-    int Open(const char* path) override;
-    long ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) override;
-    long WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) override;
-    int Reserve(int file, std::int64_t position, std::int64_t length) override;
-    int Close(int file) override;
-    int Unlink(const char* path) override;
+    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
 protected:
     // Counts a call that a derived implementation answers itself.
