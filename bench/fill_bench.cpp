@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "counting_files.h"
+#include "driver/counting_file_system.h"
 #include "klova_form.h"
 #include "peers/peer_kit.h"
 #include "shared_form.h"
@@ -21,8 +21,8 @@ void BM_Fill(benchmark::State& state) {
     const auto lines = static_cast<LONG>(state.range(0));
     const LONG sampled = std::min(lines, ONE_MILLION);
     for (auto _ : state) {
-        CountingFiles files;
         KlovaForm form;
+        driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
         const double peakAtStart = static_cast<double>(peer::PeakResidentKiB());
         files.Restart();
         double peakAtSample = 0;
@@ -38,7 +38,7 @@ void BM_Fill(benchmark::State& state) {
             break;
         }
         state.counters["lines_per_second"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
-        state.counters["syscalls_per_line"] = static_cast<double>(files.Calls()) / lines;
+        state.counters["syscalls_per_line"] = static_cast<double>(files.CallCount()) / lines;
         state.counters["list_file_bytes"] = fileBytes;
         state.counters["peak_KiB_at_0"] = peakAtStart;
         state.counters["peak_KiB_at_1M"] = peakAtSample;

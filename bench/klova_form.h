@@ -1,12 +1,12 @@
-// A run-mode Klova control on a form of the reference platform, strict mode
-// off, driven only as a Basic program and a user drive it: the ADDLINE
-// export, the host's properties and methods, keys and clicks.
+// A run-mode Klova control on the driver's form, strict mode off, driven
+// only as a Basic program and a user drive it: the ADDLINE export, the
+// host's properties and methods, keys and clicks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/reference_platform.h"
+#include "driver/klova_form.h"
 #include "store/control_record.h"
 
 namespace bench {
@@ -21,7 +21,6 @@ public:
     explicit KlovaForm(WORD multiSelect = 0);
     KlovaForm(const KlovaForm&) = delete;
     KlovaForm& operator=(const KlovaForm&) = delete;
-    ~KlovaForm();
 
     static constexpr INT16 PAGE_ROWS = 40;
 
@@ -46,15 +45,9 @@ public:
     std::int64_t ListFileBytes();
 
 private:
-    using AddLineExport = INT16 (*)(HWND, SEGPTR);
-
-    platform::ReferencePlatform platform_;
-    HWND form_ = 0;
+    driver::KlovaForm klova_;
     HCTL control_ = 0;
     HWND window_ = 0;
-    AddLineExport addLine_ = nullptr;
-    char line_[64] = {};
-    SEGPTR lineAddress_ = 0;
 };
 
 }  // namespace bench

@@ -6,13 +6,12 @@
 
 #include <cstring>
 
+#include "driver/counting_file_system.h"
+#include "driver/klova_form.h"
 #include "host/control_procedure.h"
-#include "host/library.h"
-#include "platform/reference_platform.h"
 #include "shared_form.h"
 #include "store/control_record.h"
 #include "store/lines.h"
-#include "support/faulty_file_system.h"
 
 namespace {
 
@@ -36,16 +35,10 @@ LPARAM RowPoint(LONG row) {
 
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
     bench::ReleaseSharedForm();  // one platform at a time
-    FaultyFileSystem files;      // no faults: it counts the calls
-    platform::ReferencePlatform platform(false);
-    platform::host::ReferenceHost& host = platform.Host();
-    if (platform.LoadControlLibrary(KlovaModule()) == 0) {
-        state.SkipWithError("the library did not load");
-        return;
-    }
-    const HWND form = host.CreateForm(0, 0, 480, 360);
-    const HCTL control = host.CreateControl(form, "KlovaBox", "", 10, 10, 200, 162).control;
-    const HWND window = host.ControlWindow(control);
+    driver::KlovaForm klova(false, 480, 360);
+    driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
+    const HCTL control = klova.Create(MODE_RUN, "", {10, 10, 200, 162}).control;
+    const HWND window = klova.Window(control);
     DerefControlRecord(control)->MultiSelect = EXTENDED;
     char text[sizeof SAMPLE_LINE];
     std::memcpy(text, SAMPLE_LINE, sizeof text);
@@ -57,7 +50,7 @@ void BM_PlainClickInExtendedMode(benchmark::State& state) {
         }
     }
     KLOVACTLPROC(control, window, WM_PAINT, 0, 0);
-    files.calls.clear();
+    files.Restart();
 
     LONG row = 0;
     for (auto _ : state) {
@@ -68,8 +61,10 @@ void BM_PlainClickInExtendedMode(benchmark::State& state) {
 
     const auto clicks = static_cast<double>(state.iterations());
     // Reads include the paint's one text read per visible row.
-    state.counters["reads_per_click"] = static_cast<double>(files.calls[FaultyFileSystem::Call::Read]) / clicks;
-    state.counters["writes_per_click"] = static_cast<double>(files.calls[FaultyFileSystem::Call::Write]) / clicks;
+    state.counters["reads_per_click"] =
+        static_cast<double>(files.calls[driver::CountingFileSystem::Call::Read]) / clicks;
+    state.counters["writes_per_click"] =
+        static_cast<double>(files.calls[driver::CountingFileSystem::Call::Write]) / clicks;
     if (DerefControlRecord(control)->ListIndex != (row + VISIBLE_ROWS - 1) % VISIBLE_ROWS) {
         state.SkipWithError("the click did not move the caret");
     }

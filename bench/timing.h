@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "counting_files.h"
+#include "driver/counting_file_system.h"
 
 namespace bench {
 
@@ -19,7 +19,8 @@ void TimeIteration(benchmark::State& state, Operation operation) {
 
 // Times the operation and adds the block reads it made to blockReads.
 template <typename Operation>
-void TimeIteration(benchmark::State& state, const CountingFiles& files, long& blockReads, Operation operation) {
+void TimeIteration(benchmark::State& state, const driver::CountingFileSystem& files, long& blockReads,
+                   Operation operation) {
     const long before = files.BlockReads();
     TimeIteration(state, operation);
     blockReads += files.BlockReads() - before;

@@ -4,7 +4,7 @@
 // costs. Each jump starts from the top of the list, so its block is read.
 #include <benchmark/benchmark.h>
 
-#include "counting_files.h"
+#include "driver/counting_file_system.h"
 #include "shared_form.h"
 #include "store/block_record.h"
 #include "timing.h"
@@ -44,7 +44,7 @@ void BM_JumpToMiddle(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
     const LONG lines = static_cast<LONG>(state.range(0));
-    CountingFiles files;
+    driver::CountingFileSystem files;
     long blockReads = 0;
     for (auto _ : state) {
         form->SetProperty("TopIndex", 0);
@@ -57,7 +57,7 @@ void BM_JumpToMiddle(benchmark::State& state) {
 void BM_CtrlEnd(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
-    CountingFiles files;
+    driver::CountingFileSystem files;
     long blockReads = 0;
     for (auto _ : state) {
         form->KeyDown(VK_HOME, true);
@@ -73,7 +73,7 @@ void BM_Paint(benchmark::State& state) {
     if (form == nullptr) return;
     const auto page = static_cast<Page>(state.range(1));
     form->SetProperty("TopIndex", TopIndexOf(page, static_cast<LONG>(state.range(0))));
-    CountingFiles files;
+    driver::CountingFileSystem files;
     long blockReads = 0;
     for (auto _ : state) {
         TimeIteration(state, files, blockReads, [&] { form->Paint(); });

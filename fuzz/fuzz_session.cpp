@@ -6,20 +6,19 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "driver/control_invariants.h"
+#include "driver/far_bytes.h"
+#include "driver/input.h"
 #include "host/control_procedure.h"
-#include "host/exports.h"
-#include "host/library.h"
-#include "host/library_values.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "store/control_record.h"
-#include "support/control_invariants.h"
 
 namespace fuzz {
 namespace {
 
 namespace user = platform::user;
-using Call = FaultyFileSystem::Call;
+using Call = driver::FaultyFileSystem::Call;
 
 constexpr const char* ACTION_NAMES[ACTION_KINDS] = {
     "Create",      "Destroy",     "SetNumber", "SetText", "Get",  "Method", "AddLine",
@@ -37,67 +36,35 @@ constexpr DWORD VERSION_BYTES = 5;
     std::abort();
 }
 
-// A far address for the bytes while it lives.
-class FarBytes {
-public:
-    FarBytes(const void* bytes, DWORD size) : address_(MapLS(bytes, size)) {}
-    FarBytes(const FarBytes&) = delete;
-    FarBytes& operator=(const FarBytes&) = delete;
-    ~FarBytes() { UnMapLS(address_); }
-    SEGPTR Address() const { return address_; }
-
-private:
-    SEGPTR address_;
-};
-
 // Messages whose lParam the control reads as the far address of a block.
 bool TakesBlock(UINT message) {
     return message == LM_SETTABSTOPS || message == HM_GETPROPERTY || message == HM_SETPROPERTY ||
            message == HM_METHOD || message == HN_MEASUREITEM;
 }
 
-// Holds the modifiers down while it lives, then lets them go; the button as it was before.
-class HeldKeys {
-public:
-    explicit HeldKeys(std::uint8_t modifiers) : buttonWasDown_(user::GetKeyState(VK_LBUTTON) < 0) {
-        user::SetKeyState(VK_SHIFT, (modifiers & SHIFT) != 0);
-        user::SetKeyState(VK_CONTROL, (modifiers & CTRL) != 0);
-        if ((modifiers & BUTTON) != 0) user::SetKeyState(VK_LBUTTON, true);
-    }
-    HeldKeys(const HeldKeys&) = delete;
-    HeldKeys& operator=(const HeldKeys&) = delete;
-    ~HeldKeys() {
-        user::SetKeyState(VK_SHIFT, false);
-        user::SetKeyState(VK_CONTROL, false);
-        user::SetKeyState(VK_LBUTTON, buttonWasDown_);
-    }
+driver::Modifiers ModifiersOf(std::uint8_t modifiers) {
+    return {(modifiers & SHIFT) != 0, (modifiers & CTRL) != 0, (modifiers & BUTTON) != 0};
+}
 
-private:
-    bool buttonWasDown_;
-};
-
-WPARAM MouseKeys() {
-    return static_cast<WPARAM>((user::GetKeyState(VK_LBUTTON) < 0 ? MK_LBUTTON : 0) |
-                               (user::GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
-                               (user::GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0));
+// A fresh platform with the library loaded and the form.
+std::unique_ptr<driver::KlovaForm> FreshForm() {
+    // The library's start-up sets its library-wide values afresh, as in a process that just loaded it.
+    try {
+        return std::make_unique<driver::KlovaForm>(true, FORM_WIDTH, FORM_HEIGHT);
+    } catch (const std::runtime_error& error) {
+        Broken(error.what());
+    }
 }
 
 }  // namespace
 
-FuzzSession::FuzzSession(std::string directory)
-    : directory_(std::move(directory)), platform_(std::make_unique<platform::ReferencePlatform>(true)) {
-    // The library's own values start afresh, as in a process that just loaded it.
-    LastMetrics = TEXTMETRIC{};
-    LastRect = RECT{};
-    RecordedHostMode = 0;
-    if (platform_->LoadControlLibrary(KlovaModule()) == 0) Broken("the library does not load");
-    form_ = platform_->Host().CreateForm(0, 0, FORM_WIDTH, FORM_HEIGHT);
+FuzzSession::FuzzSession(std::string directory) : directory_(std::move(directory)), klova_(FreshForm()) {
     files_.fails = [this](Call call, std::int64_t, std::size_t) {
         if (faultsLeft_ == 0 || call != faultyCall_) return false;
         --faultsLeft_;
         return true;
     };
-    before_ = CountPlatformResources(platform_->Host());
+    before_ = driver::CountPlatformResources(klova_->Host());
 }
 
 void FuzzSession::Run(ActionReader& input) {
@@ -116,13 +83,13 @@ void FuzzSession::Finish() {
     for (std::size_t slot = 0; slot < SLOTS; ++slot) Destroy(slot);
     for (const auto& entry : std::filesystem::directory_iterator(directory_))
         Broken("the list file " + entry.path().string() + " outlived its control");
-    const PlatformResources after = CountPlatformResources(platform_->Host());
+    const driver::PlatformResources after = driver::CountPlatformResources(klova_->Host());
     if (!(after == before_)) {
         std::ostringstream left;
         left << "resources left: " << after << "; before: " << before_;
         Broken(left.str());
     }
-    platform_.reset();
+    klova_.reset();
 }
 
 void FuzzSession::Do(Action action, ActionReader& input) {
@@ -158,7 +125,7 @@ void FuzzSession::Do(Action action, ActionReader& input) {
             return Resize(input);
         case Action::Clear: {
             const std::uint8_t slot = input.Byte() % SLOTS;
-            if (std::optional<HCTL> control = Control(slot)) platform_->Host().InvokeMethod(*control, METHOD_CLEAR);
+            if (std::optional<HCTL> control = Control(slot)) klova_->Host().InvokeMethod(*control, METHOD_CLEAR);
             ForgetLines(slot);
             return;
         }
@@ -182,11 +149,9 @@ void FuzzSession::Create(ActionReader& input) {
     }
     Destroy(slot);
     ForgetLines(slot);
-    platform::host::ReferenceHost& host = platform_->Host();
-    host.SetMode(mode);
     try {
         const INT16 left = static_cast<INT16>(10 + 300 * slot);
-        platform::host::ControlCreation made = host.CreateControl(form_, "KlovaBox", "", left, 10, 200, 162, stored);
+        const driver::ControlCreation made = klova_->Create(mode, "", {left, 10, 200, 162}, stored);
         if (made.answer == 0) controls_[slot] = made.control;
     } catch (const std::invalid_argument&) {
         // The host refused a stored property before it made anything.
@@ -195,7 +160,7 @@ void FuzzSession::Create(ActionReader& input) {
 
 void FuzzSession::Destroy(std::size_t slot) {
     if (controls_[slot] == 0) return;
-    platform_->Host().DestroyControl(controls_[slot]);
+    klova_->Host().DestroyControl(controls_[slot]);
     controls_[slot] = 0;
     ForgetLines(slot);
 }
@@ -207,8 +172,8 @@ void FuzzSession::SetProperty(ActionReader& input, bool text) {
     const platform::host::PropertyValue value = text ? platform::host::PropertyValue(input.Text())
                                                      : platform::host::PropertyValue(static_cast<LONG>(input.Long()));
     if (!control) return;
-    platform_->Host().SetProperty(*control, property,
-                                  (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element), value);
+    klova_->Host().SetProperty(*control, property,
+                               (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element), value);
 }
 
 void FuzzSession::GetProperty(ActionReader& input) {
@@ -216,8 +181,8 @@ void FuzzSession::GetProperty(ActionReader& input) {
     const WORD property = input.Byte() % PROPERTY_COUNT;
     const std::uint8_t element = input.Byte();
     if (!control) return;
-    platform_->Host().GetProperty(*control, property,
-                                  (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element));
+    klova_->Host().GetProperty(*control, property,
+                               (element & NO_ELEMENT) != 0 ? std::nullopt : std::optional<WORD>(element));
 }
 
 void FuzzSession::Method(ActionReader& input) {
@@ -226,7 +191,7 @@ void FuzzSession::Method(ActionReader& input) {
     const std::string text = input.Text();
     const std::optional<HCTL> control = Control(slot);
     if (!control) return;
-    const LONG answer = platform_->Host().InvokeMethod(*control, method, text);
+    const LONG answer = klova_->Host().InvokeMethod(*control, method, text);
     if (method == METHOD_ADDITEM) Accepted(slot, answer, text.c_str());
     if (method == METHOD_CLEAR) ForgetLines(slot);
 }
@@ -237,8 +202,8 @@ void FuzzSession::Export(Action action, ActionReader& input) {
         case Action::AddLine: {
             const bool noText = (input.Byte() & 1) != 0;
             const std::string text = input.Text();
-            FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
-            const INT16 answer = ADDLINE(window, noText ? 0 : address.Address());
+            const driver::FarBytes address(text);
+            const INT16 answer = klova_->Exports().AddLine(window, noText ? 0 : address.Address());
             if (const std::optional<std::size_t> slot = SlotOfWindow(window)) Accepted(*slot, answer, text.c_str());
             return;
         }
@@ -247,20 +212,19 @@ void FuzzSession::Export(Action action, ActionReader& input) {
             const auto red = static_cast<INT16>(input.Small());
             const auto green = static_cast<INT16>(input.Small());
             const auto blue = static_cast<INT16>(input.Small());
-            ADJUSTCOLOR(window, which, red, green, blue);
+            klova_->Exports().AdjustColor(window, which, red, green, blue);
             return;
         }
         case Action::SelectRange: {
             const auto select = static_cast<INT16>(input.Small());
             const auto first = static_cast<LONG>(input.Long());
             const auto last = static_cast<LONG>(input.Long());
-            SELECTRANGE(window, select, first, last);
+            klova_->Exports().SelectRange(window, select, first, last);
             return;
         }
         default: {
-            char version[VERSION_BYTES];
-            FarBytes buffer(version, VERSION_BYTES);
-            GETKLOVAVERSION(buffer.Address());
+            const driver::FarBytes buffer{std::vector<char>(VERSION_BYTES)};
+            klova_->Exports().GetVersion(buffer.Address());
             return;
         }
     }
@@ -272,25 +236,26 @@ void FuzzSession::Message(ActionReader& input) {
     const UINT message = input.Message();
     const WPARAM wParam = input.Small();
     LPARAM lParam = static_cast<LPARAM>(input.Long());
-    std::array<std::uint8_t, PAYLOAD_BYTES + 1> block{};  // the last byte ends a text
-    for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) block[i] = input.Byte();
+    std::vector<char> payload(PAYLOAD_BYTES + 1);  // the last byte ends a text
+    for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) payload[i] = static_cast<char>(input.Byte());
     // Creation and destruction are the host's to send, once each: the Create and Destroy actions.
     if (!control || message == WM_CREATE || message == WM_DESTROY) return;
-    platform::host::ReferenceHost& host = platform_->Host();
-    FarBytes address(block.data(), static_cast<DWORD>(block.size()));
+    platform::host::ReferenceHost& host = klova_->Host();
+    driver::FarBytes address(std::move(payload));
+    auto* const block = reinterpret_cast<std::uint8_t*>(address.Bytes().data());  // as the control leaves it
     HSZ argument = 0;
     if (TakesBlock(message)) {
-        lParam = static_cast<LPARAM>(address.Address());
+        lParam = address.lParam();
         if (message == HM_METHOD) {
             // The host's method arguments: the first one, a string of its own, at byte 4.
-            argument = host.HostCreateString(HIWORD(*control), reinterpret_cast<const char*>(block.data() + 8));
+            argument = host.HostCreateString(HIWORD(*control), reinterpret_cast<const char*>(block + 8));
             for (int i = 0; i < 4; ++i) block[4 + i] = static_cast<std::uint8_t>(argument >> (8 * i));
         }
     }
     const LONG answer = KLOVACTLPROC(*control, host.ControlWindow(*control), message, wParam, lParam);
     if (argument != 0) host.HostDestroyString(argument);
     if (message == HM_METHOD && wParam == METHOD_ADDITEM)
-        Accepted(slot, answer, reinterpret_cast<const char*>(block.data() + 8));
+        Accepted(slot, answer, reinterpret_cast<const char*>(block + 8));
     if (message == HM_METHOD && wParam == METHOD_CLEAR) ForgetLines(slot);
     if (message == HM_GETPROPERTY && wParam == PROPERTY_LIST && answer == 0) {
         // The control made a string for the answer; the host would own it now.
@@ -306,8 +271,7 @@ void FuzzSession::Key(ActionReader& input) {
     const WPARAM key = keyByte < 216 ? static_cast<WPARAM>(VK_SPACE + keyByte % 9) : keyByte;
     const std::uint8_t modifiers = input.Byte();
     if (!control) return;
-    HeldKeys held(modifiers);
-    user::SendMessage(platform_->Host().ControlWindow(*control), WM_KEYDOWN, key, 1);
+    driver::PressKey(klova_->Window(*control), key, ModifiersOf(modifiers));
 }
 
 void FuzzSession::Mouse(Action action, ActionReader& input) {
@@ -316,18 +280,10 @@ void FuzzSession::Mouse(Action action, ActionReader& input) {
     const INT16 y = input.Coordinate();
     const std::uint8_t modifiers = input.Byte() & (SHIFT | CTRL);
     if (!control) return;
-    const HWND window = platform_->Host().ControlWindow(*control);
-    if (action == Action::Press) user::SetKeyState(VK_LBUTTON, true);
-    if (action == Action::Release) user::SetKeyState(VK_LBUTTON, false);
-    HeldKeys held(modifiers);
-    POINT screen{x, y};
-    user::ClientToScreen(window, &screen);
-    user::SetCursorPos(screen.x, screen.y);
     const UINT message = action == Action::Press  ? WM_LBUTTONDOWN
                          : action == Action::Move ? WM_MOUSEMOVE
                                                   : WM_LBUTTONUP;
-    user::SendMessage(window, message, MouseKeys(),
-                      static_cast<LPARAM>(MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y))));
+    driver::SendMouse(klova_->Window(*control), message, POINT{x, y}, ModifiersOf(modifiers));
 }
 
 void FuzzSession::Resize(ActionReader& input) {
@@ -335,7 +291,7 @@ void FuzzSession::Resize(ActionReader& input) {
     const INT16 width = input.Coordinate();
     const INT16 height = input.Coordinate();
     if (!control) return;
-    user::SetWindowPos(platform_->Host().ControlWindow(*control), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    user::SetWindowPos(klova_->Window(*control), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void FuzzSession::Fill(ActionReader& input) {
@@ -344,13 +300,13 @@ void FuzzSession::Fill(ActionReader& input) {
     const std::uint16_t count = input.Word() % 6001;
     const std::string prefix = input.Text();
     if (!control) return;
-    const HWND window = platform_->Host().ControlWindow(*control);
+    const HWND window = klova_->Window(*control);
     for (std::uint16_t i = 0;
          i < count && DerefControlRecord(*control)->ListCount < MOST_LINES && acceptedBytes_[slot] < MOST_TEXT_BYTES;
          ++i) {
         const std::string text = prefix + std::to_string(i);
-        FarBytes address(text.c_str(), static_cast<DWORD>(text.size() + 1));
-        const INT16 answer = ADDLINE(window, address.Address());
+        const driver::FarBytes address(text);
+        const INT16 answer = klova_->Exports().AddLine(window, address.Address());
         Accepted(slot, answer, text.c_str());
         if (answer != 0) return;
     }
@@ -359,7 +315,7 @@ void FuzzSession::Fill(ActionReader& input) {
 void FuzzSession::Focus(ActionReader& input) {
     const std::uint8_t target = input.Byte();
     const std::optional<HCTL> control = target < SLOTS ? Control(target) : std::nullopt;
-    user::SetFocus(control ? platform_->Host().ControlWindow(*control) : form_);
+    user::SetFocus(control ? klova_->Window(*control) : klova_->Form());
 }
 
 void FuzzSession::FileFault(ActionReader& input) {
@@ -370,7 +326,7 @@ void FuzzSession::FileFault(ActionReader& input) {
 
 std::optional<std::size_t> FuzzSession::SlotOfWindow(HWND window) const {
     for (std::size_t slot = 0; slot < SLOTS; ++slot)
-        if (controls_[slot] != 0 && platform_->Host().ControlWindow(controls_[slot]) == window) return slot;
+        if (controls_[slot] != 0 && klova_->Window(controls_[slot]) == window) return slot;
     return std::nullopt;
 }
 
@@ -392,8 +348,8 @@ std::optional<HCTL> FuzzSession::Control(std::uint8_t slotByte) const {
 
 HWND FuzzSession::WindowArgument(ActionReader& input) const {
     const std::uint8_t choice = input.Byte();
-    if (choice < SLOTS) return controls_[choice] != 0 ? platform_->Host().ControlWindow(controls_[choice]) : 0;
-    if (choice == WINDOW_FORM) return form_;
+    if (choice < SLOTS) return controls_[choice] != 0 ? klova_->Window(controls_[choice]) : 0;
+    if (choice == WINDOW_FORM) return klova_->Form();
     if (choice == WINDOW_NONE) return 0;
     return input.Word();
 }
@@ -413,7 +369,7 @@ void FuzzSession::CheckInvariants(Action after) {
     std::vector<std::string> texts;
     for (std::size_t slot = 0; slot < SLOTS; ++slot) {
         if (controls_[slot] == 0) continue;
-        const std::vector<std::string> violations = ControlInvariantViolations(controls_[slot], &texts);
+        const std::vector<std::string> violations = driver::ControlInvariantViolations(controls_[slot], &texts);
         if (!violations.empty()) Broken(action + violations.front());
         if (texts.size() != accepted_[slot].size())
             Broken(action + "the list holds " + std::to_string(texts.size()) + " lines, " +

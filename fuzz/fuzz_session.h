@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "action_reader.h"
-#include "platform/reference_platform.h"
-#include "support/faulty_file_system.h"
-#include "support/platform_resources.h"
+#include "driver/faulty_file_system.h"
+#include "driver/klova_form.h"
+#include "driver/platform_resources.h"
 
 namespace fuzz {
 
@@ -64,16 +64,15 @@ private:
     void CheckInvariants(Action after);
 
     std::string directory_;
-    std::unique_ptr<platform::ReferencePlatform> platform_;
-    FaultyFileSystem files_;
-    HWND form_ = 0;
+    std::unique_ptr<driver::KlovaForm> klova_;
+    driver::FaultyFileSystem files_;
     std::array<HCTL, SLOTS> controls_{};
     // The texts each control accepted, in order: what its list must read back.
     std::array<std::vector<std::string>, SLOTS> accepted_;
     std::array<std::size_t, SLOTS> acceptedBytes_{};
-    PlatformResources before_;
+    driver::PlatformResources before_;
     // The kind of list-file call that fails next, and how many more of them.
-    FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;
+    driver::FaultyFileSystem::Call faultyCall_ = driver::FaultyFileSystem::Call::Write;
     int faultsLeft_ = 0;
 };
 

@@ -7,12 +7,14 @@
 #include <ostream>
 #include <string>
 
+#include "driver/faulty_file_system.h"
 #include "host/library_values.h"
 #include "host/messages.h"
-#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using driver::FaultyFileSystem;
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include "host/messages.h"
 #include "platform_host/probe_library.h"
 #include "store/block_record.h"
-#include "support/faulty_file_system.h"
+#include "driver/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ protected:
 TEST_P(ExportsOnAStrayWindow, AnswerBadArgumentAndChangeNothing) {
     const HWND window = StrayWindowOf(GetParam());
     const std::vector<BYTE> before = Everything();
-    FaultyFileSystem files;
+    driver::FaultyFileSystem files;
     char text[] = "not for this window";
     const SEGPTR far = MapLS(text, sizeof text);
     EXPECT_EQ(ADDLINE(window, far), ERR_BAD_ARGUMENT);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "driver/faulty_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
-#include "support/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using driver::FaultyFileSystem;
 
 namespace fs = std::filesystem;
 

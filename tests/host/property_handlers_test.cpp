@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "driver/faulty_file_system.h"
 #include "host/errors.h"
-#include "host/messages.h"
 #include "host/exports.h"
-#include "support/faulty_file_system.h"
+#include "host/messages.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using driver::FaultyFileSystem;
 
 class PropertyHandlers : public KlovaControlTest {
 protected:

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "host/exports.h"
+#include "driver/far_bytes.h"
 #include "store/block_record.h"
 
 namespace reliability_test {
@@ -12,10 +12,7 @@ std::string ReliabilityTest::LineText(LONG index) {
 }
 
 INT16 ReliabilityTest::AddLine(HCTL control, const std::string& text) {
-    const SEGPTR address = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
-    const INT16 answer = ADDLINE(Window(control), address);
-    UnMapLS(address);
-    return answer;
+    return klova_.Exports().AddLine(Window(control), driver::FarBytes(text).Address());
 }
 
 void ReliabilityTest::Fill(HCTL control, LONG first, LONG count) {

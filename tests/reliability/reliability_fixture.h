@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "support/control_invariants.h"
-#include "support/faulty_file_system.h"
+#include "driver/control_invariants.h"
+#include "driver/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 #include "support/temporary_directory.h"
 
 namespace reliability_test {
+
+using driver::ControlInvariantViolations;
+using driver::FaultyFileSystem;
 
 // What a read of a property gives: the error number, and the text or number.
 struct ReadBack {

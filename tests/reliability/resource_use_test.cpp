@@ -6,9 +6,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "driver/platform_resources.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
-#include "support/platform_resources.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -16,6 +16,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace reliability_test {
 namespace {
+
+using driver::CountPlatformResources;
+using driver::PlatformResources;
 
 std::size_t HeapBytesInUse() {
 #ifdef __SANITIZE_ADDRESS__

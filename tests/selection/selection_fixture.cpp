@@ -1,10 +1,12 @@
 #include "selection/selection_fixture.h"
 
-#include "host/exports.h"
+#include <array>
+
+#include "driver/far_bytes.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "selection/selected_flags.h"
-#include "store/line_store.h"
+#include "store/list_reader.h"
 
 namespace selection_test {
 
@@ -125,10 +127,8 @@ HCTL SelectionTest::MakeList(BYTE mode, LONG lines) {
 void SelectionTest::AddLines(HCTL control, LONG count) {
     const LONG first = Record(control).ListCount;
     for (LONG line = first; line < first + count; ++line) {
-        std::string text = "line " + std::to_string(line);
-        SEGPTR far = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
-        ASSERT_EQ(ADDLINE(Window(control), far), 0);
-        UnMapLS(far);
+        const driver::FarBytes text("line " + std::to_string(line));
+        ASSERT_EQ(klova_.Exports().AddLine(Window(control), text.Address()), 0);
     }
 }
 
@@ -177,24 +177,22 @@ State SelectionTest::Now(HCTL control) {
 }
 
 Ranges SelectionTest::Selected(HCTL control) {
-    ControlRecord* record = &Record(control);
+    ListReader reader(Record(control));
     Ranges ranges;
-    if (!HasLineStore(*record)) return ranges;
-    auto* buffer = LockBlockBuffer(record->BlockBuffer);
-    for (LONG line = 0; line < record->ListCount; ++line) {
+    std::array<WORD, LINES_PER_BLOCK> flags;
+    for (LONG line = 0; line < reader.LineCount(); ++line) {
         const LONG slot = line % LINES_PER_BLOCK;
         if (slot == 0) {
-            EXPECT_TRUE(PageInBlock(0, line, *record, buffer));
+            EXPECT_TRUE(reader.ReadSelectedFlags(line / LINES_PER_BLOCK, flags));
         }
-        if (buffer->SelectedFlag[slot] == 0) continue;
-        EXPECT_EQ(buffer->SelectedFlag[slot], 1) << "line " << line;
+        if (flags[slot] == 0) continue;
+        EXPECT_EQ(flags[slot], 1) << "line " << line;
         if (!ranges.empty() && ranges.back().second == line - 1) {
             ranges.back().second = line;
         } else {
             ranges.emplace_back(line, line);
         }
     }
-    GlobalUnlock(record->BlockBuffer);
     return ranges;
 }
 

@@ -87,7 +87,7 @@ protected:
 
     void Do(HCTL control, const Action& action);
     State Now(HCTL control);
-    // The selected lines, read from every block of the store.
+    // The selected lines, read from every block of the store without paging.
     Ranges Selected(HCTL control);
     // Whether the visible row is drawn in the highlight colour.
     bool RowShownSelected(HCTL control, LONG row);

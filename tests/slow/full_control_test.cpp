@@ -8,37 +8,31 @@
 #include <string>
 #include <vector>
 
+#include "driver/control_invariants.h"
+#include "driver/klova_form.h"
 #include "host/control_procedure.h"
 #include "host/exports.h"
-#include "host/library.h"
 #include "host/messages.h"
-#include "platform/reference_platform.h"
 #include "store/block_record.h"
 #include "store/control_record.h"
-#include "support/control_invariants.h"
 
 namespace {
+
+using driver::ControlInvariantViolations;
 
 constexpr WORD ERR_LIST_FULL = 30002;
 
 class FullControl : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(platform_.LoadControlLibrary(KlovaModule()), 0);
-        form_ = host_.CreateForm(0, 0, 480, 360);
-        control_ = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162, {{"MultiSelect", 2}}).control;
+        control_ = klova_.Create(MODE_RUN, "", {10, 10, 200, 162}, {{"MultiSelect", 2}}).control;
         ASSERT_NE(control_, 0u);
-        window_ = host_.ControlWindow(control_);
+        window_ = klova_.Window(control_);
     }
 
     static std::string LineText(LONG index) { return "line " + std::to_string(index); }
 
-    INT16 AddLine(const std::string& text) {
-        const SEGPTR address = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
-        const INT16 answer = ADDLINE(window_, address);
-        UnMapLS(address);
-        return answer;
-    }
+    INT16 AddLine(const std::string& text) { return klova_.AddLine(window_, text); }
 
     std::string ListOf(LONG line) {
         EXPECT_EQ(host_.SetProperty(control_, "ListIndex", std::nullopt, line), 0);
@@ -47,9 +41,8 @@ protected:
         return std::get<std::string>(read.value);
     }
 
-    platform::ReferencePlatform platform_{false};
-    platform::host::ReferenceHost& host_ = platform_.Host();
-    HWND form_ = 0;
+    driver::KlovaForm klova_{false, 480, 360};
+    platform::host::ReferenceHost& host_ = klova_.Host();
     HCTL control_ = 0;
     HWND window_ = 0;
 };

@@ -1,6 +1,6 @@
-// A reference platform with the Klova library loaded and a form to put
-// controls on; messages go straight to the control procedure, and the host's
-// default processing is watched.
+// The driver's Klova form in strict mode to put controls on; messages go
+// straight to the control procedure, and the host's default processing is
+// watched.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/klova_form.h"
 #include "host/control_procedure.h"
-#include "host/library.h"
 #include "store/control_record.h"
-#include "support/reference_platform_fixture.h"
 
 // Stands in front of the reference host and counts the calls of its default
 // processing, which answers DEFAULT_ANSWER so that a result shows where it
@@ -45,16 +44,10 @@ private:
     HostServices* previous_;
 };
 
-class KlovaControlTest : public ReferencePlatformTest {
+class KlovaControlTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_NE(platform_.LoadControlLibrary(KlovaModule()), 0);
-        form_ = host_.CreateForm(0, 0, 480, 360);
-    }
-
     HCTL Create(WORD mode, INT16 width = 200, INT16 height = 162) {
-        host_.SetMode(mode);
-        platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, width, height);
+        platform::host::ControlCreation made = klova_.Create(mode, "", {10, 10, width, height});
         EXPECT_EQ(made.answer, 0);
         return made.control;
     }
@@ -67,7 +60,10 @@ protected:
         return KLOVACTLPROC(control, Window(control), message, wParam, lParam);
     }
 
-    HWND form_ = 0;
+    driver::KlovaForm klova_{true, 480, 360};
+    platform::ReferencePlatform& platform_ = klova_.Platform();
+    platform::host::ReferenceHost& host_ = klova_.Host();
+    const HWND form_ = klova_.Form();
 };
 
 // A value given a far address for as long as it lives, as a caller's data

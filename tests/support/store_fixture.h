@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "driver/faulty_file_system.h"
 #include "store/control_record.h"
 #include "store/lines.h"
-#include "support/faulty_file_system.h"
 #include "support/host_double.h"
 #include "support/window_double.h"
+
+using driver::FaultyFileSystem;
 
 class StoreTest : public testing::Test {
 protected:

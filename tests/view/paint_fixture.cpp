@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/library.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "store/line_store.h"
@@ -31,12 +30,6 @@ bool Snapshot::SameRows(const Snapshot& other, INT16 top, INT16 bottom) const {
         for (INT16 x = 0; x < width; ++x)
             if (At(x, y) != other.At(x, y)) return false;
     return true;
-}
-
-void PaintTest::SetUp() {
-    ASSERT_NE(platform_.LoadControlLibrary(KlovaModule()), 0);
-    form_ = host_.CreateForm(0, 0, 400, 400);
-    ASSERT_NE(form_, 0);
 }
 
 void PaintTest::CreateControl(INT16 width, INT16 height) {

@@ -1,14 +1,16 @@
-// A fresh reference platform with the library loaded, a form and one control
-// on it, and ways to look at the control's pixels.
+// The driver's Klova form in strict mode with one control on it, and ways to
+// look at the control's pixels.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "driver/klova_form.h"
 #include "host/vbapi.h"
 #include "store/control_record.h"
-#include "support/reference_platform_fixture.h"
 
 // The client area's pixels at one moment.
 struct Snapshot {
@@ -31,7 +33,7 @@ struct TextPiece {
     INT16 x = 0;
 };
 
-class PaintTest : public ReferencePlatformTest {
+class PaintTest : public testing::Test {
 protected:
     static constexpr INT16 kControlX = 10;
     static constexpr INT16 kControlY = 10;
@@ -45,8 +47,6 @@ protected:
     // DejaVu Sans Mono at 14 pixels: every character 8 pixels wide, 16 high.
     static constexpr INT16 kMonoAverage = 8;
     static constexpr INT16 kMonoHeight = 16;
-
-    void SetUp() override;
 
     // The control, in run mode unless the host was set to another mode.
     void CreateControl(INT16 width, INT16 height);
@@ -69,7 +69,9 @@ protected:
     Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = kBlack, COLORREF back = kWhite) const;
     INT16 OuterHeight() const;
 
-    HWND form_ = 0;
+    driver::KlovaForm klova_{true, 400, 400};
+    platform::host::ReferenceHost& host_ = klova_.Host();
+    const HWND form_ = klova_.Form();
     HCTL control_ = 0;
     HWND window_ = 0;
 };

@@ -1,14 +1,11 @@
-// The demo's form: the reference platform with the Klova library loaded, a
-// form on it, and what a user and a Basic program do to its controls, all
-// through messages and the host.
+// The demo's form: the driver's Klova form, and what a user and a Basic
+// program do to its controls, all through messages and the host.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/host/reference_host.h"
-#include "platform/reference_platform.h"
+#include "driver/klova_form.h"
 
 namespace demo {
 
@@ -28,6 +25,7 @@ public:
     DemoForm(INT16 width, INT16 height);
 
     HCTL Create(WORD mode, const std::string& name, RECT where, const std::vector<StoredProperty>& stored);
+    // Texts longer than the store takes are cut to that length.
     void AddLine(HCTL control, const std::string& text);
     void SetProperty(HCTL control, const std::string& name, LONG value);
 
@@ -42,15 +40,7 @@ public:
     Snapshot Look(HCTL control);
 
 private:
-    using AddLineExport = INT16 (*)(HWND, SEGPTR);
-
-    platform::ReferencePlatform platform_;
-    platform::host::ReferenceHost& host_;
-    HINSTANCE library_ = 0;
-    AddLineExport addLine_ = nullptr;
-    HWND form_ = 0;
-    std::vector<char> lineBuffer_;
-    SEGPTR lineAddress_ = 0;
+    driver::KlovaForm klova_;
 };
 
 }  // namespace demo

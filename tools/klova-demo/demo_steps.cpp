@@ -15,8 +15,8 @@
 namespace demo {
 namespace {
 
-constexpr WORD kExtended = 2;
-constexpr LONG kThreeDLines = 300;
+constexpr WORD EXTENDED = 2;
+constexpr LONG THREE_D_LINES = 300;
 
 struct StepRow {
     std::string name;
@@ -98,9 +98,12 @@ int RunDemo(const DemoOptions& options) {
         rows.push_back({name, controlName, ms, form.Look(control), common::PeakResidentKiB(), path});
     };
 
-    HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{kExtended}}});
+    HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{EXTENDED}}});
     long filled = 0;
-    step("fill", list, "Klova1", [&] { filled = Fill(form, list, options); form.Paint(list); });
+    step("fill", list, "Klova1", [&] {
+        filled = Fill(form, list, options);
+        form.Paint(list);
+    });
     if (filled < 0) return 1;
     step("Ctrl+End", list, "Klova1", [&] { form.Key(list, VK_END, true); });
     step("Page Up", list, "Klova1", [&] { form.Key(list, VK_PRIOR); });
@@ -114,7 +117,7 @@ int RunDemo(const DemoOptions& options) {
                                {"Tabs", std::string("12, 22, 34")},
                                {"BackColor", LONG{RGB(192, 192, 192)}}});
     step("Three D, tabs, selection", threeD, "Klova2", [&] {
-        for (LONG i = 0; i < kThreeDLines; ++i) form.AddLine(threeD, ThreeDLine(i));
+        for (LONG i = 0; i < THREE_D_LINES; ++i) form.AddLine(threeD, ThreeDLine(i));
         form.Paint(threeD);
         form.ClickRow(threeD, 2);
     });

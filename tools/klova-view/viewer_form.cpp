@@ -1,17 +1,12 @@
 #include "viewer_form.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
-#include "host/library.h"
+#include "driver/input.h"
+#include "driver/list_reading.h"
 #include "host/messages.h"
-#include "inspect/list_inspection.h"
-#include "platform/kernel/kernel.h"
-#include "platform/loader/loader.h"
 #include "platform/user/user.h"
-#include "selected_output.h"
-#include "store/lines.h"
 #include "view/list_options.h"
 
 namespace view {
@@ -22,14 +17,14 @@ using platform::host::StoredProperty;
 
 // After a stall (a long batch of lines, a window being dragged) the clock
 // moves on by no more than this, so that timers do not fire in a burst.
-constexpr DWORD kLongestClockStep = 100;
-constexpr LONG kTrue = -1;
+constexpr DWORD LONGEST_CLOCK_STEP = 100;
+constexpr LONG BASIC_TRUE = -1;
 
 std::vector<StoredProperty> StoredPropertiesOf(const ViewOptions& options) {
     std::vector<StoredProperty> stored = {
         {"MultiSelect", LONG{static_cast<int>(options.multiSelect)}},
         {"ListStyle", LONG{static_cast<int>(options.style)}},
-        {"HScroll", options.hscroll ? kTrue : LONG{0}},
+        {"HScroll", options.hscroll ? BASIC_TRUE : LONG{0}},
     };
     if (!options.tabs.empty()) stored.push_back({"Tabs", options.tabs});
     if (options.font) stored.push_back({"FontName", *options.font});
@@ -44,35 +39,20 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 
 }  // namespace
 
-ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height) {
-    const HINSTANCE library = platform_.LoadControlLibrary(KlovaModule());
-    if (library == 0) throw std::runtime_error("the Klova library does not load");
-    addLine_ = reinterpret_cast<INT16 (*)(HWND, SEGPTR)>(platform::loader::GetProcAddress(library, "ADDLINE"));
-    if (addLine_ == nullptr) throw std::runtime_error("the Klova library has no ADDLINE");
-
-    form_ = host_.CreateForm(0, 0, width, height);
+// The viewer measures, so memory does not move on every unlock as it does in tests.
+ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height) : klova_(false, width, height) {
     const platform::host::ControlCreation made =
-        host_.CreateControl(form_, "KlovaBox", "", 0, 0, width, height, StoredPropertiesOf(options));
+        klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
     if (made.control == 0)
         throw std::runtime_error("the control cannot be made: " + RefusalText(static_cast<INT16>(made.answer)));
     control_ = made.control;
     controlWindow_ = host_.ControlWindow(control_);
     if (options.freeTopIndex) platform::user::SendMessage(controlWindow_, LM_SETOPTIONS, LO_FREETOPINDEX, 0);
     platform::user::SetFocus(controlWindow_);
-
-    lineBuffer_.resize(MAX_LINE_BYTES + 1);
-    lineAddress_ = platform::kernel::MapLS(lineBuffer_.data(), static_cast<DWORD>(lineBuffer_.size()));
-}
-
-ViewerForm::~ViewerForm() {
-    if (lineAddress_ != 0) platform::kernel::UnMapLS(lineAddress_);
 }
 
 INT16 ViewerForm::AddLine(std::string_view text) {
-    const std::size_t length = std::min(text.size(), MAX_LINE_BYTES);
-    std::memcpy(lineBuffer_.data(), text.data(), length);
-    lineBuffer_[length] = '\0';
-    return addLine_(controlWindow_, lineAddress_);
+    return klova_.AddLine(controlWindow_, text);
 }
 
 std::string ViewerForm::RefusalText(INT16 code) const {
@@ -105,7 +85,7 @@ void ViewerForm::SetKeyHeld(INT16 virtualKey, bool down) {
 
 void ViewerForm::PressKey(INT16 virtualKey) {
     const HWND focus = platform::user::GetFocus();
-    if (focus != 0) platform::user::SendMessage(focus, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+    if (focus != 0) driver::SendKeyDown(focus, static_cast<WPARAM>(virtualKey));
 }
 
 void ViewerForm::ScrollLines(int lines) {
@@ -120,12 +100,12 @@ void ViewerForm::AdvanceClockTo(DWORD milliseconds) {
         return;
     }
     if (milliseconds <= clockSeen_) return;
-    platform::user::AdvanceClock(std::min(milliseconds - clockSeen_, kLongestClockStep));
+    platform::user::AdvanceClock(std::min(milliseconds - clockSeen_, LONGEST_CLOCK_STEP));
     clockSeen_ = milliseconds;
 }
 
 void ViewerForm::Resize(INT16 width, INT16 height) {
-    platform::user::MoveWindow(form_, 0, 0, width, height, 1);
+    platform::user::MoveWindow(klova_.Form(), 0, 0, width, height, 1);
     // The control takes the whole height; its next paint fits it to whole rows.
     platform::user::MoveWindow(controlWindow_, 0, 0, width, height, 1);
 }
@@ -139,7 +119,7 @@ void ViewerForm::ForgetEvents() {
 }
 
 const platform::gdi::Framebuffer& ViewerForm::Pixels() const {
-    return *platform::user::GetWindowTarget(form_).framebuffer;
+    return *platform::user::GetWindowTarget(klova_.Form()).framebuffer;
 }
 
 ListStatus ViewerForm::Status() {
@@ -147,13 +127,12 @@ ListStatus ViewerForm::Status() {
     status.listCount = NumberOf(host_.GetProperty(control_, "ListCount"));
     status.listIndex = NumberOf(host_.GetProperty(control_, "ListIndex"));
     status.topIndex = NumberOf(host_.GetProperty(control_, "TopIndex"));
-    for (const inspect::LineRange& range : inspect::SelectedRanges(control_))
-        status.selected += range.last - range.first + 1;
+    status.selected = driver::LinesIn(driver::SelectedRanges(control_));
     return status;
 }
 
 bool ViewerForm::WriteSelected(std::FILE* out) {
-    return WriteSelectedLines(control_, out);
+    return driver::WriteSelectedLines(control_, out);
 }
 
 }  // namespace view

@@ -1,15 +1,14 @@
-// The platform side of the viewer: a reference platform with the Klova
-// library loaded, one form at screen 0,0 holding one run-mode control that
-// fills it, and the input a front end feeds in.
+// The platform side of the viewer: the driver's Klova form at screen 0,0
+// holding one run-mode control that fills it, and the input a front end
+// feeds in.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "driver/klova_form.h"
 #include "platform/gdi/framebuffer.h"
-#include "platform/reference_platform.h"
 #include "view_options.h"
 
 namespace view {
@@ -28,7 +27,6 @@ public:
     ViewerForm(const ViewOptions& options, INT16 width, INT16 height);
     ViewerForm(const ViewerForm&) = delete;
     ViewerForm& operator=(const ViewerForm&) = delete;
-    ~ViewerForm();
 
     // The control's answer to ADDLINE: 0, or the code of its refusal.
     INT16 AddLine(std::string_view text);
@@ -60,14 +58,10 @@ public:
     bool WriteSelected(std::FILE* out);
 
 private:
-    platform::ReferencePlatform platform_{false};
-    platform::host::ReferenceHost& host_ = platform_.Host();
-    HWND form_ = 0;
+    driver::KlovaForm klova_;
+    platform::host::ReferenceHost& host_ = klova_.Host();
     HCTL control_ = 0;
     HWND controlWindow_ = 0;
-    INT16 (*addLine_)(HWND, SEGPTR) = nullptr;
-    std::vector<char> lineBuffer_;
-    SEGPTR lineAddress_ = 0;
     DWORD clockSeen_ = 0;
     bool clockStarted_ = false;
 };

@@ -12,10 +12,10 @@
 namespace script {
 namespace {
 
-constexpr INT16 kDefaultLeft = 10;
-constexpr INT16 kDefaultTop = 10;
-constexpr INT16 kDefaultWidth = 200;
-constexpr INT16 kDefaultHeight = 162;
+constexpr INT16 DEFAULT_LEFT = 10;
+constexpr INT16 DEFAULT_TOP = 10;
+constexpr INT16 DEFAULT_WIDTH = 200;
+constexpr INT16 DEFAULT_HEIGHT = 162;
 
 WORD ModeArgument(const Arguments& arguments, std::size_t i) {
     return arguments.Choice(i, "mode", {"run", "design"}) == 0 ? MODE_RUN : MODE_DESIGN;
@@ -39,8 +39,8 @@ std::string DefaultName(const Session& session, const std::string& base) {
 }
 
 bool IsCtlName(const std::string& name) {
-    constexpr std::string_view kCtlName = "ctlname";
-    return std::equal(name.begin(), name.end(), kCtlName.begin(), kCtlName.end(),
+    constexpr std::string_view CTL_NAME = "ctlname";
+    return std::equal(name.begin(), name.end(), CTL_NAME.begin(), CTL_NAME.end(),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
@@ -61,7 +61,7 @@ void Create(Session& session, const Arguments& arguments) {
     const std::string& base = session.Host().Models().at(0).defaultName;
     std::string name = arguments.Has(i) && IsNameWord(arguments.At(i, "name")) ? arguments.Text(i++, "name")
                                                                                : DefaultName(session, base);
-    INT16 left = kDefaultLeft, top = kDefaultTop, width = kDefaultWidth, height = kDefaultHeight;
+    INT16 left = DEFAULT_LEFT, top = DEFAULT_TOP, width = DEFAULT_WIDTH, height = DEFAULT_HEIGHT;
     if (arguments.Has(i) && IsNumberWord(arguments.At(i, "left"))) {
         left = arguments.Int16(i, "left");
         top = arguments.Int16(i + 1, "top");
@@ -74,9 +74,7 @@ void Create(Session& session, const Arguments& arguments) {
     name = StoredName(stored, name);
     if (session.HasControl(name)) throw ScriptError("a control named " + name + " exists");
 
-    session.Host().SetMode(mode);
-    platform::host::ControlCreation made =
-        session.Host().CreateControl(session.Form(), 0, name, left, top, width, height, stored);
+    platform::host::ControlCreation made = session.Klova().Create(mode, name, {left, top, width, height}, stored);
     if (made.control != 0) {
         session.AddControl(name, made.control);
         session.MakeCurrent(made.control);
@@ -105,7 +103,7 @@ void Mode(Session& session, const Arguments& arguments) {
     session.Host().SetMode(mode);
 }
 
-constexpr Command kCommands[] = {
+constexpr Command COMMANDS[] = {
     {"create", Create},
     {"use", Use},
     {"destroy", Destroy},
@@ -115,7 +113,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 std::span<const Command> ControlCommands() {
-    return kCommands;
+    return COMMANDS;
 }
 
 }  // namespace script

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "inspect/list_inspection.h"
+#include "driver/list_reading.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
@@ -45,14 +45,14 @@ void Record(Session& session, const Arguments& arguments) {
 void Line(Session& session, const Arguments& arguments) {
     LONG index = arguments.Int32(0, "index");
     arguments.End(1);
-    std::optional<std::string> text = inspect::LineText(session.Current(), index);
+    std::optional<std::string> text = driver::LineText(session.Current(), index);
     if (!text) throw ScriptError("the list has no line " + std::to_string(index));
     session.Answer("line " + std::to_string(index), QuoteText(*text));
 }
 
 void Selected(Session& session, const Arguments& arguments) {
     arguments.End(0);
-    session.Answer("selected", inspect::FormatRanges(inspect::SelectedRanges(session.Current())));
+    session.Answer("selected", driver::FormatRanges(driver::SelectedRanges(session.Current())));
 }
 
 void ScrollBar(Session& session, const Arguments& arguments) {
@@ -152,7 +152,7 @@ void Metrics(Session& session, const Arguments& arguments) {
                                   std::to_string(metrics.tmAveCharWidth));
 }
 
-constexpr Command kCommands[] = {
+constexpr Command COMMANDS[] = {
     {"record", Record}, {"line", Line},   {"selected", Selected}, {"scrollbar", ScrollBar},   {"window", Window},
     {"events", Events}, {"error", Error}, {"file", File},         {"screenshot", Screenshot}, {"metrics", Metrics},
 };
@@ -160,7 +160,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 std::span<const Command> LookingCommands() {
-    return kCommands;
+    return COMMANDS;
 }
 
 }  // namespace script

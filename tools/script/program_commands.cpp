@@ -2,15 +2,12 @@
 // it with lines, and its messages.
 #include <fstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "host/exports.h"
+#include "driver/far_bytes.h"
 #include "host/messages.h"
-#include "platform/loader/loader.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
-#include "script/far_bytes.h"
 #include "script/names.h"
 #include "script/property_arguments.h"
 #include "script/script_output.h"
@@ -19,27 +16,11 @@
 namespace script {
 namespace {
 
-using AddLineFunction = INT16 (*)(HWND, SEGPTR);
-using AdjustColorFunction = INT16 (*)(HWND, INT16, INT16, INT16, INT16);
-using GetVersionFunction = INT16 (*)(SEGPTR);
-using SelectRangeFunction = INT16 (*)(HWND, INT16, LONG, LONG);
-static_assert(std::is_same_v<decltype(&ADDLINE), AddLineFunction>);
-static_assert(std::is_same_v<decltype(&ADJUSTCOLOR), AdjustColorFunction>);
-static_assert(std::is_same_v<decltype(&GETKLOVAVERSION), GetVersionFunction>);
-static_assert(std::is_same_v<decltype(&SELECTRANGE), SelectRangeFunction>);
-
-// The function the library exports under the name, as a Basic program
-// declares it.
-template <typename Function>
-Function Export(const Session& session, const char* name) {
-    FARPROC procedure = platform::loader::GetProcAddress(session.Library(), name);
-    if (procedure == nullptr) throw ScriptError(std::string("the library exports no ") + name);
-    return reinterpret_cast<Function>(procedure);
-}
+using driver::FarBytes;
 
 // The buffer GETKLOVAVERSION gets when the script gives none: ten "x", a zero.
-const std::string kVersionBuffer(10, 'x');
-constexpr std::size_t kVersionBytes = 5;
+const std::string VERSION_BUFFER(10, 'x');
+constexpr std::size_t VERSION_BYTES = 5;
 
 void Set(Session& session, const Arguments& arguments) {
     PropertyName property = ParsePropertyName(arguments.At(0, "property"));
@@ -90,7 +71,7 @@ void Clear(Session& session, const Arguments& arguments) {
 void CallAddLine(Session& session, const Arguments& arguments) {
     FarBytes text(arguments.Text(1, "text"));
     arguments.End(2);
-    INT16 result = Export<AddLineFunction>(session, "ADDLINE")(session.Window(), text.Address());
+    INT16 result = session.Exports().AddLine(session.Window(), text.Address());
     session.Answer("ADDLINE", std::to_string(result));
 }
 
@@ -100,7 +81,7 @@ void CallAdjustColor(Session& session, const Arguments& arguments) {
     INT16 green = arguments.Int16(3, "green");
     INT16 blue = arguments.Int16(4, "blue");
     arguments.End(5);
-    INT16 result = Export<AdjustColorFunction>(session, "ADJUSTCOLOR")(session.Window(), which, red, green, blue);
+    INT16 result = session.Exports().AdjustColor(session.Window(), which, red, green, blue);
     session.Answer("ADJUSTCOLOR", std::to_string(result));
 }
 
@@ -109,19 +90,19 @@ void CallSelectRange(Session& session, const Arguments& arguments) {
     LONG first = arguments.Int32(2, "first");
     LONG last = arguments.Int32(3, "last");
     arguments.End(4);
-    INT16 result = Export<SelectRangeFunction>(session, "SELECTRANGE")(session.Window(), select, first, last);
+    INT16 result = session.Exports().SelectRange(session.Window(), select, first, last);
     session.Answer("SELECTRANGE", std::to_string(result));
 }
 
 // The function writes five bytes and no terminator, so a buffer shorter than
 // that would be overrun: the script is refused such a buffer.
 void CallGetVersion(Session& session, const Arguments& arguments) {
-    const std::string& start = arguments.Has(1) ? arguments.Text(1, "text") : kVersionBuffer;
+    const std::string& start = arguments.Has(1) ? arguments.Text(1, "text") : VERSION_BUFFER;
     arguments.End(2);
-    if (start.size() < kVersionBytes)
-        throw ScriptError("the GETKLOVAVERSION buffer needs at least " + std::to_string(kVersionBytes) + " characters");
+    if (start.size() < VERSION_BYTES)
+        throw ScriptError("the GETKLOVAVERSION buffer needs at least " + std::to_string(VERSION_BYTES) + " characters");
     FarBytes buffer(start);
-    INT16 result = Export<GetVersionFunction>(session, "GETKLOVAVERSION")(buffer.Address());
+    INT16 result = session.Exports().GetVersion(buffer.Address());
     session.Answer("GETKLOVAVERSION", std::to_string(result) + " buffer = " + QuoteText(buffer.Bytes().data()));
 }
 
@@ -142,12 +123,11 @@ void Call(Session& session, const Arguments& arguments) {
 template <typename NextLine>
 long AppendLines(Session& session, long count, NextLine nextLine) {
     const HWND window = session.Window();
-    const AddLineFunction addLine = Export<AddLineFunction>(session, "ADDLINE");
     std::string text;
     long accepted = 0;
     while (accepted < count && nextLine(text)) {
         FarBytes far(text);
-        if (addLine(window, far.Address()) != 0) break;
+        if (session.Exports().AddLine(window, far.Address()) != 0) break;
         ++accepted;
     }
     return accepted;
@@ -220,19 +200,19 @@ void TabStops(Session& session, const Arguments& arguments) {
 }
 
 // A MEASUREITEMSTRUCT: CtlType, CtlID, itemID, itemWidth, itemHeight, itemData.
-constexpr std::size_t kMeasureItemBytes = 14;
-constexpr std::size_t kItemHeightOffset = 8;
+constexpr std::size_t MEASURE_ITEM_BYTES = 14;
+constexpr std::size_t ITEM_HEIGHT_OFFSET = 8;
 
 void MeasureItem(Session& session, const Arguments& arguments) {
     arguments.End(0);
-    FarBytes item{std::vector<char>(kMeasureItemBytes)};
+    FarBytes item{std::vector<char>(MEASURE_ITEM_BYTES)};
     platform::user::SendMessage(session.Window(), HN_MEASUREITEM, 0, item.lParam());
     const auto* bytes = reinterpret_cast<const BYTE*>(item.Bytes().data());
-    WORD height = static_cast<WORD>(bytes[kItemHeightOffset] | bytes[kItemHeightOffset + 1] << 8);
+    WORD height = static_cast<WORD>(bytes[ITEM_HEIGHT_OFFSET] | bytes[ITEM_HEIGHT_OFFSET + 1] << 8);
     session.Answer("itemHeight", std::to_string(height));
 }
 
-constexpr Command kCommands[] = {
+constexpr Command COMMANDS[] = {
     {"set", Set},         {"get", Get},     {"additem", AddItem},   {"removeitem", RemoveItem},
     {"refresh", Refresh}, {"clear", Clear}, {"call", Call},         {"fill", Fill},
     {"load", Load},       {"send", Send},   {"tabstops", TabStops}, {"measureitem", MeasureItem},
@@ -241,7 +221,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 std::span<const Command> ProgramCommands() {
-    return kCommands;
+    return COMMANDS;
 }
 
 }  // namespace script

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "host/library.h"
 #include "script/script_words.h"
 
 namespace script {
 
-Session::Session(bool strict, std::ostream& out) : platform_(strict), out_(out) {
-    library_ = platform_.LoadControlLibrary(KlovaModule());
-    if (library_ == 0) throw ScriptError("the Klova library does not load");
-    form_ = Host().CreateForm(FORM_LEFT, FORM_TOP, FORM_WIDTH, FORM_HEIGHT);
-}
+Session::Session(bool strict, std::ostream& out) : klova_(strict, FORM_WIDTH, FORM_HEIGHT), out_(out) {}
 
 void Session::Answer(const std::string& name, const std::string& value) {
     out_ << name << " = " << value << '\n';

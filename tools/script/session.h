@@ -1,6 +1,5 @@
-// What a script run works on: the reference platform with the Klova library
-// loaded, one form, the controls the script made on it by name, the current
-// control, and where answers go.
+// What a script run works on: the Klova form of the driver, the controls the
+// script made on it by name, the current control, and where answers go.
 #pragma once
 
 #include <map>
@@ -8,24 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/reference_platform.h"
+#include "driver/klova_form.h"
 
 namespace script {
 
 // The form the controls go on, in screen pixels.
-constexpr INT16 FORM_LEFT = 0;
-constexpr INT16 FORM_TOP = 0;
 constexpr INT16 FORM_WIDTH = 640;
 constexpr INT16 FORM_HEIGHT = 480;
 
 class Session {
 public:
-    // Throws ScriptError when the library cannot be loaded.
+    // Throws std::runtime_error when the library cannot be loaded.
     Session(bool strict, std::ostream& out);
 
-    platform::host::ReferenceHost& Host() { return platform_.Host(); }
-    HINSTANCE Library() const { return library_; }
-    HWND Form() const { return form_; }
+    driver::KlovaForm& Klova() { return klova_; }
+    platform::host::ReferenceHost& Host() { return klova_.Host(); }
+    const driver::KlovaExports& Exports() const { return klova_.Exports(); }
+    HWND Form() const { return klova_.Form(); }
 
     // Writes "NAME = VALUE" as one line.
     void Answer(const std::string& name, const std::string& value);
@@ -53,10 +51,8 @@ private:
         HCTL control;
     };
 
-    platform::ReferencePlatform platform_;
+    driver::KlovaForm klova_;
     std::ostream& out_;
-    HINSTANCE library_ = 0;
-    HWND form_ = 0;
     std::vector<NamedControl> controls_;
     HCTL current_ = 0;
     std::map<HCTL, std::size_t> eventsAnswered_;

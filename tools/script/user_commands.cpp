@@ -4,6 +4,7 @@
 // double click and a drag reaches the control wherever the cursor goes.
 #include <string>
 
+#include "driver/input.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
@@ -15,13 +16,9 @@ namespace {
 
 namespace user = platform::user;
 
-constexpr DWORD kTickMilliseconds = 50;
+constexpr DWORD TICK_MILLISECONDS = 50;
 
-struct Modifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool button = false;
-};
+using driver::Modifiers;
 
 // The modifier words from position i on, each at most once, of those allowed.
 Modifiers ModifierArguments(const Arguments& arguments, std::size_t i, bool buttonAllowed) {
@@ -36,75 +33,24 @@ Modifiers ModifierArguments(const Arguments& arguments, std::size_t i, bool butt
     return held;
 }
 
-bool ButtonHeld() {
-    return user::GetKeyState(VK_LBUTTON) != 0;
+POINT PointArguments(const Arguments& arguments) {
+    return POINT{arguments.Int16(0, "x"), arguments.Int16(1, "y")};
 }
 
-// Holds the modifiers down for the life of the object, then lets go of what
-// was not held before.
-class HeldKeys {
-public:
-    explicit HeldKeys(const Modifiers& held) : buttonWasHeld_(ButtonHeld()) {
-        if (held.shift) user::SetKeyState(VK_SHIFT, true);
-        if (held.ctrl) user::SetKeyState(VK_CONTROL, true);
-        if (held.button) user::SetKeyState(VK_LBUTTON, true);
-    }
-    HeldKeys(const HeldKeys&) = delete;
-    HeldKeys& operator=(const HeldKeys&) = delete;
-    ~HeldKeys() {
-        user::SetKeyState(VK_SHIFT, false);
-        user::SetKeyState(VK_CONTROL, false);
-        user::SetKeyState(VK_LBUTTON, buttonWasHeld_);
-    }
-
-private:
-    bool buttonWasHeld_;
-};
-
-// The key-state word of a mouse message, from the keys held now.
-WPARAM MouseKeys() {
-    return static_cast<WPARAM>((ButtonHeld() ? MK_LBUTTON : 0) | (user::GetKeyState(VK_SHIFT) ? MK_SHIFT : 0) |
-                               (user::GetKeyState(VK_CONTROL) ? MK_CONTROL : 0));
-}
-
-struct ClientPoint {
-    INT16 x;
-    INT16 y;
-};
-
-ClientPoint PointArguments(const Arguments& arguments) {
-    return ClientPoint{arguments.Int16(0, "x"), arguments.Int16(1, "y")};
-}
-
-// The cursor goes to the client point, then the message carries it.
-void SendMouse(Session& session, UINT message, ClientPoint point) {
-    const HWND window = session.Window();
-    POINT screen{point.x, point.y};
-    user::ClientToScreen(window, &screen);
-    user::SetCursorPos(screen.x, screen.y);
-    user::SendMessage(window, message, MouseKeys(),
-                      static_cast<LPARAM>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
-}
-
-void PressAt(Session& session, ClientPoint point, const Modifiers& modifiers, UINT message) {
+void PressAt(Session& session, POINT point, const Modifiers& modifiers, UINT message) {
     session.Current();
-    user::SetKeyState(VK_LBUTTON, true);
-    HeldKeys held(modifiers);
-    SendMouse(session, message, point);
+    driver::SendMouse(session.Window(), message, point, modifiers);
 }
 
-void ReleaseAt(Session& session, ClientPoint point) {
+void ReleaseAt(Session& session, POINT point) {
     session.Current();
-    user::SetKeyState(VK_LBUTTON, false);
-    SendMouse(session, WM_LBUTTONUP, point);
+    driver::SendMouse(session.Window(), WM_LBUTTONUP, point);
 }
 
 void Key(Session& session, const Arguments& arguments) {
     WPARAM key = KeyArgument(arguments, 0);
     Modifiers modifiers = ModifierArguments(arguments, 1, true);
-    const HWND window = session.Window();
-    HeldKeys held(modifiers);
-    user::SendMessage(window, WM_KEYDOWN, key, 1);  // a repeat count of 1
+    driver::PressKey(session.Window(), key, modifiers);
 }
 
 void Press(Session& session, const Arguments& arguments) {
@@ -112,19 +58,19 @@ void Press(Session& session, const Arguments& arguments) {
 }
 
 void Move(Session& session, const Arguments& arguments) {
-    ClientPoint point = PointArguments(arguments);
+    POINT point = PointArguments(arguments);
     arguments.End(2);
-    SendMouse(session, WM_MOUSEMOVE, point);
+    driver::SendMouse(session.Window(), WM_MOUSEMOVE, point);
 }
 
 void Release(Session& session, const Arguments& arguments) {
-    ClientPoint point = PointArguments(arguments);
+    POINT point = PointArguments(arguments);
     arguments.End(2);
     ReleaseAt(session, point);
 }
 
 void Click(Session& session, const Arguments& arguments) {
-    ClientPoint point = PointArguments(arguments);
+    POINT point = PointArguments(arguments);
     PressAt(session, point, ModifierArguments(arguments, 2, false), WM_LBUTTONDOWN);
     ReleaseAt(session, point);
 }
@@ -132,7 +78,7 @@ void Click(Session& session, const Arguments& arguments) {
 // The second click of a double click: the press that arrives as a double
 // click, then the release.
 void DoubleClick(Session& session, const Arguments& arguments) {
-    ClientPoint point = PointArguments(arguments);
+    POINT point = PointArguments(arguments);
     arguments.End(2);
     PressAt(session, point, Modifiers{}, WM_LBUTTONDBLCLK);
     ReleaseAt(session, point);
@@ -168,7 +114,7 @@ void Cursor(Session& session, const Arguments& arguments) {
 void Tick(Session&, const Arguments& arguments) {
     std::int64_t ticks = arguments.Has(0) ? arguments.Number(0, "ticks", 0, INT32_MAX) : 1;
     arguments.End(1);
-    for (std::int64_t i = 0; i < ticks; ++i) user::AdvanceClock(kTickMilliseconds);
+    for (std::int64_t i = 0; i < ticks; ++i) user::AdvanceClock(TICK_MILLISECONDS);
 }
 
 void CancelMode(Session& session, const Arguments& arguments) {
@@ -213,7 +159,7 @@ void Resize(Session& session, const Arguments& arguments) {
     user::SetWindowPos(session.Window(), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-constexpr Command kCommands[] = {
+constexpr Command COMMANDS[] = {
     {"key", Key},         {"press", Press},           {"move", Move},   {"release", Release},
     {"click", Click},     {"dblclick", DoubleClick},  {"row", Row},     {"cursor", Cursor},
     {"tick", Tick},       {"cancelmode", CancelMode}, {"focus", Focus}, {"blur", Blur},
@@ -223,7 +169,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 std::span<const Command> UserCommands() {
-    return kCommands;
+    return COMMANDS;
 }
 
 }  // namespace script

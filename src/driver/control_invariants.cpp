@@ -1,4 +1,4 @@
-#include "support/control_invariants.h"
+#include "driver/control_invariants.h"
 
 #include <sys/stat.h>
 
@@ -11,6 +11,7 @@
 #include "store/line_store.h"
 #include "store/list_file_table.h"
 
+namespace driver {
 namespace {
 
 class Violations {
@@ -228,3 +229,5 @@ std::vector<std::string> ControlInvariantViolations(HCTL control, std::vector<st
     }
     return violations.Take();
 }
+
+}  // namespace driver

@@ -11,6 +11,10 @@
 
 #include "host/vbapi.h"
 
+namespace driver {
+
 // With texts given, it also receives the texts of the lines in order, as the
 // list file holds them (as far as the check got).
 std::vector<std::string> ControlInvariantViolations(HCTL control, std::vector<std::string>* texts = nullptr);
+
+}  // namespace driver

@@ -1,8 +1,8 @@
-#include "script/far_bytes.h"
+#include "driver/far_bytes.h"
 
 #include "platform/kernel/kernel.h"
 
-namespace script {
+namespace driver {
 
 // A far address needs at least one byte to stand for.
 FarBytes::FarBytes(std::vector<char> bytes) : bytes_(bytes.empty() ? std::vector<char>(1) : std::move(bytes)) {
@@ -16,4 +16,4 @@ FarBytes::~FarBytes() {
     platform::kernel::UnMapLS(address_);
 }
 
-}  // namespace script
+}  // namespace driver

@@ -1,4 +1,4 @@
-#include "support/platform_resources.h"
+#include "driver/platform_resources.h"
 
 #include <filesystem>
 #include <iterator>
@@ -8,6 +8,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/user/window_store.h"
 
+namespace driver {
 namespace {
 
 template <typename Table>
@@ -42,3 +43,5 @@ std::ostream& operator<<(std::ostream& out, const PlatformResources& r) {
                << ", fonts " << r.fonts << ", pens " << r.pens << ", brushes " << r.brushes << ", host strings "
                << r.hostStrings << ", file descriptors " << r.fileDescriptors;
 }
+
+}  // namespace driver

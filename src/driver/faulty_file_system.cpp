@@ -1,27 +1,12 @@
-#include "support/faulty_file_system.h"
+#include "driver/faulty_file_system.h"
 
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/kernel/list_files.h"
-
-FaultyFileSystem::FaultyFileSystem()
-    : ListFileSystemWrapper(platform::kernel::ListFiles()), previous_(InstallListFileSystem(this)) {}
-
-FaultyFileSystem::~FaultyFileSystem() {
-    InstallListFileSystem(previous_);
-}
-
-long FaultyFileSystem::CallCount() const {
-    long total = 0;
-    for (const auto& [call, count] : calls) {
-        total += count;
-    }
-    return total;
-}
+namespace driver {
 
 bool FaultyFileSystem::Fails(Call call, std::int64_t position, std::size_t count) {
-    ++calls[call];
+    Count(call, count);
     if (fails && fails(call, position, count)) {
         errno = EIO;
         return true;
@@ -113,3 +98,5 @@ int FaultyFileSystem::Unlink(const char* path) {
     }
     return Target().Unlink(path);
 }
+
+}  // namespace driver

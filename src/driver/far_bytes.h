@@ -1,6 +1,6 @@
-// Bytes of the runner's own handed to the control as a far address, as a
+// Bytes of the driver's own handed to the control as a far address, as a
 // Basic program's texts and arrays reach it; the address lives as long as
-// the object.
+// the object and spans exactly the bytes, so that a read past them faults.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "view/win16.h"
 
-namespace script {
+namespace driver {
 
 class FarBytes {
 public:
@@ -21,6 +21,8 @@ public:
 
     SEGPTR Address() const { return address_; }
     LPARAM lParam() const { return static_cast<LPARAM>(address_); }
+    // What the control sees at the address, and what it wrote there.
+    std::vector<char>& Bytes() { return bytes_; }
     const std::vector<char>& Bytes() const { return bytes_; }
 
 private:
@@ -28,4 +30,4 @@ private:
     SEGPTR address_;
 };
 
-}  // namespace script
+}  // namespace driver

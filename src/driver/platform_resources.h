@@ -10,6 +10,8 @@ namespace platform::host {
 class ReferenceHost;
 }
 
+namespace driver {
+
 struct PlatformResources {
     std::size_t globalBlocks = 0;
     std::size_t windows = 0;
@@ -25,3 +27,5 @@ struct PlatformResources {
 PlatformResources CountPlatformResources(const platform::host::ReferenceHost& host);
 
 std::ostream& operator<<(std::ostream& out, const PlatformResources& resources);
+
+}  // namespace driver

@@ -1,0 +1,39 @@
+// The list file's calls made by the platform's and counted by kind; reads of
+// a whole block record, the block switches, also on their own. It installs
+// itself for its lifetime: made after the platform, which installs its own.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "store/file_system.h"
+
+namespace driver {
+
+class CountingFileSystem : public ListFileSystemWrapper {
+public:
+    enum class Call { Open, Read, Write, Reserve, Close, Unlink };
+
+    CountingFileSystem();
+    ~CountingFileSystem() override;
+    CountingFileSystem(const CountingFileSystem&) = delete;
+    CountingFileSystem& operator=(const CountingFileSystem&) = delete;
+
+    // Calls made, by kind.
+    std::map<Call, long> calls;
+    long CallCount() const;
+    long BlockReads() const { return blockReads_; }
+    void Restart();
+
+    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+
+protected:
+    // Counts a call that a derived implementation answers itself.
+    void Count(Call call, std::size_t count = 0);
+
+private:
+    ListFileSystem* previous_;
+    long blockReads_ = 0;
+};
+
+}  // namespace driver

@@ -1,0 +1,29 @@
+#include "driver/line_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/kernel/kernel.h"
+#include "store/lines.h"
+
+namespace driver {
+
+LineBuffer::~LineBuffer() {
+    platform::kernel::UnMapLS(address_);
+}
+
+SEGPTR LineBuffer::Hold(std::string_view text) {
+    if (text.size() >= bytes_.size()) Grow(text.size() + 1);
+    std::memcpy(bytes_.data(), text.data(), text.size());
+    bytes_[text.size()] = '\0';
+    return address_;
+}
+
+// At least room for the longest line the store takes, so that it seldom grows.
+void LineBuffer::Grow(std::size_t bytes) {
+    platform::kernel::UnMapLS(address_);
+    bytes_.resize(std::max(bytes, MAX_LINE_BYTES + 1));
+    address_ = platform::kernel::MapLS(bytes_.data(), static_cast<DWORD>(bytes_.size()));
+}
+
+}  // namespace driver

@@ -1,0 +1,31 @@
+// One buffer of the program's own for the texts it hands to ADDLINE, mapped
+// to a far address at its first use and again only when a longer text needs
+// it to grow: what a program that appends millions of lines does.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "view/win16.h"
+
+namespace driver {
+
+class LineBuffer {
+public:
+    LineBuffer() = default;
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    ~LineBuffer();
+
+    // Copies the text and a terminating zero into the buffer; its far address,
+    // valid until the next call.
+    SEGPTR Hold(std::string_view text);
+
+private:
+    void Grow(std::size_t bytes);
+
+    std::vector<char> bytes_;
+    SEGPTR address_ = 0;
+};
+
+}  // namespace driver

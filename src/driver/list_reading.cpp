@@ -1,0 +1,88 @@
+#include "driver/list_reading.h"
+
+#include <sys/stat.h>
+
+#include <array>
+
+#include "store/block_record.h"
+#include "store/control_record.h"
+#include "store/line_store.h"
+#include "store/list_reader.h"
+
+namespace driver {
+namespace {
+
+// The selected lines of the reader's list; a block that cannot be read counts as having none.
+std::vector<LineRange> SelectedRangesOf(ListReader& reader) {
+    std::vector<LineRange> ranges;
+    if (!reader.HasStore()) return ranges;
+    std::array<WORD, LINES_PER_BLOCK> flags;
+    for (LONG block = 0; block <= reader.LastBlock(); ++block) {
+        if (!reader.ReadSelectedFlags(block, flags)) continue;
+        const LONG first = block * LINES_PER_BLOCK;
+        for (LONG slot = 0; slot < LINES_PER_BLOCK && first + slot < reader.LineCount(); ++slot) {
+            if (flags[slot] == 0) continue;
+            const LONG line = first + slot;
+            if (!ranges.empty() && ranges.back().last == line - 1)
+                ranges.back().last = line;
+            else
+                ranges.push_back({line, line});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+std::vector<LineRange> SelectedRanges(HCTL control) {
+    const ControlRecord* record = DerefControlRecord(control);
+    if (record == nullptr) return {};
+    ListReader reader(*record);
+    return SelectedRangesOf(reader);
+}
+
+std::string FormatRanges(const std::vector<LineRange>& ranges) {
+    if (ranges.empty()) return "none";
+    std::string out;
+    for (const LineRange& range : ranges) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(range.first);
+        if (range.last != range.first) out += '-' + std::to_string(range.last);
+    }
+    return out;
+}
+
+long LinesIn(const std::vector<LineRange>& ranges) {
+    long lines = 0;
+    for (const LineRange& range : ranges) lines += range.last - range.first + 1;
+    return lines;
+}
+
+std::optional<std::string> LineText(HCTL control, LONG line) {
+    const ControlRecord* record = DerefControlRecord(control);
+    if (record == nullptr) return std::nullopt;
+    return ListReader(*record).LineText(line);
+}
+
+bool WriteSelectedLines(HCTL control, std::FILE* out) {
+    const ControlRecord* record = DerefControlRecord(control);
+    if (record != nullptr) {
+        ListReader reader(*record);
+        const auto write = [out](std::string_view text) {
+            return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
+        };
+        for (const LineRange& range : SelectedRangesOf(reader))
+            if (!reader.ReadTexts(range.first, range.last, write)) return false;
+    }
+    return std::fflush(out) == 0;
+}
+
+std::optional<long long> ListFileBytes(HCTL control) {
+    const ControlRecord* record = DerefControlRecord(control);
+    if (record == nullptr || !FlushLineStore(*record)) return std::nullopt;
+    struct stat file {};
+    if (::stat(record->TempFileName, &file) != 0) return std::nullopt;
+    return file.st_size;
+}
+
+}  // namespace driver

@@ -1,0 +1,37 @@
+// Looks at a control's list without changing anything, through the store's
+// reader: which lines are selected, their texts, and the list file's size.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/vbapi.h"
+
+namespace driver {
+
+struct LineRange {
+    LONG first;
+    LONG last;
+};
+
+// The selected lines in ascending ranges; none for a control without lines.
+std::vector<LineRange> SelectedRanges(HCTL control);
+// "10-12 15", or "none".
+std::string FormatRanges(const std::vector<LineRange>& ranges);
+long LinesIn(const std::vector<LineRange>& ranges);
+
+// The line's text as the list file holds it, up to its line feed; nothing
+// for a control without lines or a line the list does not have.
+std::optional<std::string> LineText(HCTL control, LONG line);
+
+// Writes the texts of the selected lines in order, each with a line feed.
+// False when the output refused them or the list could not be read.
+bool WriteSelectedLines(HCTL control, std::FILE* out);
+
+// The list file's size once what the store buffers is written out; none for
+// a control without a store.
+std::optional<long long> ListFileBytes(HCTL control);
+
+}  // namespace driver
