@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "driver/faulty_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
 #include "platform_host/probe_library.h"
 #include "store/block_record.h"
-#include "driver/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -71,8 +71,8 @@ protected:
         const auto* block = static_cast<const BYTE*>(GlobalLock(buffer));
         bytes.insert(bytes.end(), block, block + BLOCK_BYTES);
         GlobalUnlock(buffer);
-        const auto* probe = static_cast<const BYTE*>(MapSL(host_.HostDerefControl(probe_), probe::kRecordSize));
-        bytes.insert(bytes.end(), probe, probe + probe::kRecordSize);
+        const auto* probe = static_cast<const BYTE*>(MapSL(host_.HostDerefControl(probe_), probe::RECORD_SIZE));
+        bytes.insert(bytes.end(), probe, probe + probe::RECORD_SIZE);
         return bytes;
     }
 

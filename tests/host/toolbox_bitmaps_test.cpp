@@ -27,14 +27,14 @@ std::span<const BYTE> Bitmap(WORD id) {
     return found->bytes;
 }
 
-constexpr int kBlack = 0, kDarkRed = 1, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
+constexpr int BLACK = 0, DARK_RED = 1, LIGHT_GREY = 7, DARK_GREY = 8, WHITE = 15;
 
 TEST(ToolboxBitmaps, FourBitDibsWithTheStandardPalette) {
     const std::pair<WORD, int> sizes[] = {{8000, 28}, {8001, 28}, {8003, 28}, {8006, 22}};
-    const BYTE palette[16][3] = {{0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
-                                 {0, 0, 128},   {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
-                                 {128, 128, 128}, {255, 0, 0},   {0, 255, 0},     {255, 255, 0},
-                                 {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    const BYTE palette[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                 {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                 {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                 {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
     for (auto [id, height] : sizes) {
         SCOPED_TRACE(id);
         auto dib = Bitmap(id);
@@ -55,21 +55,21 @@ TEST(ToolboxBitmaps, FourBitDibsWithTheStandardPalette) {
 
 TEST(ToolboxBitmaps, RaisedButtonWithABlackListBox) {
     auto dib = Bitmap(8000);
-    EXPECT_EQ(PixelAt(dib, 0, 0), kWhite);
-    EXPECT_EQ(PixelAt(dib, 0, 20), kWhite);
-    EXPECT_EQ(PixelAt(dib, 27, 27), kBlack);
-    EXPECT_EQ(PixelAt(dib, 26, 10), kDarkGrey);
-    EXPECT_EQ(PixelAt(dib, 2, 2), kLightGrey);
-    EXPECT_EQ(PixelAt(dib, 4, 6), kBlack) << "the list box frame";
-    EXPECT_EQ(PixelAt(dib, 18, 12), kBlack) << "the scroll bar's edge";
+    EXPECT_EQ(PixelAt(dib, 0, 0), WHITE);
+    EXPECT_EQ(PixelAt(dib, 0, 20), WHITE);
+    EXPECT_EQ(PixelAt(dib, 27, 27), BLACK);
+    EXPECT_EQ(PixelAt(dib, 26, 10), DARK_GREY);
+    EXPECT_EQ(PixelAt(dib, 2, 2), LIGHT_GREY);
+    EXPECT_EQ(PixelAt(dib, 4, 6), BLACK) << "the list box frame";
+    EXPECT_EQ(PixelAt(dib, 18, 12), BLACK) << "the scroll bar's edge";
 }
 
 TEST(ToolboxBitmaps, PressedButtonDitheredWithADarkRedDrawing) {
     auto dib = Bitmap(8001);
-    EXPECT_EQ(PixelAt(dib, 0, 0), kDarkGrey);
-    EXPECT_EQ(PixelAt(dib, 0, 14), kDarkGrey);
+    EXPECT_EQ(PixelAt(dib, 0, 0), DARK_GREY);
+    EXPECT_EQ(PixelAt(dib, 0, 14), DARK_GREY);
     EXPECT_NE(PixelAt(dib, 2, 3), PixelAt(dib, 3, 3)) << "a dithered face";
-    EXPECT_EQ(PixelAt(dib, 4, 6), kDarkRed);
+    EXPECT_EQ(PixelAt(dib, 4, 6), DARK_RED);
 }
 
 TEST(ToolboxBitmaps, BlackAndWhitePicturesWithACrossUnderTheDrawing) {
@@ -78,14 +78,14 @@ TEST(ToolboxBitmaps, BlackAndWhitePicturesWithACrossUnderTheDrawing) {
         SCOPED_TRACE(id);
         auto dib = Bitmap(id);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < 28; ++x) ASSERT_TRUE(PixelAt(dib, x, y) == kBlack || PixelAt(dib, x, y) == kWhite);
-        EXPECT_EQ(PixelAt(dib, 0, 0), kBlack);
-        EXPECT_EQ(PixelAt(dib, 27, height - 1), kBlack);
-        EXPECT_EQ(PixelAt(dib, 2, height - 2), kWhite);
-        EXPECT_EQ(PixelAt(dib, 13, crossMiddle), kBlack);
-        EXPECT_EQ(PixelAt(dib, 12, crossMiddle), kBlack);
-        EXPECT_EQ(PixelAt(dib, 14, crossMiddle), kBlack);
-        EXPECT_EQ(PixelAt(dib, 12, crossMiddle - 1), kWhite);
+            for (int x = 0; x < 28; ++x) ASSERT_TRUE(PixelAt(dib, x, y) == BLACK || PixelAt(dib, x, y) == WHITE);
+        EXPECT_EQ(PixelAt(dib, 0, 0), BLACK);
+        EXPECT_EQ(PixelAt(dib, 27, height - 1), BLACK);
+        EXPECT_EQ(PixelAt(dib, 2, height - 2), WHITE);
+        EXPECT_EQ(PixelAt(dib, 13, crossMiddle), BLACK);
+        EXPECT_EQ(PixelAt(dib, 12, crossMiddle), BLACK);
+        EXPECT_EQ(PixelAt(dib, 14, crossMiddle), BLACK);
+        EXPECT_EQ(PixelAt(dib, 12, crossMiddle - 1), WHITE);
     }
 }
 

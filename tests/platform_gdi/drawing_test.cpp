@@ -8,30 +8,30 @@ namespace {
 using Drawing = TargetFixture;
 
 TEST_F(Drawing, FillRectLeavesOutTheRightAndBottomEdges) {
-    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const HBRUSH red = gdi::CreateSolidBrush(RED);
     const RECT rect{2, 3, 7, 9};
     EXPECT_EQ(gdi::FillRect(dc, &rect, red), 1);
-    const std::vector<POINT> filled = PointsOf(kRed);
+    const std::vector<POINT> filled = PointsOf(RED);
     ASSERT_EQ(filled.size(), 5u * 6u);
     EXPECT_EQ(filled.front(), (POINT{2, 3}));
     EXPECT_EQ(filled.back(), (POINT{6, 8}));
 }
 
 TEST_F(Drawing, FillRectIsClippedToTheClientArea) {
-    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const HBRUSH red = gdi::CreateSolidBrush(RED);
     const RECT rect{-10, -10, 100, 100};
     gdi::FillRect(dc, &rect, red);
-    const std::vector<POINT> filled = PointsOf(kRed);
-    ASSERT_EQ(filled.size(), static_cast<std::size_t>(kClientWidth * kClientHeight));
+    const std::vector<POINT> filled = PointsOf(RED);
+    ASSERT_EQ(filled.size(), static_cast<std::size_t>(CLIENT_WIDTH * CLIENT_HEIGHT));
     EXPECT_EQ(filled.front(), (POINT{0, 0}));
-    EXPECT_EQ(filled.back(), (POINT{kClientWidth - 1, kClientHeight - 1}));
+    EXPECT_EQ(filled.back(), (POINT{CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1}));
 }
 
 TEST_F(Drawing, FillRectOfNothingDrawsNothing) {
-    const HBRUSH red = gdi::CreateSolidBrush(kRed);
+    const HBRUSH red = gdi::CreateSolidBrush(RED);
     const RECT inverted{7, 3, 2, 9};
     gdi::FillRect(dc, &inverted, red);
-    EXPECT_TRUE(PointsOf(kRed).empty());
+    EXPECT_TRUE(PointsOf(RED).empty());
 }
 
 TEST_F(Drawing, MoveToAnswersThePreviousPosition) {
@@ -40,11 +40,11 @@ TEST_F(Drawing, MoveToAnswersThePreviousPosition) {
 }
 
 TEST_F(Drawing, LineToDrawsWithThePenAndLeavesOutTheEndPoint) {
-    const HPEN red = gdi::CreatePen(PS_SOLID, 1, kRed);
+    const HPEN red = gdi::CreatePen(PS_SOLID, 1, RED);
     gdi::SelectObject(dc, red);
     gdi::MoveTo(dc, 2, 5);
     EXPECT_EQ(gdi::LineTo(dc, 8, 5), 1);
-    const std::vector<POINT> line = PointsOf(kRed);
+    const std::vector<POINT> line = PointsOf(RED);
     ASSERT_EQ(line.size(), 6u);
     EXPECT_EQ(line.front(), (POINT{2, 5}));
     EXPECT_EQ(line.back(), (POINT{7, 5}));
@@ -52,10 +52,10 @@ TEST_F(Drawing, LineToDrawsWithThePenAndLeavesOutTheEndPoint) {
 }
 
 TEST_F(Drawing, ASlantedLineTakesOnePixelPerColumn) {
-    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
     gdi::MoveTo(dc, 0, 0);
     gdi::LineTo(dc, 10, 5);
-    const std::vector<POINT> line = PointsOf(kRed);
+    const std::vector<POINT> line = PointsOf(RED);
     ASSERT_EQ(line.size(), 10u);
     EXPECT_EQ(line.front(), (POINT{0, 0}));
     for (const POINT& point : line) EXPECT_NEAR(point.y, point.x / 2.0, 0.5);
@@ -63,26 +63,26 @@ TEST_F(Drawing, ASlantedLineTakesOnePixelPerColumn) {
 
 TEST_F(Drawing, ANewContextDrawsLinesInBlack) {
     gdi::LineTo(dc, 3, 0);
-    EXPECT_EQ(PointsOf(kBlack).size(), 3u);
+    EXPECT_EQ(PointsOf(BLACK).size(), 3u);
 }
 
 TEST_F(Drawing, LinesStopAtTheClientEdge) {
-    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
     gdi::MoveTo(dc, -3, 4);
-    gdi::LineTo(dc, kClientWidth + 3, 4);
-    const std::vector<POINT> line = PointsOf(kRed);
-    ASSERT_EQ(line.size(), static_cast<std::size_t>(kClientWidth));
+    gdi::LineTo(dc, CLIENT_WIDTH + 3, 4);
+    const std::vector<POINT> line = PointsOf(RED);
+    ASSERT_EQ(line.size(), static_cast<std::size_t>(CLIENT_WIDTH));
     EXPECT_EQ(line.front(), (POINT{0, 4}));
-    EXPECT_EQ(line.back(), (POINT{kClientWidth - 1, 4}));
+    EXPECT_EQ(line.back(), (POINT{CLIENT_WIDTH - 1, 4}));
 }
 
 TEST_F(Drawing, FocusRectInvertsEveryOtherPixelOfItsFrame) {
-    const HBRUSH white = gdi::CreateSolidBrush(kWhite);
-    const RECT all{0, 0, kClientWidth, kClientHeight};
+    const HBRUSH white = gdi::CreateSolidBrush(WHITE);
+    const RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
     gdi::FillRect(dc, &all, white);
     const RECT frame{2, 2, 12, 8};
     gdi::DrawFocusRect(dc, &frame);
-    const std::vector<POINT> dots = PointsOf(kBlack);
+    const std::vector<POINT> dots = PointsOf(BLACK);
     // A 10 x 6 frame has 28 pixels, half of them on even x + y.
     EXPECT_EQ(dots.size(), 14u);
     for (const POINT& dot : dots) {
@@ -93,10 +93,10 @@ TEST_F(Drawing, FocusRectInvertsEveryOtherPixelOfItsFrame) {
 }
 
 TEST_F(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
-    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, kRed));
-    for (INT16 y = 0; y < kClientHeight; y += 3) {
+    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
+    for (INT16 y = 0; y < CLIENT_HEIGHT; y += 3) {
         gdi::MoveTo(dc, 0, y);
-        gdi::LineTo(dc, kClientWidth, y);
+        gdi::LineTo(dc, CLIENT_WIDTH, y);
     }
     const std::vector<COLORREF> before = framebuffer.pixels;
     // Reaching past the client area: the clipped part is left alone both times.

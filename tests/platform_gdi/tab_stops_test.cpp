@@ -23,14 +23,14 @@ void PrintTo(const TabCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-constexpr int kDefaultSpacing = 64;  // eight average widths of 8
+constexpr int DEFAULT_SPACING = 64;  // eight average widths of 8
 
 class TabStopCases : public testing::TestWithParam<TabCase> {};
 
 TEST_P(TabStopCases, TabGoesToTheFirstStopBeyondThePosition) {
     const TabCase& c = GetParam();
     const TabStops stops(static_cast<INT16>(c.stops.size()), c.stops.empty() ? nullptr : c.stops.data(), c.origin,
-                         kDefaultSpacing);
+                         DEFAULT_SPACING);
     EXPECT_EQ(stops.After(c.x), c.expected);
 }
 

@@ -13,31 +13,31 @@ namespace gdi = platform::gdi;
 
 class TargetFixture : public testing::Test {
 protected:
-    static constexpr COLORREF kGrey = RGB(128, 128, 128);
-    static constexpr COLORREF kRed = RGB(255, 0, 0);
-    static constexpr COLORREF kBlue = RGB(0, 0, 255);
-    static constexpr COLORREF kBlack = RGB(0, 0, 0);
-    static constexpr COLORREF kWhite = RGB(255, 255, 255);
-    static constexpr int kOriginX = 4;
-    static constexpr int kOriginY = 3;
-    static constexpr int kClientWidth = 30;
-    static constexpr int kClientHeight = 20;
+    static constexpr COLORREF GREY = RGB(128, 128, 128);
+    static constexpr COLORREF RED = RGB(255, 0, 0);
+    static constexpr COLORREF BLUE = RGB(0, 0, 255);
+    static constexpr COLORREF BLACK = RGB(0, 0, 0);
+    static constexpr COLORREF WHITE = RGB(255, 255, 255);
+    static constexpr int ORIGIN_X = 4;
+    static constexpr int ORIGIN_Y = 3;
+    static constexpr int CLIENT_WIDTH = 30;
+    static constexpr int CLIENT_HEIGHT = 20;
 
     void SetUp() override {
-        framebuffer.Resize(40, 30, kGrey);
-        dc = gdi::CreateTargetDC({&framebuffer, {kOriginX, kOriginY}, {4, 3, 34, 23}});
+        framebuffer.Resize(40, 30, GREY);
+        dc = gdi::CreateTargetDC({&framebuffer, {ORIGIN_X, ORIGIN_Y}, {4, 3, 34, 23}});
         ASSERT_NE(dc, 0);
     }
     void TearDown() override { gdi::Reset(); }
 
     // The pixel at a client point, read from the framebuffer itself.
-    COLORREF At(int clientX, int clientY) const { return framebuffer.At(clientX + kOriginX, clientY + kOriginY); }
+    COLORREF At(int clientX, int clientY) const { return framebuffer.At(clientX + ORIGIN_X, clientY + ORIGIN_Y); }
 
     // The client points (inside the framebuffer) of the given colour.
     std::vector<POINT> PointsOf(COLORREF colour) const {
         std::vector<POINT> points;
-        for (int y = -kOriginY; y < framebuffer.height - kOriginY; ++y)
-            for (int x = -kOriginX; x < framebuffer.width - kOriginX; ++x)
+        for (int y = -ORIGIN_Y; y < framebuffer.height - ORIGIN_Y; ++y)
+            for (int x = -ORIGIN_X; x < framebuffer.width - ORIGIN_X; ++x)
                 if (At(x, y) == colour) points.push_back({static_cast<INT16>(x), static_cast<INT16>(y)});
         return points;
     }

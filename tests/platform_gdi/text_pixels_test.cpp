@@ -22,30 +22,30 @@ namespace gdi = platform::gdi;
 namespace user = platform::user;
 using namespace std::string_literals;
 
-constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 128, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF GREY = RGB(128, 128, 128);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+constexpr COLORREF RED = RGB(255, 0, 0);
+constexpr COLORREF BLUE = RGB(0, 0, 255);
+constexpr COLORREF GREEN = RGB(0, 128, 0);
+constexpr COLORREF YELLOW = RGB(255, 255, 0);
 
 // One character a pixel; '?' for a colour no scene draws in.
 char PixelChar(COLORREF colour) {
     switch (colour) {
-        case kGrey:
+        case GREY:
             return '.';
-        case kWhite:
+        case WHITE:
             return ' ';
-        case kBlack:
+        case BLACK:
             return '#';
-        case kRed:
+        case RED:
             return 'r';
-        case kBlue:
+        case BLUE:
             return 'b';
-        case kGreen:
+        case GREEN:
             return 'g';
-        case kYellow:
+        case YELLOW:
             return 'y';
         default:
             return '?';
@@ -101,8 +101,8 @@ struct TextDraw {
     INT16 tabOrigin;
 };
 
-TextDraw Plain(const FontChoice& font, INT16 x, INT16 y, std::string text, COLORREF textColour = kBlack,
-               COLORREF bkColour = kWhite) {
+TextDraw Plain(const FontChoice& font, INT16 x, INT16 y, std::string text, COLORREF textColour = BLACK,
+               COLORREF bkColour = WHITE) {
     return {font, x, y, std::move(text), textColour, bkColour, false, {}, 0};
 }
 
@@ -141,14 +141,14 @@ void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
 }
 
-const FontChoice kSystem{};
-const FontChoice kSans9{"DejaVu Sans", 9, false};
-const FontChoice kMono8{"DejaVu Sans Mono", 8, false};
-const FontChoice kSerifBold14{"DejaVu Serif", 14, true};
-const FontChoice kSansEmboldened12{std::string(gdi::DEJAVU_DIRECTORY) + "DejaVuSans.ttf", 12, true};
-const FontChoice kMono20{"DejaVu Sans Mono", 20, false};
-const FontChoice kSans100{"DejaVu Sans", 100, false};
-const FontChoice kSans5{"DejaVu Sans", 5, false};
+const FontChoice SYSTEM{};
+const FontChoice SANS9{"DejaVu Sans", 9, false};
+const FontChoice MONO8{"DejaVu Sans Mono", 8, false};
+const FontChoice SERIF_BOLD14{"DejaVu Serif", 14, true};
+const FontChoice SANS_EMBOLDENED12{std::string(gdi::DEJAVU_DIRECTORY) + "DejaVuSans.ttf", 12, true};
+const FontChoice MONO20{"DejaVu Sans Mono", 20, false};
+const FontChoice SANS100{"DejaVu Sans", 100, false};
+const FontChoice SANS5{"DejaVu Sans", 5, false};
 
 // Rows of 32 byte values from 0x20 on, with the bytes that have no character
 // (drawn as the missing-glyph box) on a row of their own.
@@ -157,9 +157,9 @@ std::vector<TextDraw> EveryByte() {
     for (int first = 0x20; first < 0x100; first += 32) {
         std::string text;
         for (int byte = first; byte < first + 32; ++byte) text += static_cast<char>(byte);
-        rows.push_back(Plain(kMono8, 1, static_cast<INT16>(1 + (first - 0x20) / 32 * 10), text));
+        rows.push_back(Plain(MONO8, 1, static_cast<INT16>(1 + (first - 0x20) / 32 * 10), text));
     }
-    rows.push_back(Plain(kMono8, 1, 71, "\x00\x01\x1f\x7f\x81\x8d\x8f\x90\x9d"s));
+    rows.push_back(Plain(MONO8, 1, 71, "\x00\x01\x1f\x7f\x81\x8d\x8f\x90\x9d"s));
     return rows;
 }
 
@@ -171,49 +171,49 @@ std::vector<Scene> Scenes() {
          22,
          {0, 2},
          {10, 0, 130, 22},
-         {Tabbed(kSystem, -13, 1, "Line 0001\tcolumn\t42.50\tand some more text", kBlack, kWhite, columns),
-          Tabbed(kSystem, -2, -12, "gjpqy\tunder the top edge", kBlue, kYellow, columns)}},
+         {Tabbed(SYSTEM, -13, 1, "Line 0001\tcolumn\t42.50\tand some more text", BLACK, WHITE, columns),
+          Tabbed(SYSTEM, -2, -12, "gjpqy\tunder the top edge", BLUE, YELLOW, columns)}},
         {"cut_at_every_edge",
          64,
          30,
          {6, 5},
          {8, 7, 56, 21},
-         {Plain(kSystem, -9, -8, "gjQy|ff"), Plain(kSystem, 30, 6, "Ag_W", kRed, kWhite),
-          Plain(kSystem, -5, 3, "Wide", kWhite, kBlue),
+         {Plain(SYSTEM, -9, -8, "gjQy|ff"), Plain(SYSTEM, 30, 6, "Ag_W", RED, WHITE),
+          Plain(SYSTEM, -5, 3, "Wide", WHITE, BLUE),
           // Wholly outside: above, below, left and right of the clip.
-          Plain(kSystem, 0, -40, "above", kRed, kRed), Plain(kSystem, 0, 40, "below", kRed, kRed),
-          Plain(kSystem, -200, 4, "far to the left", kRed, kRed), Plain(kSystem, 60, 4, "right", kRed, kRed)}},
+          Plain(SYSTEM, 0, -40, "above", RED, RED), Plain(SYSTEM, 0, 40, "below", RED, RED),
+          Plain(SYSTEM, -200, 4, "far to the left", RED, RED), Plain(SYSTEM, 60, 4, "right", RED, RED)}},
         {"tab_stops_and_origins",
          180,
          72,
          {2, 2},
          {2, 2, 178, 70},
-         {Tabbed(kSystem, 0, 0, "\tdefault\tstops", kBlack, kWhite),
-          Tabbed(kSystem, 0, 17, "one\tstop\tof 30", kBlue, kWhite, {30}),
-          Tabbed(kSystem, 10, 34, "\t\tfrom 10\tpast last\tstop", kBlack, kYellow, {20, 50, 60}, 10),
-          Tabbed(kSystem, -20, 51, "a\tb\tbefore the origin", kWhite, kGreen, {15, 40}, -35)}},
+         {Tabbed(SYSTEM, 0, 0, "\tdefault\tstops", BLACK, WHITE),
+          Tabbed(SYSTEM, 0, 17, "one\tstop\tof 30", BLUE, WHITE, {30}),
+          Tabbed(SYSTEM, 10, 34, "\t\tfrom 10\tpast last\tstop", BLACK, YELLOW, {20, 50, 60}, 10),
+          Tabbed(SYSTEM, -20, 51, "a\tb\tbefore the origin", WHITE, GREEN, {15, 40}, -35)}},
         {"every_byte", 170, 82, {0, 0}, {0, 0, 170, 82}, EveryByte()},
         {"fonts_and_sizes",
          200,
          90,
          {0, 0},
          {0, 0, 190, 88},
-         {Plain(kSans9, 2, 1, "Sans nine, g and j"), Plain(kSerifBold14, 2, 14, "Serif bold: fjord"),
-          Tabbed(kSansEmboldened12, 2, 36, "Emboldened\tjjj ffi", kBlue, kWhite, {100}),
-          Plain(kMono20, -4, 54, "Mono;{jq}", kBlack, kYellow), Plain(kSans5, 150, 80, "tiny text", kRed, kWhite)}},
+         {Plain(SANS9, 2, 1, "Sans nine, g and j"), Plain(SERIF_BOLD14, 2, 14, "Serif bold: fjord"),
+          Tabbed(SANS_EMBOLDENED12, 2, 36, "Emboldened\tjjj ffi", BLUE, WHITE, {100}),
+          Plain(MONO20, -4, 54, "Mono;{jq}", BLACK, YELLOW), Plain(SANS5, 150, 80, "tiny text", RED, WHITE)}},
         {"large_glyphs_cut_through",
          150,
          70,
          {0, -20},
          {10, 5, 140, 60},
-         {Plain(kSans100, -30, -5, "Wj@", kBlack, kWhite), Plain(kSans100, 95, 30, "g", kWhite, kBlue)}},
+         {Plain(SANS100, -30, -5, "Wj@", BLACK, WHITE), Plain(SANS100, 95, 30, "g", WHITE, BLUE)}},
         {"overlapping_cells",
          90,
          40,
          {0, 0},
          {0, 0, 90, 40},
-         {Plain(kSerifBold14, 0, 0, "jjjj fff", kBlack, kWhite), Plain(kSerifBold14, 20, 8, "Tjy", kRed, kYellow),
-          Plain(kSystem, 5, 20, "", kRed, kBlue), Plain(kSansEmboldened12, -1, 22, "jump", kGreen, kWhite)}},
+         {Plain(SERIF_BOLD14, 0, 0, "jjjj fff", BLACK, WHITE), Plain(SERIF_BOLD14, 20, 8, "Tjy", RED, YELLOW),
+          Plain(SYSTEM, 5, 20, "", RED, BLUE), Plain(SANS_EMBOLDENED12, -1, 22, "jump", GREEN, WHITE)}},
     };
 }
 
@@ -225,7 +225,7 @@ protected:
 TEST_P(TextPixels, AreAsThePlainPainterDrewThem) {
     const Scene& scene = GetParam();
     gdi::Framebuffer framebuffer;
-    framebuffer.Resize(scene.width, scene.height, kGrey);
+    framebuffer.Resize(scene.width, scene.height, GREY);
     const HDC dc = gdi::CreateTargetDC({&framebuffer, scene.origin, scene.clip});
     ASSERT_NE(dc, 0);
     for (const TextDraw& draw : scene.draws) Draw(dc, draw);
@@ -249,8 +249,8 @@ TEST(TextPixelsInWindows, AreCutByTheParentsEdge) {
     ASSERT_NE(child, 0);
     const HDC dc = gdi::GetDC(child);
     ASSERT_NE(dc, 0);
-    Draw(dc, Tabbed(kSystem, -3, 0, "Edge\tof it", kBlack, kYellow, {30}));
-    Draw(dc, Plain(kSystem, 8, 14, "gjy under", kWhite, kBlue));
+    Draw(dc, Tabbed(SYSTEM, -3, 0, "Edge\tof it", BLACK, YELLOW, {30}));
+    Draw(dc, Plain(SYSTEM, 8, 14, "gjy under", WHITE, BLUE));
     gdi::ReleaseDC(child, dc);
     ExpectPicture("child_under_parent_edge", *user::GetDrawingTarget(top).framebuffer);
     gdi::Reset();

@@ -34,26 +34,26 @@ TEST_F(Text, ExtentIsTheSumOfAdvancesByTheCellHeight) {
 }
 
 TEST_F(Text, TextOutFillsItsCellOpaqueInTwoColoursOnly) {
-    gdi::SetTextColor(dc, kBlue);
-    gdi::SetBkColor(dc, kRed);
+    gdi::SetTextColor(dc, BLUE);
+    gdi::SetBkColor(dc, RED);
     const char* text = "Wg";
     const int width = LOWORD(ExtentOf(dc, text));
     ASSERT_EQ(gdi::TextOut(dc, 3, 2, text, 2), 1);
-    for (int y = -kOriginY; y < framebuffer.height - kOriginY; ++y) {
-        for (int x = -kOriginX; x < framebuffer.width - kOriginX; ++x) {
+    for (int y = -ORIGIN_Y; y < framebuffer.height - ORIGIN_Y; ++y) {
+        for (int x = -ORIGIN_X; x < framebuffer.width - ORIGIN_X; ++x) {
             const bool inCell = x >= 3 && x < 3 + width && y >= 2 && y < 2 + 16;
             if (inCell)
-                EXPECT_TRUE(At(x, y) == kBlue || At(x, y) == kRed) << x << "," << y;
+                EXPECT_TRUE(At(x, y) == BLUE || At(x, y) == RED) << x << "," << y;
             else
-                EXPECT_EQ(At(x, y), kGrey) << x << "," << y;
+                EXPECT_EQ(At(x, y), GREY) << x << "," << y;
         }
     }
-    EXPECT_GT(PointsOf(kBlue).size(), 20u);
+    EXPECT_GT(PointsOf(BLUE).size(), 20u);
     // The descender of g reaches below the baseline.
     TEXTMETRIC tm{};
     gdi::GetTextMetrics(dc, &tm);
     bool inkBelowBaseline = false;
-    for (const POINT& p : PointsOf(kBlue)) inkBelowBaseline |= p.y >= 2 + tm.tmAscent;
+    for (const POINT& p : PointsOf(BLUE)) inkBelowBaseline |= p.y >= 2 + tm.tmAscent;
     EXPECT_TRUE(inkBelowBaseline);
 }
 
@@ -62,51 +62,51 @@ TEST_F(Text, ANewContextWritesBlackOnWhite) {
     std::set<COLORREF> colours;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < LOWORD(ExtentOf(dc, "x")); ++x) colours.insert(At(x, y));
-    EXPECT_EQ(colours, (std::set<COLORREF>{kBlack, kWhite}));
+    EXPECT_EQ(colours, (std::set<COLORREF>{BLACK, WHITE}));
 }
 
 TEST_F(Text, TextAtANegativeXIsClippedNotShifted) {
     gdi::TextOut(dc, 0, 0, "Hello", 5);
     const std::vector<COLORREF> whole = framebuffer.pixels;
-    framebuffer.Resize(framebuffer.width, framebuffer.height, kGrey);
+    framebuffer.Resize(framebuffer.width, framebuffer.height, GREY);
     gdi::TextOut(dc, -7, 0, "Hello", 5);
     // What the first drawing showed of the text, from its eighth column on.
-    const int shown = std::min<int>(LOWORD(ExtentOf(dc, "Hello")), kClientWidth) - 7;
+    const int shown = std::min<int>(LOWORD(ExtentOf(dc, "Hello")), CLIENT_WIDTH) - 7;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < shown; ++x)
-            EXPECT_EQ(At(x, y), whole[(y + kOriginY) * framebuffer.width + x + 7 + kOriginX]) << x << "," << y;
-        for (int x = -kOriginX; x < 0; ++x) EXPECT_EQ(At(x, y), kGrey);
+            EXPECT_EQ(At(x, y), whole[(y + ORIGIN_Y) * framebuffer.width + x + 7 + ORIGIN_X]) << x << "," << y;
+        for (int x = -ORIGIN_X; x < 0; ++x) EXPECT_EQ(At(x, y), GREY);
     }
 }
 
 TEST_F(Text, TextIsClippedAtTheClientBottom) {
-    gdi::TextOut(dc, 0, kClientHeight - 8, "gW", 2);
-    for (int y = kClientHeight; y < framebuffer.height - kOriginY; ++y)
-        for (int x = 0; x < kClientWidth; ++x) EXPECT_EQ(At(x, y), kGrey) << x << "," << y;
-    const std::vector<POINT> background = PointsOf(kWhite);
+    gdi::TextOut(dc, 0, CLIENT_HEIGHT - 8, "gW", 2);
+    for (int y = CLIENT_HEIGHT; y < framebuffer.height - ORIGIN_Y; ++y)
+        for (int x = 0; x < CLIENT_WIDTH; ++x) EXPECT_EQ(At(x, y), GREY) << x << "," << y;
+    const std::vector<POINT> background = PointsOf(WHITE);
     ASSERT_FALSE(background.empty());
-    EXPECT_EQ(background.back().y, kClientHeight - 1);
+    EXPECT_EQ(background.back().y, CLIENT_HEIGHT - 1);
 }
 
 TEST_F(Text, TabbedTextOutFillsTheTabGapsAndAnswersTheExtent) {
-    gdi::SetBkColor(dc, kRed);
+    gdi::SetBkColor(dc, RED);
     const INT16 stops[] = {20};
     const LONG drawn = gdi::TabbedTextOut(dc, 0, 0, "i\ti", 3, 1, stops, 0);
     const DWORD measured = gdi::GetTabbedTextExtent(dc, "i\ti", 3, 1, stops);
     EXPECT_EQ(static_cast<DWORD>(drawn), measured);
     const int width = LOWORD(measured);
     EXPECT_EQ(width, 20 + LOWORD(ExtentOf(dc, "i")));
-    for (int x = 0; x < kClientWidth; ++x) EXPECT_EQ(At(x, 15), x < width ? kRed : kGrey) << x;
+    for (int x = 0; x < CLIENT_WIDTH; ++x) EXPECT_EQ(At(x, 15), x < width ? RED : GREY) << x;
 }
 
 TEST_F(Text, TabbedTextOutMeasuresStopsFromTheTabOrigin) {
-    gdi::SetTextColor(dc, kBlue);
+    gdi::SetTextColor(dc, BLUE);
     const INT16 stops[] = {10, 20};
     // Drawn from x 5 with the origin at 5, the stop at 10 is 15 in the client.
     const LONG extent = gdi::TabbedTextOut(dc, 5, 0, "\ti", 2, 2, stops, 5);
     EXPECT_EQ(LOWORD(static_cast<DWORD>(extent)), 10 + LOWORD(ExtentOf(dc, "i")));
-    int leftmostInk = kClientWidth;
-    for (const POINT& p : PointsOf(kBlue)) leftmostInk = std::min<int>(leftmostInk, p.x);
+    int leftmostInk = CLIENT_WIDTH;
+    for (const POINT& p : PointsOf(BLUE)) leftmostInk = std::min<int>(leftmostInk, p.x);
     EXPECT_GE(leftmostInk, 15);
     EXPECT_LT(leftmostInk, 15 + LOWORD(ExtentOf(dc, "i")));
 }
@@ -115,7 +115,7 @@ TEST_F(Text, RefusedTextDrawsNothing) {
     EXPECT_EQ(gdi::TextOut(dc, 0, 0, nullptr, 3), 0);
     EXPECT_EQ(gdi::TextOut(dc, 0, 0, "abc", -1), 0);
     EXPECT_EQ(gdi::TabbedTextOut(dc, 0, 0, nullptr, 3, 0, nullptr, 0), 0);
-    EXPECT_EQ(PointsOf(kGrey).size(), framebuffer.pixels.size());
+    EXPECT_EQ(PointsOf(GREY).size(), framebuffer.pixels.size());
 }
 
 TEST_F(Text, MadeFontsHaveTheirFacesMetrics) {

@@ -16,7 +16,7 @@ namespace {
 namespace gdi = platform::gdi;
 namespace user = platform::user;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF RED = RGB(255, 0, 0);
 
 LRESULT QuietProcedure(HWND, UINT, WPARAM, LPARAM) {
     return 0;
@@ -43,7 +43,7 @@ protected:
     // Fills all it can reach through a context of the window.
     void FillAll(HDC dc) {
         const RECT everything{-1000, -1000, 1000, 1000};
-        gdi::FillRect(dc, &everything, gdi::CreateSolidBrush(kRed));
+        gdi::FillRect(dc, &everything, gdi::CreateSolidBrush(RED));
     }
     // The bounding box of the red pixels in the framebuffer and their count.
     std::pair<std::array<int, 4>, int> RedArea() const {
@@ -51,7 +51,7 @@ protected:
         int count = 0;
         for (int y = 0; y < framebuffer->height; ++y) {
             for (int x = 0; x < framebuffer->width; ++x) {
-                if (framebuffer->At(x, y) != kRed) continue;
+                if (framebuffer->At(x, y) != RED) continue;
                 box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
                 ++count;
             }
@@ -69,11 +69,11 @@ TEST_F(WindowDC, DrawingIsCutToTheClientArea) {
     ASSERT_NE(dc, 0);
     FillAll(dc);
     EXPECT_EQ(RedArea(), (std::pair<std::array<int, 4>, int>{{22, 12, 70, 50}, 48 * 38}));
-    EXPECT_EQ(gdi::GetPixel(dc, 0, 0), kRed);
+    EXPECT_EQ(gdi::GetPixel(dc, 0, 0), RED);
     EXPECT_EQ(gdi::GetPixel(dc, 48, 0), gdi::CLR_INVALID);
-    EXPECT_EQ(gdi::GetWindowPixel(child, 47, 37), kRed);
-    EXPECT_EQ(gdi::GetWindowPixel(top, 21, 11), kRed);  // the child's client 0,0 in the parent's client
-    EXPECT_NE(gdi::GetWindowPixel(top, 20, 10), kRed);  // the child's border
+    EXPECT_EQ(gdi::GetWindowPixel(child, 47, 37), RED);
+    EXPECT_EQ(gdi::GetWindowPixel(top, 21, 11), RED);  // the child's client 0,0 in the parent's client
+    EXPECT_NE(gdi::GetWindowPixel(top, 20, 10), RED);  // the child's border
     EXPECT_EQ(gdi::ReleaseDC(child, dc), 1);
 }
 

@@ -24,13 +24,13 @@ TEST_F(ControlCreationTest, CreateArrivesWithTheControlKnownAndItsRecordZeroFill
     EXPECT_NE(creates[0].record, 0u);
     EXPECT_TRUE(probe::Observed().recordZeroAtCreate);
     HGLOBAL record = host_.ControlRecordBlock(control);
-    EXPECT_EQ(kernel::GlobalSize(record), probe::kRecordSize);
+    EXPECT_EQ(kernel::GlobalSize(record), probe::RECORD_SIZE);
     EXPECT_EQ(kernel::GlobalSegPtr(record), HostDerefControl(control));
 }
 
 TEST_F(ControlCreationTest, TheWindowComesFromTheModelOnTheForm) {
     HWND window = host_.ControlWindow(Create());
-    EXPECT_EQ(user::GetWindowStyle(window) & probe::kWindowStyle, probe::kWindowStyle);
+    EXPECT_EQ(user::GetWindowStyle(window) & probe::WINDOW_STYLE, probe::WINDOW_STYLE);
     EXPECT_EQ(GetParent(window), form_);
     RECT outer;
     GetWindowRect(window, &outer);

@@ -18,13 +18,13 @@ TEST_F(HostEvents, FiredEventsAreRecordedWithTheirParametersReadThroughTheirAddr
     INT16 code = 4;
     float right = -1.5f;
     void* block[] = {&left, &code, &right};
-    EXPECT_EQ(HostFireEvent(control, probe::kSlideEvent, block), 0);
+    EXPECT_EQ(HostFireEvent(control, probe::SLIDE_EVENT, block), 0);
     left = 0.0f;  // what counts is the value when the event was raised
 
     ASSERT_EQ(host_.FiredEvents().size(), 1u);
     const RaisedEvent& fired = host_.FiredEvents()[0];
     EXPECT_EQ(fired.control, control);
-    EXPECT_EQ(fired.event, probe::kSlideEvent);
+    EXPECT_EQ(fired.event, probe::SLIDE_EVENT);
     EXPECT_EQ(fired.name, "Slide");
     ASSERT_EQ(fired.parameters.size(), 3u);
     EXPECT_EQ(fired.parameters[0].single, 75.0f);
@@ -35,7 +35,7 @@ TEST_F(HostEvents, FiredEventsAreRecordedWithTheirParametersReadThroughTheirAddr
 
 TEST_F(HostEvents, AStandardEventFiredByTheControlIsRecordedByName) {
     HCTL control = Create();
-    EXPECT_EQ(HostFireEvent(control, probe::kClickEvent, nullptr), 0);
+    EXPECT_EQ(HostFireEvent(control, probe::CLICK_EVENT, nullptr), 0);
     ASSERT_EQ(host_.FiredEvents().size(), 1u);
     EXPECT_EQ(host_.FiredEvents()[0].name, "Click");
     EXPECT_TRUE(host_.FiredEvents()[0].parameters.empty());
@@ -45,8 +45,8 @@ TEST_F(HostEvents, UnknownEventsAndControlsAreRefused) {
     HCTL control = Create();
     float value = 1.0f;
     void* block[] = {&value, &value, &value};
-    EXPECT_EQ(HostFireEvent(control, probe::kEventCount, block), ERR_ILLEGAL_FUNCTION_CALL);
-    EXPECT_EQ(HostFireEvent(0, probe::kSlideEvent, block), ERR_ILLEGAL_FUNCTION_CALL);
+    EXPECT_EQ(HostFireEvent(control, probe::EVENT_COUNT, block), ERR_ILLEGAL_FUNCTION_CALL);
+    EXPECT_EQ(HostFireEvent(0, probe::SLIDE_EVENT, block), ERR_ILLEGAL_FUNCTION_CALL);
     EXPECT_TRUE(host_.FiredEvents().empty());
 }
 

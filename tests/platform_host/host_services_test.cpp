@@ -78,17 +78,17 @@ TEST_F(HostServicesTest, ErrorMessagesAreKeptPerCodeWithTheLastOne) {
 TEST_F(HostServicesTest, CtlNameIsOneHostStringPerControl) {
     HCTL control = Create("Names");
     DWORD first = 0;
-    ASSERT_EQ(HostGetControlProperty(control, probe::kCtlNameProperty, &first), 0);
+    ASSERT_EQ(HostGetControlProperty(control, probe::CTL_NAME_PROPERTY, &first), 0);
     EXPECT_STREQ(MapSLString(HostDerefString(first)), "Names");
     std::size_t strings = host_.LiveStringCount();
     DWORD second = 0;
-    HostGetControlProperty(control, probe::kCtlNameProperty, &second);
+    HostGetControlProperty(control, probe::CTL_NAME_PROPERTY, &second);
     EXPECT_EQ(second, first) << "reading the name again makes no new string";
     EXPECT_EQ(host_.LiveStringCount(), strings);
 
     HostDestroyString(first);  // a control that does destroy it gets a new one next time
     DWORD third = 0;
-    HostGetControlProperty(control, probe::kCtlNameProperty, &third);
+    HostGetControlProperty(control, probe::CTL_NAME_PROPERTY, &third);
     EXPECT_STREQ(MapSLString(HostDerefString(third)), "Names");
 
     host_.DestroyControl(control);
@@ -99,13 +99,13 @@ TEST_F(HostServicesTest, ColoursAreAnsweredAndOtherPropertiesRefused) {
     HCTL control = Create();
     host_.SetBackColor(control, RGB(1, 2, 3));
     DWORD value = 0;
-    EXPECT_EQ(HostGetControlProperty(control, probe::kBackColorProperty, &value), 0);
+    EXPECT_EQ(HostGetControlProperty(control, probe::BACK_COLOR_PROPERTY, &value), 0);
     EXPECT_EQ(value, RGB(1, 2, 3));
-    EXPECT_EQ(HostGetControlProperty(control, probe::kForeColorProperty, &value), 0);
+    EXPECT_EQ(HostGetControlProperty(control, probe::FORE_COLOR_PROPERTY, &value), 0);
     EXPECT_EQ(value, RGB(0, 0, 0));
-    for (WORD property : {probe::kLevelProperty, probe::kTagProperty, probe::kPropertyCount})
+    for (WORD property : {probe::LEVEL_PROPERTY, probe::TAG_PROPERTY, probe::PROPERTY_COUNT})
         EXPECT_EQ(HostGetControlProperty(control, property, &value), ERR_ILLEGAL_FUNCTION_CALL) << property;
-    EXPECT_EQ(HostGetControlProperty(0, probe::kCtlNameProperty, &value), ERR_ILLEGAL_FUNCTION_CALL);
+    EXPECT_EQ(HostGetControlProperty(0, probe::CTL_NAME_PROPERTY, &value), ERR_ILLEGAL_FUNCTION_CALL);
 }
 
 // ---- Host strings ----

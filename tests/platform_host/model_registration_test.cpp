@@ -25,9 +25,9 @@ TEST_F(ModelRegistration, TheModelRecordIsDecoded) {
     EXPECT_EQ(model.version, 0x0300);
     EXPECT_EQ(model.flags, 0x13u);
     EXPECT_EQ(reinterpret_cast<FARPROC>(model.procedure), probe::ControlProcedure());
-    EXPECT_EQ(model.classStyle, probe::kClassStyle);
-    EXPECT_EQ(model.windowStyle, probe::kWindowStyle);
-    EXPECT_EQ(model.recordSize, probe::kRecordSize);
+    EXPECT_EQ(model.classStyle, probe::CLASS_STYLE);
+    EXPECT_EQ(model.windowStyle, probe::WINDOW_STYLE);
+    EXPECT_EQ(model.recordSize, probe::RECORD_SIZE);
     EXPECT_EQ(model.bitmapId, 8000);
     EXPECT_EQ(model.defaultName, "Probe");
     EXPECT_EQ(model.className, "ProbeBox");
@@ -40,15 +40,15 @@ TEST_F(ModelRegistration, TheModelRecordIsDecoded) {
 
 TEST_F(ModelRegistration, PropertyListTellsStandardFromOwnProperties) {
     const ControlModel& model = host_.Models()[0];
-    ASSERT_EQ(model.properties.size(), probe::kPropertyCount);
-    EXPECT_EQ(model.properties[probe::kCtlNameProperty].standard, 0);
-    EXPECT_EQ(model.properties[probe::kBackColorProperty].standard, 3);
-    EXPECT_EQ(model.properties[probe::kForeColorProperty].standard, 4);
-    EXPECT_EQ(model.properties[probe::kTagProperty].standard, 25);
-    EXPECT_EQ(model.PropertyNumberOf(4), probe::kForeColorProperty);
+    ASSERT_EQ(model.properties.size(), probe::PROPERTY_COUNT);
+    EXPECT_EQ(model.properties[probe::CTL_NAME_PROPERTY].standard, 0);
+    EXPECT_EQ(model.properties[probe::BACK_COLOR_PROPERTY].standard, 3);
+    EXPECT_EQ(model.properties[probe::FORE_COLOR_PROPERTY].standard, 4);
+    EXPECT_EQ(model.properties[probe::TAG_PROPERTY].standard, 25);
+    EXPECT_EQ(model.PropertyNumberOf(4), probe::FORE_COLOR_PROPERTY);
     EXPECT_EQ(model.PropertyNumberOf(9), std::nullopt);
 
-    const auto& level = model.properties[probe::kLevelProperty];
+    const auto& level = model.properties[probe::LEVEL_PROPERTY];
     ASSERT_FALSE(level.standard);
     EXPECT_EQ(level.info.name, "Level");
     EXPECT_EQ(level.info.flags, 0x2206u);
@@ -60,14 +60,14 @@ TEST_F(ModelRegistration, PropertyListTellsStandardFromOwnProperties) {
 
 TEST_F(ModelRegistration, EventListNamesEveryEventAndTypesOwnParameters) {
     const ControlModel& model = host_.Models()[0];
-    ASSERT_EQ(model.events.size(), probe::kEventCount);
+    ASSERT_EQ(model.events.size(), probe::EVENT_COUNT);
     const char* names[] = {"Click", "GotFocus", "LostFocus", "Slide", "KeyDown", "MouseDown", "MouseUp"};
-    for (WORD event = 0; event < probe::kEventCount; ++event) EXPECT_EQ(model.EventName(event), names[event]);
-    EXPECT_EQ(model.EventName(probe::kEventCount), "");
-    EXPECT_EQ(model.EventNumberOf(platform::host::EVENT_GOTFOCUS), probe::kGotFocusEvent);
+    for (WORD event = 0; event < probe::EVENT_COUNT; ++event) EXPECT_EQ(model.EventName(event), names[event]);
+    EXPECT_EQ(model.EventName(probe::EVENT_COUNT), "");
+    EXPECT_EQ(model.EventNumberOf(platform::host::EVENT_GOTFOCUS), probe::GOT_FOCUS_EVENT);
     EXPECT_EQ(model.EventNumberOf(platform::host::EVENT_DBLCLICK), std::nullopt);
 
-    const auto& slide = model.events[probe::kSlideEvent].info;
+    const auto& slide = model.events[probe::SLIDE_EVENT].info;
     EXPECT_EQ(slide.parameterTypes, (std::vector<WORD>{3, 1, 3}));
     EXPECT_EQ(slide.parameterWords, 6);
     EXPECT_EQ(slide.parameterProfile, "left As Single, code As Integer, right As Single");

@@ -5,8 +5,8 @@
 namespace probe {
 namespace {
 
-constexpr WORD kInitOrdinal = 1;
-constexpr WORD kProcedureOrdinal = 2;
+constexpr WORD INIT_ORDINAL = 1;
+constexpr WORD PROCEDURE_ORDINAL = 2;
 
 Observations observed;
 
@@ -101,10 +101,10 @@ Image BuildImage() {
     Image image;
     image.model = out.Word(0x0300);
     out.Dword(0x00000013);
-    image.procedureFixup = CodeFixup{out.Dword(0), kProcedureOrdinal};
-    out.Word(kClassStyle);
-    out.Dword(kWindowStyle);
-    out.Word(kRecordSize);
+    image.procedureFixup = CodeFixup{out.Dword(0), PROCEDURE_ORDINAL};
+    out.Word(CLASS_STYLE);
+    out.Dword(WINDOW_STYLE);
+    out.Word(RECORD_SIZE);
     out.Word(8000);
     out.Word(defaultName);
     out.Word(className);
@@ -141,9 +141,9 @@ LONG Procedure(HCTL control, HWND window, UINT message, WPARAM wParam, LPARAM lP
     SEGPTR record = HostDerefControl(control);
     observed.messages.push_back(Message{control, window, message, record});
     if (message != WM_CREATE) return HostDefaultProc(control, window, message, wParam, lParam);
-    const auto* bytes = static_cast<const BYTE*>(MapSL(record, kRecordSize));
+    const auto* bytes = static_cast<const BYTE*>(MapSL(record, RECORD_SIZE));
     observed.recordZeroAtCreate = true;
-    for (WORD i = 0; i < kRecordSize; ++i) observed.recordZeroAtCreate &= bytes[i] == 0;
+    for (WORD i = 0; i < RECORD_SIZE; ++i) observed.recordZeroAtCreate &= bytes[i] == 0;
     return observed.createAnswer;
 }
 
@@ -172,8 +172,8 @@ WORD ModelOffset() {
 
 const ModuleDefinition& Module() {
     static const ExportEntry exports[] = {
-        {kInitOrdinal, "VBINITCC", reinterpret_cast<FARPROC>(&Init)},
-        {kProcedureOrdinal, "PROBECTLPROC", ControlProcedure()},
+        {INIT_ORDINAL, "VBINITCC", reinterpret_cast<FARPROC>(&Init)},
+        {PROCEDURE_ORDINAL, "PROBECTLPROC", ControlProcedure()},
     };
     static const ModuleDefinition module{"PROBE", Startup, exports, TheImage().bytes,
                                          std::span<const CodeFixup>(&TheImage().procedureFixup, 1)};

@@ -12,25 +12,25 @@
 
 namespace probe {
 
-constexpr WORD kRecordSize = 48;
-constexpr WORD kClassStyle = CS_DBLCLKS;
-constexpr DWORD kWindowStyle = WS_CHILD | WS_BORDER;
+constexpr WORD RECORD_SIZE = 48;
+constexpr WORD CLASS_STYLE = CS_DBLCLKS;
+constexpr DWORD WINDOW_STYLE = WS_CHILD | WS_BORDER;
 // Property numbers: positions in the property list.
-constexpr WORD kCtlNameProperty = 0;
-constexpr WORD kLevelProperty = 1;  // the control's own
-constexpr WORD kBackColorProperty = 2;
-constexpr WORD kForeColorProperty = 3;
-constexpr WORD kTagProperty = 4;  // a standard property the host does not answer
-constexpr WORD kPropertyCount = 5;
+constexpr WORD CTL_NAME_PROPERTY = 0;
+constexpr WORD LEVEL_PROPERTY = 1;  // the control's own
+constexpr WORD BACK_COLOR_PROPERTY = 2;
+constexpr WORD FORE_COLOR_PROPERTY = 3;
+constexpr WORD TAG_PROPERTY = 4;  // a standard property the host does not answer
+constexpr WORD PROPERTY_COUNT = 5;
 // Event numbers: positions in the event list.
-constexpr WORD kClickEvent = 0;
-constexpr WORD kGotFocusEvent = 1;
-constexpr WORD kLostFocusEvent = 2;
-constexpr WORD kSlideEvent = 3;  // the control's own: left As Single, code As Integer, right As Single
-constexpr WORD kKeyDownEvent = 4;
-constexpr WORD kMouseDownEvent = 5;
-constexpr WORD kMouseUpEvent = 6;
-constexpr WORD kEventCount = 7;
+constexpr WORD CLICK_EVENT = 0;
+constexpr WORD GOT_FOCUS_EVENT = 1;
+constexpr WORD LOST_FOCUS_EVENT = 2;
+constexpr WORD SLIDE_EVENT = 3;  // the control's own: left As Single, code As Integer, right As Single
+constexpr WORD KEY_DOWN_EVENT = 4;
+constexpr WORD MOUSE_DOWN_EVENT = 5;
+constexpr WORD MOUSE_UP_EVENT = 6;
+constexpr WORD EVENT_COUNT = 7;
 
 struct Message {
     HCTL control;

@@ -43,18 +43,18 @@ using StrictRecordsDeathTest = StrictRecords;
 // poisoned bytes it left behind: the sanitizer reports the use after free, and
 // without it the far address it finds there faults.
 TEST_F(StrictRecordsDeathTest, ARecordAddressKeptAcrossCreatingAStringFails) {
-    constexpr WORD kCell = 32;  // past what the allocator writes into freed bytes
+    constexpr WORD CELL = 32;  // past what the allocator writes into freed bytes
     HCTL control = Create();
     HSZ text = HostCreateString(HIWORD(control), "kept");
-    auto* record = static_cast<BYTE*>(MapSL(HostDerefControl(control), probe::kRecordSize));
+    auto* record = static_cast<BYTE*>(MapSL(HostDerefControl(control), probe::RECORD_SIZE));
     SEGPTR address = HostDerefString(text);
-    std::memcpy(record + kCell, &address, sizeof address);
+    std::memcpy(record + CELL, &address, sizeof address);
 
     EXPECT_DEATH(
         {
             HostCreateString(HIWORD(control), "moves the record");
             SEGPTR stale;
-            std::memcpy(&stale, record + kCell, sizeof stale);
+            std::memcpy(&stale, record + CELL, sizeof stale);
             MapSLString(stale);
         },
         "heap-use-after-free|general protection fault");

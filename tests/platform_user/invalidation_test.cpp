@@ -14,7 +14,7 @@ protected:
         };
     }
     HWND CreateValidated(DWORD style, INT16 x, INT16 y, INT16 width, INT16 height, HWND parent = 0,
-                         const char* className = kPlainClass) {
+                         const char* className = PLAIN_CLASS) {
         const HWND window = Create(style, x, y, width, height, parent, className);
         user::ValidateRect(window, nullptr);
         return window;
@@ -79,11 +79,11 @@ TEST_P(ResizeInvalidationTest, SizeChangePaintsWhatGrewOrAllWhenTheClassAsks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeInvalidationTest,
-                         testing::Values(ResizeCase{"Shrunk", kPlainClass, 80, 80, false},
-                                         ResizeCase{"Widened", kPlainClass, 120, 100, true},
-                                         ResizeCase{"Heightened", kPlainClass, 100, 120, true},
-                                         ResizeCase{"ShrunkRedrawClass", kRedrawClass, 80, 100, true},
-                                         ResizeCase{"ShorterRedrawClass", kRedrawClass, 100, 80, true}),
+                         testing::Values(ResizeCase{"Shrunk", PLAIN_CLASS, 80, 80, false},
+                                         ResizeCase{"Widened", PLAIN_CLASS, 120, 100, true},
+                                         ResizeCase{"Heightened", PLAIN_CLASS, 100, 120, true},
+                                         ResizeCase{"ShrunkRedrawClass", REDRAW_CLASS, 80, 100, true},
+                                         ResizeCase{"ShorterRedrawClass", REDRAW_CLASS, 100, 80, true}),
                          [](const testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
 
 TEST_F(InvalidationTest, ShownOrHiddenBarInvalidates) {

@@ -85,14 +85,14 @@ TEST_P(DoubleClickTest, SecondPressArrivesAsDoubleClickOnlyWhenSoonNearAndAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickTest,
-                         testing::Values(SecondClick{"SoonAndNear", kDoubleClickClass, 500, 2, -2, WM_LBUTTONDBLCLK},
-                                         SecondClick{"TooLate", kDoubleClickClass, 501, 0, 0, WM_LBUTTONDOWN},
-                                         SecondClick{"TooFar", kDoubleClickClass, 100, 3, 0, WM_LBUTTONDOWN},
-                                         SecondClick{"ClassDoesNotAsk", kPlainClass, 100, 0, 0, WM_LBUTTONDOWN}),
+                         testing::Values(SecondClick{"SoonAndNear", DOUBLE_CLICK_CLASS, 500, 2, -2, WM_LBUTTONDBLCLK},
+                                         SecondClick{"TooLate", DOUBLE_CLICK_CLASS, 501, 0, 0, WM_LBUTTONDOWN},
+                                         SecondClick{"TooFar", DOUBLE_CLICK_CLASS, 100, 3, 0, WM_LBUTTONDOWN},
+                                         SecondClick{"ClassDoesNotAsk", PLAIN_CLASS, 100, 0, 0, WM_LBUTTONDOWN}),
                          [](const testing::TestParamInfo<SecondClick>& info) { return info.param.name; });
 
 TEST_F(MouseDeliveryTest, ThirdPressStartsOver) {
-    Create(0, 0, 0, 100, 100, 0, kDoubleClickClass);
+    Create(0, 0, 0, 100, 100, 0, DOUBLE_CLICK_CLASS);
     for (int i = 0; i < 3; ++i) {
         user::MouseButtonDown(5, 5);
         user::MouseButtonUp(5, 5);
@@ -102,8 +102,8 @@ TEST_F(MouseDeliveryTest, ThirdPressStartsOver) {
 }
 
 TEST_F(MouseDeliveryTest, PressesOnDifferentWindowsMakeNoDoubleClick) {
-    const HWND parent = Create(0, 0, 0, 100, 100, 0, kDoubleClickClass);
-    Create(WS_CHILD, 10, 10, 10, 10, parent, kDoubleClickClass);
+    const HWND parent = Create(0, 0, 0, 100, 100, 0, DOUBLE_CLICK_CLASS);
+    Create(WS_CHILD, 10, 10, 10, 10, parent, DOUBLE_CLICK_CLASS);
     user::MouseButtonDown(9, 9);
     user::MouseButtonDown(10, 10);
     EXPECT_EQ(Received(WM_LBUTTONDOWN).size(), 2u);

@@ -4,10 +4,10 @@
 namespace user_test {
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(192, 192, 192);
-constexpr COLORREF kShadow = RGB(128, 128, 128);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
+constexpr COLORREF GREY = RGB(192, 192, 192);
+constexpr COLORREF SHADOW = RGB(128, 128, 128);
 
 // The window of the scroll-bar mouse tests: 100 x 200 with a border and both
 // bars; the vertical bar spans x 82..98 and y 1..181.
@@ -31,67 +31,67 @@ struct PixelCase {
 
 TEST_F(NonClientDrawingTest, FrameAndBarsAtPositionZero) {
     const PixelCase pixels[] = {
-        {"border top left", 0, 0, kBlack},
-        {"border bottom right", 99, 199, kBlack},
-        {"border left", 0, 100, kBlack},
-        {"bar edge toward the client", 82, 100, kBlack},
-        {"client area untouched", 40, 100, kWhite},
-        {"up arrow highlight left", 83, 5, kWhite},
-        {"up arrow highlight top", 86, 1, kWhite},
-        {"up arrow shadow right", 98, 5, kShadow},
-        {"up arrow shadow bottom", 86, 16, kShadow},
-        {"up arrow face", 86, 4, kGrey},
-        {"arrowhead apex", 90, 7, kBlack},
-        {"arrowhead base left", 87, 10, kBlack},
-        {"arrowhead base right", 93, 10, kBlack},
-        {"beside the arrowhead", 86, 10, kGrey},
-        {"up arrow edge toward the track", 90, 17, kBlack},
-        {"thumb highlight", 90, 18, kWhite},
-        {"thumb shadow", 90, 32, kShadow},
-        {"thumb lower end", 90, 33, kBlack},
-        {"track", 90, 60, kGrey},
-        {"down arrow edge toward the track", 90, 165, kBlack},
-        {"down arrowhead apex", 90, 175, kBlack},
-        {"corner between the bars", 90, 190, kGrey},
-        {"horizontal bar edge toward the client", 50, 182, kBlack},
-        {"left arrowhead apex", 7, 190, kBlack},
+        {"border top left", 0, 0, BLACK},
+        {"border bottom right", 99, 199, BLACK},
+        {"border left", 0, 100, BLACK},
+        {"bar edge toward the client", 82, 100, BLACK},
+        {"client area untouched", 40, 100, WHITE},
+        {"up arrow highlight left", 83, 5, WHITE},
+        {"up arrow highlight top", 86, 1, WHITE},
+        {"up arrow shadow right", 98, 5, SHADOW},
+        {"up arrow shadow bottom", 86, 16, SHADOW},
+        {"up arrow face", 86, 4, GREY},
+        {"arrowhead apex", 90, 7, BLACK},
+        {"arrowhead base left", 87, 10, BLACK},
+        {"arrowhead base right", 93, 10, BLACK},
+        {"beside the arrowhead", 86, 10, GREY},
+        {"up arrow edge toward the track", 90, 17, BLACK},
+        {"thumb highlight", 90, 18, WHITE},
+        {"thumb shadow", 90, 32, SHADOW},
+        {"thumb lower end", 90, 33, BLACK},
+        {"track", 90, 60, GREY},
+        {"down arrow edge toward the track", 90, 165, BLACK},
+        {"down arrowhead apex", 90, 175, BLACK},
+        {"corner between the bars", 90, 190, GREY},
+        {"horizontal bar edge toward the client", 50, 182, BLACK},
+        {"left arrowhead apex", 7, 190, BLACK},
     };
     for (const PixelCase& p : pixels) EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.what;
 }
 
 TEST_F(NonClientDrawingTest, ThumbIsRedrawnWhereTheApplicationPutsIt) {
     user::SetScrollPos(window, SB_VERT, 100, 0);
-    EXPECT_EQ(Pixel(90, 33), kBlack) << "without redraw the bar is left as it was";
+    EXPECT_EQ(Pixel(90, 33), BLACK) << "without redraw the bar is left as it was";
     user::SetScrollPos(window, SB_VERT, 100, 1);
-    EXPECT_EQ(Pixel(90, 33), kGrey);
-    EXPECT_EQ(Pixel(90, 149), kBlack);
-    EXPECT_EQ(Pixel(90, 150), kWhite);
+    EXPECT_EQ(Pixel(90, 33), GREY);
+    EXPECT_EQ(Pixel(90, 149), BLACK);
+    EXPECT_EQ(Pixel(90, 150), WHITE);
     user::SetScrollRange(window, SB_VERT, 0, 0, 1);
-    EXPECT_EQ(Pixel(90, 150), kGrey) << "an empty range shows no thumb";
+    EXPECT_EQ(Pixel(90, 150), GREY) << "an empty range shows no thumb";
 }
 
 TEST_F(NonClientDrawingTest, HeldArrowIsDrawnPushedIn) {
     user::MouseButtonDown(90, 170);
-    EXPECT_EQ(Pixel(83, 170), kShadow);
-    EXPECT_EQ(Pixel(91, 176), kBlack) << "the arrowhead sinks down and right";
+    EXPECT_EQ(Pixel(83, 170), SHADOW);
+    EXPECT_EQ(Pixel(91, 176), BLACK) << "the arrowhead sinks down and right";
     user::MouseButtonUp(90, 170);
-    EXPECT_EQ(Pixel(83, 170), kWhite);
-    EXPECT_EQ(Pixel(91, 176), kGrey);
-    EXPECT_EQ(Pixel(90, 175), kBlack);
+    EXPECT_EQ(Pixel(83, 170), WHITE);
+    EXPECT_EQ(Pixel(91, 176), GREY);
+    EXPECT_EQ(Pixel(90, 175), BLACK);
 }
 
 TEST_F(NonClientDrawingTest, HidingABarErasesWhereItWas) {
     user::ShowScrollBar(window, SB_VERT, 0);
-    EXPECT_EQ(Pixel(98, 190), kShadow) << "the horizontal bar's right arrow now ends at the border";
-    EXPECT_EQ(Pixel(90, 60), kWhite) << "the old track is erased to window white";
+    EXPECT_EQ(Pixel(98, 190), SHADOW) << "the horizontal bar's right arrow now ends at the border";
+    EXPECT_EQ(Pixel(90, 60), WHITE) << "the old track is erased to window white";
     EXPECT_TRUE(user::NeedsPaint(window));
 }
 
 TEST_F(NonClientDrawingTest, ChildFrameIsCutToItsParentsClientArea) {
     // The child's top border row at y 11 runs from x 71 into the parent's bar.
     const HWND child = Create(WS_CHILD | WS_BORDER, 70, 10, 30, 20, window);
-    EXPECT_EQ(Pixel(75, 11), kBlack);
-    EXPECT_EQ(Pixel(90, 11), kGrey) << "the parent's up arrow stays";
+    EXPECT_EQ(Pixel(75, 11), BLACK);
+    EXPECT_EQ(Pixel(90, 11), GREY) << "the parent's up arrow stays";
     EXPECT_EQ(user::GetDrawingTarget(child).clip.right, 82);
 }
 
@@ -99,17 +99,17 @@ TEST_F(NonClientDrawingTest, ResizedTopLevelWindowKeepsItsPixelsAndRedrawsItsFra
     user::GetWindowTarget(window).framebuffer->Set(10, 10, RGB(1, 2, 3));
     user::SetWindowPos(window, 0, 0, 0, 150, 120, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(Pixel(10, 10), RGB(1, 2, 3));
-    EXPECT_EQ(Pixel(149, 119), kBlack);
-    EXPECT_EQ(Pixel(132, 60), kBlack) << "the bar's edge at its new place";
+    EXPECT_EQ(Pixel(149, 119), BLACK);
+    EXPECT_EQ(Pixel(132, 60), BLACK) << "the bar's edge at its new place";
 }
 
 TEST_F(NonClientDrawingTest, HidingABarKeepsWhatTheClientHadPainted) {
-    constexpr COLORREF kPainted = RGB(200, 0, 0);
-    user::GetWindowTarget(window).framebuffer->Fill(1, 1, 82, 182, kPainted);
+    constexpr COLORREF PAINTED = RGB(200, 0, 0);
+    user::GetWindowTarget(window).framebuffer->Fill(1, 1, 82, 182, PAINTED);
     user::ShowScrollBar(window, SB_VERT, 0);
-    EXPECT_EQ(Pixel(40, 100), kPainted);
-    EXPECT_EQ(Pixel(81, 100), kPainted);
-    EXPECT_EQ(Pixel(82, 100), kWhite) << "where the bar's edge was";
+    EXPECT_EQ(Pixel(40, 100), PAINTED);
+    EXPECT_EQ(Pixel(81, 100), PAINTED);
+    EXPECT_EQ(Pixel(82, 100), WHITE) << "where the bar's edge was";
 }
 
 }  // namespace

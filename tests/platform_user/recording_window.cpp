@@ -23,9 +23,9 @@ void RecordingWindowTest::SetUp() {
     user::Reset();
     log.clear();
     onMessage = nullptr;
-    ASSERT_TRUE(user::RegisterClass({kPlainClass, 0, Procedure}));
-    ASSERT_TRUE(user::RegisterClass({kDoubleClickClass, CS_DBLCLKS, Procedure}));
-    ASSERT_TRUE(user::RegisterClass({kRedrawClass, CS_HREDRAW | CS_VREDRAW, Procedure}));
+    ASSERT_TRUE(user::RegisterClass({PLAIN_CLASS, 0, Procedure}));
+    ASSERT_TRUE(user::RegisterClass({DOUBLE_CLICK_CLASS, CS_DBLCLKS, Procedure}));
+    ASSERT_TRUE(user::RegisterClass({REDRAW_CLASS, CS_HREDRAW | CS_VREDRAW, Procedure}));
 }
 
 void RecordingWindowTest::TearDown() {

@@ -32,9 +32,9 @@ inline Corners CornersOf(const RECT& r) {
     return Corners{r.left, r.top, r.right, r.bottom};
 }
 
-inline constexpr const char* kPlainClass = "Recorder";
-inline constexpr const char* kDoubleClickClass = "DoubleClickRecorder";
-inline constexpr const char* kRedrawClass = "RedrawRecorder";  // CS_HREDRAW | CS_VREDRAW
+inline constexpr const char* PLAIN_CLASS = "Recorder";
+inline constexpr const char* DOUBLE_CLICK_CLASS = "DoubleClickRecorder";
+inline constexpr const char* REDRAW_CLASS = "RedrawRecorder";  // CS_HREDRAW | CS_VREDRAW
 
 class RecordingWindowTest : public testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
     void TearDown() override;
 
     HWND Create(DWORD style, INT16 x, INT16 y, INT16 width, INT16 height, HWND parent = 0,
-                const char* className = kPlainClass);
+                const char* className = PLAIN_CLASS);
 
     // Every recorded message of one kind, in order.
     std::vector<Message> Received(UINT message) const;

@@ -8,8 +8,8 @@ namespace {
 // vertical bar spans x 82..98 and y 1..181 (181 long): up arrow y 1..17,
 // down arrow y 165..181, the thumb's top travelling from y 17 to y 149 (132
 // steps over the range). The horizontal bar spans y 182..198 and x 1..81 (81 long).
-constexpr INT16 kBarX = 90;
-constexpr INT16 kBarY = 190;
+constexpr INT16 BAR_X = 90;
+constexpr INT16 BAR_Y = 190;
 
 struct Scroll {
     WORD code;
@@ -66,9 +66,9 @@ TEST_P(ScrollBarClickTest, ClickSendsItsCodeThenEndScroll) {
     user::SetScrollPos(window, c.vertical ? SB_VERT : SB_HORZ, 50, 1);
     Forget();
     if (c.vertical)
-        Click(kBarX, c.along);
+        Click(BAR_X, c.along);
     else
-        Click(c.along, kBarY);
+        Click(c.along, BAR_Y);
     const UINT message = c.vertical ? WM_VSCROLL : WM_HSCROLL;
     EXPECT_EQ(Scrolls(message), (std::vector<Scroll>{{c.code, 0}, {SB_ENDSCROLL, 0}}));
     EXPECT_EQ(log.size(), 2u) << "nothing else, and nothing to the client area";
@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarClickTest,
                          [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST_F(ScrollBarMouseTest, ThumbDragTracksThePointerOntoTheRangeAndEndsWithPosition) {
-    user::MouseButtonDown(kBarX, 20);  // 3 pixels into the thumb at position 0
+    user::MouseButtonDown(BAR_X, 20);  // 3 pixels into the thumb at position 0
     EXPECT_TRUE(log.empty()) << "a press on the thumb alone says nothing";
-    user::MouseMove(kBarX, 20 + 132);  // thumb at the end of its travel
-    user::MouseMove(kBarX, 20 + 132);  // no change: nothing sent
-    user::MouseMove(kBarX, 20 + 66);   // half way
-    user::MouseButtonUp(kBarX, 20 + 66);
+    user::MouseMove(BAR_X, 20 + 132);  // thumb at the end of its travel
+    user::MouseMove(BAR_X, 20 + 132);  // no change: nothing sent
+    user::MouseMove(BAR_X, 20 + 66);   // half way
+    user::MouseButtonUp(BAR_X, 20 + 66);
     EXPECT_EQ(
         Scrolls(WM_VSCROLL),
         (std::vector<Scroll>{{SB_THUMBTRACK, 100}, {SB_THUMBTRACK, 50}, {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}}));
@@ -104,10 +104,10 @@ TEST_F(ScrollBarMouseTest, ThumbDragMapsOntoANegativeRange) {
     user::SetScrollRange(window, SB_VERT, -50, 50, 1);
     user::SetScrollPos(window, SB_VERT, -50, 1);
     Forget();
-    user::MouseButtonDown(kBarX, 20);
-    user::MouseMove(kBarX, 20 + 132);
-    user::MouseMove(kBarX, 20 + 1);
-    user::MouseButtonUp(kBarX, 20 + 1);
+    user::MouseButtonDown(BAR_X, 20);
+    user::MouseMove(BAR_X, 20 + 132);
+    user::MouseMove(BAR_X, 20 + 1);
+    user::MouseButtonUp(BAR_X, 20 + 1);
     EXPECT_EQ(
         Scrolls(WM_VSCROLL),
         (std::vector<Scroll>{{SB_THUMBTRACK, 50}, {SB_THUMBTRACK, -49}, {SB_THUMBPOSITION, -49}, {SB_ENDSCROLL, 0}}));
@@ -116,7 +116,7 @@ TEST_F(ScrollBarMouseTest, ThumbDragMapsOntoANegativeRange) {
 TEST_F(ScrollBarMouseTest, ThumbDragGoesOnWhereverThePointerGoes) {
     const HWND other = Create(0, 300, 0, 100, 100);
     Forget();
-    user::MouseButtonDown(kBarX, 20);
+    user::MouseButtonDown(BAR_X, 20);
     user::MouseMove(350, 1000);  // over another window and far below
     user::MouseButtonUp(350, 1000);
     EXPECT_EQ(Scrolls(WM_VSCROLL),
@@ -128,36 +128,36 @@ TEST_F(ScrollBarMouseTest, ThumbDragGoesOnWhereverThePointerGoes) {
 TEST_F(ScrollBarMouseTest, ThumbPressAndReleaseInPlaceGivesItsPosition) {
     user::SetScrollPos(window, SB_VERT, 50, 1);
     Forget();
-    Click(kBarX, 90);
+    Click(BAR_X, 90);
     EXPECT_EQ(Scrolls(WM_VSCROLL), (std::vector<Scroll>{{SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}}));
 }
 
 TEST_F(ScrollBarMouseTest, HorizontalThumbDragTracksAlongX) {
     user::SetScrollRange(window, SB_HORZ, 0, 12, 1);
     Forget();
-    user::MouseButtonDown(20, kBarY);  // the thumb covers x 17..33 at position 0
-    user::MouseMove(20 + 32, kBarY);   // the end of its 32-pixel travel
-    user::MouseButtonUp(20 + 32, kBarY);
+    user::MouseButtonDown(20, BAR_Y);  // the thumb covers x 17..33 at position 0
+    user::MouseMove(20 + 32, BAR_Y);   // the end of its 32-pixel travel
+    user::MouseButtonUp(20 + 32, BAR_Y);
     EXPECT_EQ(Scrolls(WM_HSCROLL),
               (std::vector<Scroll>{{SB_THUMBTRACK, 12}, {SB_THUMBPOSITION, 12}, {SB_ENDSCROLL, 0}}));
     EXPECT_TRUE(Scrolls(WM_VSCROLL).empty());
 }
 
 TEST_F(ScrollBarMouseTest, HeldArrowRepeatsFromTheClockWhileThePointerStaysOnIt) {
-    user::MouseButtonDown(kBarX, 170);
+    user::MouseButtonDown(BAR_X, 170);
     user::AdvanceClock(199);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 1u);
     user::AdvanceClock(1);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 2u);
     user::AdvanceClock(100);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 4u);
-    user::MouseMove(kBarX, 100);  // off the arrow: the repeating pauses
+    user::MouseMove(BAR_X, 100);  // off the arrow: the repeating pauses
     user::AdvanceClock(100);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 4u);
-    user::MouseMove(kBarX, 170);
+    user::MouseMove(BAR_X, 170);
     user::AdvanceClock(50);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 5u);
-    user::MouseButtonUp(kBarX, 170);
+    user::MouseButtonUp(BAR_X, 170);
     user::AdvanceClock(500);
     EXPECT_EQ(Scrolls(WM_VSCROLL), (std::vector<Scroll>{{SB_LINEDOWN, 0},
                                                         {SB_LINEDOWN, 0},
@@ -174,9 +174,9 @@ TEST_F(ScrollBarMouseTest, HeldTrackPagesUntilTheThumbReachesThePointer) {
             user::SetScrollPos(m.window, SB_VERT, static_cast<INT16>(user::GetScrollPos(m.window, SB_VERT) + 10), 1);
         return 0;
     };
-    user::MouseButtonDown(kBarX, 60);
+    user::MouseButtonDown(BAR_X, 60);
     user::AdvanceClock(1000);
-    user::MouseButtonUp(kBarX, 60);
+    user::MouseButtonUp(BAR_X, 60);
     // Position 30 puts the thumb at y 57..73, under the pointer.
     EXPECT_EQ(Scrolls(WM_VSCROLL),
               (std::vector<Scroll>{{SB_PAGEDOWN, 0}, {SB_PAGEDOWN, 0}, {SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
@@ -185,7 +185,7 @@ TEST_F(ScrollBarMouseTest, HeldTrackPagesUntilTheThumbReachesThePointer) {
 TEST_F(ScrollBarMouseTest, TrackWithoutThumbIgnoresPresses) {
     user::SetScrollRange(window, SB_VERT, 0, 0, 1);
     Forget();
-    Click(kBarX, 100);
+    Click(BAR_X, 100);
     EXPECT_TRUE(log.empty());
 }
 
@@ -194,9 +194,9 @@ TEST_F(ScrollBarMouseTest, WindowDestroyedWhileTheArrowIsHeldEndsTheTracking) {
         if (m.message == WM_VSCROLL) user::DestroyWindow(m.window);
         return 0;
     };
-    user::MouseButtonDown(kBarX, 5);
+    user::MouseButtonDown(BAR_X, 5);
     user::AdvanceClock(1000);
-    user::MouseButtonUp(kBarX, 5);
+    user::MouseButtonUp(BAR_X, 5);
     EXPECT_EQ(Scrolls(WM_VSCROLL).size(), 1u);
 }
 

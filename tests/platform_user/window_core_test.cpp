@@ -81,14 +81,14 @@ TEST_F(WindowCoreTest, CreateAnsweredMinusOneLeavesNoWindow) {
         created = m.window;
         return m.message == WM_CREATE ? -1 : 0;
     };
-    EXPECT_EQ(user::CreateWindow(kPlainClass, 0, 0, 0, 10, 10, 0), 0);
+    EXPECT_EQ(user::CreateWindow(PLAIN_CLASS, 0, 0, 0, 10, 10, 0), 0);
     EXPECT_FALSE(user::IsWindow(created));
     EXPECT_TRUE(Received(WM_DESTROY).empty());
 }
 
 TEST_F(WindowCoreTest, CreationFailsForUnknownClassOrParent) {
     EXPECT_EQ(user::CreateWindow("NoSuchClass", 0, 0, 0, 10, 10, 0), 0);
-    EXPECT_EQ(user::CreateWindow(kPlainClass, WS_CHILD, 0, 0, 10, 10, 0x7777), 0);
+    EXPECT_EQ(user::CreateWindow(PLAIN_CLASS, WS_CHILD, 0, 0, 10, 10, 0x7777), 0);
     EXPECT_TRUE(log.empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(WindowCoreTest, ResetTakesEverythingAway) {
     EXPECT_EQ(cursor.x, 0);
     EXPECT_EQ(cursor.y, 0);
     EXPECT_EQ(user::CurrentTime(), 0u);
-    EXPECT_EQ(user::CreateWindow(kPlainClass, 0, 0, 0, 10, 10, 0), 0) << "classes are gone too";
+    EXPECT_EQ(user::CreateWindow(PLAIN_CLASS, 0, 0, 0, 10, 10, 0), 0) << "classes are gone too";
 }
 
 }  // namespace

@@ -39,14 +39,14 @@ protected:
     script_test::ScriptDirectory directory_;
 };
 
-const char kScript[] = "create run\nfill 2\nline 1\n";
-const char kAnswers[] = "create Klova1 = 0\nfill = 2\nline 1 = \"line 1\"\n";
+const char SCRIPT[] = "create run\nfill 2\nline 1\n";
+const char ANSWERS[] = "create Klova1 = 0\nfill = 2\nline 1 = \"line 1\"\n";
 
 TEST_F(KlovaScriptProgram, RunsAFileOrStandardInput) {
-    std::ofstream("script.klova") << kScript;
+    std::ofstream("script.klova") << SCRIPT;
     for (const char* arguments : {"script.klova", "", "-", "--no-strict script.klova", "--no-strict -"}) {
-        ProgramRun run = Run(arguments, kScript);
-        EXPECT_EQ(run.out, kAnswers) << arguments;
+        ProgramRun run = Run(arguments, SCRIPT);
+        EXPECT_EQ(run.out, ANSWERS) << arguments;
         EXPECT_EQ(run.err, "") << arguments;
         EXPECT_EQ(run.status, 0) << arguments;
     }

@@ -15,7 +15,7 @@ struct BadScript {
     const char* error;  // the standard error line without its line feed
 };
 
-const BadScript kBadScripts[] = {
+const BadScript BAD_SCRIPTS[] = {
     {"AnUnknownCommand", "bogus", "error: line 1: unknown command bogus"},
     {"AQuotedCommand", "\"create\" run", "error: line 1: unknown command create"},
     {"AnUnknownCommandAfterBlankAndCommentLines", "# comment\n\n   \ncreate run\nfly 1 2",
@@ -93,7 +93,7 @@ TEST_P(BadScriptTest, StopsWithTheLineAndWhatIsWrong) {
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadScriptTest, testing::ValuesIn(kBadScripts),
+INSTANTIATE_TEST_SUITE_P(Table, BadScriptTest, testing::ValuesIn(BAD_SCRIPTS),
                          [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
 
 TEST(BadScript, WhatEarlierLinesPrintedStaysAndNothingLaterRuns) {

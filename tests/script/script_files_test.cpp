@@ -18,11 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScripts = fs::path(KLOVA_SOURCE_DIR) / "tests" / "scripts";
+const fs::path SCRIPTS = fs::path(KLOVA_SOURCE_DIR) / "tests" / "scripts";
 
 std::vector<std::string> ScriptNames() {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kScripts))
+    for (const fs::directory_entry& entry : fs::directory_iterator(SCRIPTS))
         if (entry.path().extension() == ".klova") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -38,10 +38,10 @@ std::string Contents(const fs::path& path) {
 class ScriptFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptFile, PrintsWhatItsExpectedFileHolds) {
-    const fs::path script = kScripts / (GetParam() + ".klova");
-    const fs::path expected = kScripts / (GetParam() + ".expected");
+    const fs::path script = SCRIPTS / (GetParam() + ".klova");
+    const fs::path expected = SCRIPTS / (GetParam() + ".expected");
     script_test::ScriptDirectory directory;
-    if (fs::exists(kScripts / "data")) fs::copy(kScripts / "data", directory.Path());
+    if (fs::exists(SCRIPTS / "data")) fs::copy(SCRIPTS / "data", directory.Path());
     const std::string transcript = directory.Run(Contents(script)).Transcript();
     if (std::getenv("KLOVA_UPDATE_EXPECTED") != nullptr) {
         std::ofstream(expected, std::ios::binary) << transcript;

@@ -22,7 +22,7 @@ void PrintTo(const ColumnCase& c, std::ostream* out) {
 }
 
 // Columns of 8 pixels.
-const ColumnCase kColumns[] = {
+const ColumnCase COLUMNS[] = {
     {"NoTabsNoOffset", 1, 0, {}, "abcdefghij", {{"abcdefghij", 0}}},
     {"NoTabsOffsetThree", 1, 3, {}, "abcdefghij", {{"abcdefghij", -24}}},
     {"TabsNoOffset", 1, 0, {10}, "ab\tcdefgh", {{"ab", 0}, {"cdefgh", 80}}},
@@ -51,12 +51,12 @@ TEST_P(ColumnTest, TextAndTabStopsShiftByTheScrolledColumns) {
 
     const INT16 hpos = column.hscroll != 0 ? column.barPosition : 0;
     for (std::size_t k = 0; k < column.tabStops.size(); ++k)
-        EXPECT_EQ(Record()->TabStopPixels[k], (column.tabStops[k] - hpos) * kMonoAverage) << "tab " << k;
+        EXPECT_EQ(Record()->TabStopPixels[k], (column.tabStops[k] - hpos) * MONO_AVERAGE) << "tab " << k;
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.SameRows(Reference(column.expected, 0, kBlack, kWhite), 0, kMonoHeight));
+    EXPECT_TRUE(painted.SameRows(Reference(column.expected, 0, BLACK, WHITE), 0, MONO_HEIGHT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(kColumns),
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(COLUMNS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

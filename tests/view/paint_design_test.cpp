@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr COLORREF kCream = RGB(255, 255, 200);
-constexpr COLORREF kMaroon = RGB(128, 0, 0);
+constexpr COLORREF CREAM = RGB(255, 255, 200);
+constexpr COLORREF MAROON = RGB(128, 0, 0);
 
 class DesignPaintTest : public PaintTest {
 protected:
@@ -15,8 +15,8 @@ protected:
         PaintTest::SetUp();
         host_.SetMode(MODE_DESIGN);
         CreateControl(160, 60);
-        host_.SetBackColor(control_, kCream);
-        host_.SetForeColor(control_, kMaroon);
+        host_.SetBackColor(control_, CREAM);
+        host_.SetForeColor(control_, MAROON);
     }
 
     // The paint and, as the window system delivers it, the one that follows
@@ -37,7 +37,7 @@ TEST_F(DesignPaintTest, ShowsTheNameAtTheTopLeftWithoutScrollBars) {
     EXPECT_FALSE(platform::user::GetScrollBarState(window_, SB_HORZ).shown);
     EXPECT_FALSE(platform::user::GetScrollBarState(window_, SB_VERT).shown);
     const Snapshot painted = Capture();
-    const Snapshot expected = Reference("Klova1", 0, kMaroon, kCream);
+    const Snapshot expected = Reference("Klova1", 0, MAROON, CREAM);
     EXPECT_TRUE(painted.SameRows(expected, 0, painted.height));
 }
 

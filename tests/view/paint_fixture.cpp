@@ -34,7 +34,7 @@ bool Snapshot::SameRows(const Snapshot& other, INT16 top, INT16 bottom) const {
 
 void PaintTest::CreateControl(INT16 width, INT16 height) {
     const platform::host::ControlCreation made =
-        host_.CreateControl(form_, "KlovaBox", "", kControlX, kControlY, width, height);
+        host_.CreateControl(form_, "KlovaBox", "", CONTROL_X, CONTROL_Y, width, height);
     ASSERT_NE(made.control, 0u);
     control_ = made.control;
     window_ = host_.ControlWindow(control_);
@@ -74,7 +74,7 @@ void PaintTest::Paint() const {
 
 void PaintTest::Smear() const {
     HDC dc = gdi::GetDC(window_);
-    HBRUSH brush = gdi::CreateSolidBrush(kSmear);
+    HBRUSH brush = gdi::CreateSolidBrush(SMEAR);
     RECT client;
     user::GetClientRect(window_, &client);
     gdi::FillRect(dc, &client, brush);

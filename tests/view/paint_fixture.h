@@ -35,18 +35,18 @@ struct TextPiece {
 
 class PaintTest : public testing::Test {
 protected:
-    static constexpr INT16 kControlX = 10;
-    static constexpr INT16 kControlY = 10;
+    static constexpr INT16 CONTROL_X = 10;
+    static constexpr INT16 CONTROL_Y = 10;
     // A colour no paint uses.
-    static constexpr COLORREF kSmear = RGB(255, 0, 255);
-    static constexpr COLORREF kWhite = RGB(255, 255, 255);
-    static constexpr COLORREF kBlack = RGB(0, 0, 0);
-    static constexpr COLORREF kNavy = RGB(0, 0, 128);
-    static constexpr COLORREF kShadowGrey = RGB(100, 100, 100);
-    static constexpr COLORREF kLightGrey = RGB(250, 250, 250);
+    static constexpr COLORREF SMEAR = RGB(255, 0, 255);
+    static constexpr COLORREF WHITE = RGB(255, 255, 255);
+    static constexpr COLORREF BLACK = RGB(0, 0, 0);
+    static constexpr COLORREF NAVY = RGB(0, 0, 128);
+    static constexpr COLORREF SHADOW_GREY = RGB(100, 100, 100);
+    static constexpr COLORREF LIGHT_GREY = RGB(250, 250, 250);
     // DejaVu Sans Mono at 14 pixels: every character 8 pixels wide, 16 high.
-    static constexpr INT16 kMonoAverage = 8;
-    static constexpr INT16 kMonoHeight = 16;
+    static constexpr INT16 MONO_AVERAGE = 8;
+    static constexpr INT16 MONO_HEIGHT = 16;
 
     // The control, in run mode unless the host was set to another mode.
     void CreateControl(INT16 width, INT16 height);
@@ -57,7 +57,7 @@ protected:
     void Append(const std::string& text);
     void Select(LONG line);
     void Paint() const;
-    // Paints the whole client area in kSmear, so that what a paint leaves
+    // Paints the whole client area in SMEAR, so that what a paint leaves
     // alone shows.
     void Smear() const;
 
@@ -66,7 +66,7 @@ protected:
     // top y by the drawing layer itself, in the control's font, fore on back
     // and on a background of back. It replaces what the window showed.
     Snapshot Reference(std::span<const TextPiece> pieces, INT16 y, COLORREF fore, COLORREF back) const;
-    Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = kBlack, COLORREF back = kWhite) const;
+    Snapshot Reference(const std::string& text, INT16 y, COLORREF fore = BLACK, COLORREF back = WHITE) const;
     INT16 OuterHeight() const;
 
     driver::KlovaForm klova_{true, 400, 400};

@@ -10,7 +10,7 @@ namespace {
 
 using platform::user::GetScrollBarState;
 
-constexpr INT16 kBarHeight = 17;
+constexpr INT16 BAR_HEIGHT = 17;
 
 struct FitCase {
     const char* name;
@@ -27,11 +27,11 @@ void PrintTo(const FitCase& c, std::ostream* out) {
 }
 
 // The system font is 16 pixels high: rows of 16, or 18 in Three D.
-const FitCase kFits[] = {
+const FitCase FITS[] = {
     {"StandardFitsWholeRows", LIST_STYLE_STANDARD, 0, 0, 120, 7, 7 * 16},
     {"ThreeDFitsWholeRows", LIST_STYLE_THREE_D, 0, 0, 120, 6, 6 * 18},
     {"AlreadyWholeRowsStays", LIST_STYLE_STANDARD, 0, 0, 128, 8, 128},
-    {"HScrollKeepsRoomForTheBar", LIST_STYLE_STANDARD, 1, 0, 120, 6, 6 * 16 + kBarHeight},
+    {"HScrollKeepsRoomForTheBar", LIST_STYLE_STANDARD, 1, 0, 120, 6, 6 * 16 + BAR_HEIGHT},
     {"NoResizeKeepsTheHeight", LIST_STYLE_STANDARD, 0, 1, 120, 7, 120},
     {"NoResizeWithHScroll", LIST_STYLE_THREE_D, 1, 1, 120, 5, 120},
     {"ShorterThanARowShrinksToNothing", LIST_STYLE_STANDARD, 0, 0, 10, 0, 0},
@@ -56,7 +56,7 @@ TEST_P(FitTest, TheWindowHoldsWholeRowsUnlessNoResize) {
     EXPECT_EQ(GetScrollBarState(window_, SB_HORZ).shown, fit.hscroll != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitTest, testing::ValuesIn(kFits),
+INSTANTIATE_TEST_SUITE_P(Cases, FitTest, testing::ValuesIn(FITS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintTest, AWindowShorterThanARowShowsNoRows) {
@@ -66,7 +66,7 @@ TEST_F(PaintTest, AWindowShorterThanARowShowsNoRows) {
     ASSERT_EQ(OuterHeight(), 0);
 
     // Later paints lay out again (VisibleRows is still 0) and find room.
-    platform::user::MoveWindow(window_, kControlX, kControlY, 200, 40, 0);
+    platform::user::MoveWindow(window_, CONTROL_X, CONTROL_Y, 200, 40, 0);
     Paint();
 
     EXPECT_EQ(Record()->VisibleRows, 2);
@@ -111,7 +111,7 @@ TEST_F(PaintTest, WithHScrollAStyleChangeWaitsForTheNextLayout) {
 
     EXPECT_EQ(Record()->RowHeight, 16);
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.UniformRow(15, kShadowGrey)) << "the Three D lines follow the style at once";
+    EXPECT_TRUE(painted.UniformRow(15, SHADOW_GREY)) << "the Three D lines follow the style at once";
 }
 
 struct RangeCase {
@@ -128,7 +128,7 @@ void PrintTo(const RangeCase& c, std::ostream* out) {
 }
 
 // 10 visible rows.
-const RangeCase kRanges[] = {
+const RangeCase RANGES[] = {
     {"EmptyList", 0, 0, 0, -10, false},
     {"EmptyListFreeTopIndexAtTheTop", 0, LO_FREETOPINDEX, 0, -10, false},
     {"EmptyListFreeTopIndexScrolled", 0, LO_FREETOPINDEX, 3, -10, true},
@@ -157,7 +157,7 @@ TEST_P(VerticalRangeTest, RangeAndBarFollowTheListAndTheRows) {
     EXPECT_EQ(bar.shown, range.barShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VerticalRangeTest, testing::ValuesIn(kRanges),
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalRangeTest, testing::ValuesIn(RANGES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintTest, FromTenThousandLinesPaintingLeavesTheVerticalRangeAlone) {
@@ -180,8 +180,8 @@ TEST_F(PaintTest, ChangedTabStopsAreConvertedOnce) {
     Paint();
 
     EXPECT_EQ(Record()->TabsChanged, 0);
-    EXPECT_EQ(Record()->TabStopPixels[0], 4 * kMonoAverage);
-    EXPECT_EQ(Record()->TabStopPixels[1], 12 * kMonoAverage);
+    EXPECT_EQ(Record()->TabStopPixels[0], 4 * MONO_AVERAGE);
+    EXPECT_EQ(Record()->TabStopPixels[1], 12 * MONO_AVERAGE);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST_F(PaintTest, AThreeDPaintGivesBackItsContextPensAndBrushAndUnlocksTheBlock)
     const gdi::GdiState& state = gdi::Gdi();
     EXPECT_FALSE(state.contexts.Any([&](const gdi::DeviceContext& dc) { return dc.window == window_; }));
     EXPECT_FALSE(
-        state.pens.Any([](const gdi::Pen& pen) { return pen.colour == kShadowGrey || pen.colour == kLightGrey; }));
-    EXPECT_FALSE(state.brushes.Any([](const gdi::Brush& brush) { return brush.colour == kNavy; }));
+        state.pens.Any([](const gdi::Pen& pen) { return pen.colour == SHADOW_GREY || pen.colour == LIGHT_GREY; }));
+    EXPECT_FALSE(state.brushes.Any([](const gdi::Brush& brush) { return brush.colour == NAVY; }));
     EXPECT_EQ(platform::kernel::GlobalLockCount(Record()->BlockBuffer), 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(PaintTest, TheRecordMayMoveWheneverThePaintReachesTheHost) {
     Record()->ListStyle = LIST_STYLE_THREE_D;
     Record()->HScroll = 1;
     AppendLines(20);
-    platform::user::MoveWindow(window_, kControlX, kControlY, 200, 150, 0);
+    platform::user::MoveWindow(window_, CONTROL_X, CONTROL_Y, 200, 150, 0);
     RecordMovingWindowSystem moving(host_.ControlRecordBlock(control_));
 
     Paint();
@@ -113,7 +113,7 @@ TEST_F(NoLineBufferTest, WithoutALineBufferOnlyTheBackgroundIsDrawn) {
     Paint();
 
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, kWhite));
+    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, WHITE));
     EXPECT_FALSE(gdi::Gdi().contexts.Any([&](const gdi::DeviceContext& dc) { return dc.window == window_; }));
 }
 
@@ -126,7 +126,7 @@ TEST_F(PaintTest, AControlThatLostItsStoreShowsOnlyTheBackground) {
     Paint();
 
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, kWhite));
+    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, WHITE));
 }
 
 }  // namespace

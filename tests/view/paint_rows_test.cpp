@@ -17,7 +17,7 @@ void PrintTo(const StyleCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const StyleCase kStyles[] = {
+const StyleCase STYLES[] = {
     {"Standard", LIST_STYLE_STANDARD, 0, 16},
     {"ThreeD", LIST_STYLE_THREE_D, 1, 18},
 };
@@ -31,7 +31,7 @@ TEST_P(RowPlacementTest, EachLineIsDrawnAtItsRowTop) {
     CreateControl(200, 200);
     UseMonoFont();
     Record()->ListStyle = GetParam().style;
-    Record()->LightLineColor = kWhite;  // so that the rows compare whole with plain text
+    Record()->LightLineColor = WHITE;  // so that the rows compare whole with plain text
     AppendLines(3);
 
     Paint();
@@ -41,7 +41,7 @@ TEST_P(RowPlacementTest, EachLineIsDrawnAtItsRowTop) {
     for (LONG row = 0; row < 3; ++row) {
         const INT16 top = RowTop(row);
         const Snapshot expected = Reference("Line " + std::to_string(row), top);
-        EXPECT_TRUE(painted.SameRows(expected, top, static_cast<INT16>(top + kMonoHeight))) << "row " << row;
+        EXPECT_TRUE(painted.SameRows(expected, top, static_cast<INT16>(top + MONO_HEIGHT))) << "row " << row;
     }
 }
 
@@ -58,16 +58,16 @@ TEST_P(RowPlacementTest, ASelectedLineIsWhiteOnNavy) {
     const INT16 top = RowTop(1);
     // The top pixel row of a Three D row carries the light line of the boundary above.
     const INT16 firstCompared = GetParam().style == LIST_STYLE_THREE_D ? static_cast<INT16>(top + 1) : top;
-    EXPECT_TRUE(painted.SameRows(Reference("Line 1", top, kWhite, kNavy), firstCompared,
-                                 static_cast<INT16>(top + kMonoHeight)));
+    EXPECT_TRUE(
+        painted.SameRows(Reference("Line 1", top, WHITE, NAVY), firstCompared, static_cast<INT16>(top + MONO_HEIGHT)));
     EXPECT_TRUE(painted.SameRows(Reference("Line 0", RowTop(0)), RowTop(0), static_cast<INT16>(RowTop(0) + 12)))
         << "the row above keeps the normal colours";
     EXPECT_TRUE(painted.SameRows(Reference("Line 2", RowTop(2)), static_cast<INT16>(RowTop(2) + 1),
-                                 static_cast<INT16>(RowTop(2) + kMonoHeight)))
+                                 static_cast<INT16>(RowTop(2) + MONO_HEIGHT)))
         << "the row below keeps the normal colours";
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, RowPlacementTest, testing::ValuesIn(kStyles),
+INSTANTIATE_TEST_SUITE_P(Styles, RowPlacementTest, testing::ValuesIn(STYLES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintTest, RowsGoOnAcrossABlockBoundary) {
@@ -81,9 +81,9 @@ TEST_F(PaintTest, RowsGoOnAcrossABlockBoundary) {
     EXPECT_EQ(INT16{Record()->CurrentBlock}, 1);
     const Snapshot painted = Capture();
     for (LONG row = 0; row < 5; ++row) {
-        const auto top = static_cast<INT16>(row * kMonoHeight);
+        const auto top = static_cast<INT16>(row * MONO_HEIGHT);
         const Snapshot expected = Reference("Line " + std::to_string(4998 + row), top);
-        EXPECT_TRUE(painted.SameRows(expected, top, static_cast<INT16>(top + kMonoHeight))) << "row " << row;
+        EXPECT_TRUE(painted.SameRows(expected, top, static_cast<INT16>(top + MONO_HEIGHT))) << "row " << row;
     }
 }
 
@@ -99,8 +99,8 @@ TEST_F(PaintTest, RowsPastAFullLastBlockPageInNothing) {
 
     EXPECT_EQ(INT16{Record()->CurrentBlock}, 0);
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.SameRows(Reference("Line 4999", kMonoHeight), kMonoHeight, 2 * kMonoHeight));
-    EXPECT_TRUE(painted.Uniform(0, 2 * kMonoHeight, painted.width, painted.height, kWhite));
+    EXPECT_TRUE(painted.SameRows(Reference("Line 4999", MONO_HEIGHT), MONO_HEIGHT, 2 * MONO_HEIGHT));
+    EXPECT_TRUE(painted.Uniform(0, 2 * MONO_HEIGHT, painted.width, painted.height, WHITE));
 }
 
 TEST_F(PaintTest, ATopIndexFarPastTheListFillsEveryRow) {
@@ -114,7 +114,7 @@ TEST_F(PaintTest, ATopIndexFarPastTheListFillsEveryRow) {
 
     EXPECT_EQ(INT16{Record()->CurrentBlock}, 0);
     const Snapshot painted = Capture();
-    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, kWhite));
+    EXPECT_TRUE(painted.Uniform(0, 0, painted.width, painted.height, WHITE));
 }
 
 struct FocusCase {
@@ -130,7 +130,7 @@ void PrintTo(const FocusCase& c, std::ostream* out) {
 }
 
 // 20 lines, 5 rows.
-const FocusCase kFocusCases[] = {
+const FocusCase FOCUS_CASES[] = {
     {"FocusedCaretRowShown", 1, 2, 0, true},
     {"FocusedCaretRowScrolledIn", 1, 7, 5, true},
     {"NotFocused", 0, 2, 0, false},
@@ -153,8 +153,8 @@ TEST_P(FocusRectangleTest, IsDrawnOnlyWhileFocusedAroundADrawnCaretRow) {
     Paint();
     const Snapshot painted = Capture();
 
-    const auto top = static_cast<INT16>((GetParam().listIndex - GetParam().topIndex) * kMonoHeight);
-    const auto bottom = static_cast<INT16>(top + kMonoHeight - 1);
+    const auto top = static_cast<INT16>((GetParam().listIndex - GetParam().topIndex) * MONO_HEIGHT);
+    const auto bottom = static_cast<INT16>(top + MONO_HEIGHT - 1);
     const INT16 right = static_cast<INT16>(painted.width - 1);
     int inverted = 0;
     for (INT16 y = 0; y < painted.height; ++y) {
@@ -171,7 +171,7 @@ TEST_P(FocusRectangleTest, IsDrawnOnlyWhileFocusedAroundADrawnCaretRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FocusRectangleTest, testing::ValuesIn(kFocusCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FocusRectangleTest, testing::ValuesIn(FOCUS_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,7 @@ void PrintTo(const LineColourCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const LineColourCase kLineColours[] = {
+const LineColourCase LINE_COLOURS[] = {
     {"DefaultColours", false, RGB(100, 100, 100), RGB(250, 250, 250)},
     {"AdjustedColours", true, RGB(200, 0, 0), RGB(0, 150, 0)},
 };
@@ -48,12 +48,12 @@ TEST_P(ThreeDLineTest, ShadowAboveAndLightBelowEveryRowBoundary) {
             return y >= painted.height || painted.UniformRow(y, colour);
         };
         EXPECT_TRUE(rowIs(static_cast<INT16>(boundary - 1), GetParam().shadow)) << k;
-        EXPECT_TRUE(rowIs(boundary, kWhite)) << k;
+        EXPECT_TRUE(rowIs(boundary, WHITE)) << k;
         EXPECT_TRUE(rowIs(static_cast<INT16>(boundary + 1), GetParam().light)) << k;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ThreeDLineTest, testing::ValuesIn(kLineColours),
+INSTANTIATE_TEST_SUITE_P(Colours, ThreeDLineTest, testing::ValuesIn(LINE_COLOURS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {
@@ -72,7 +72,7 @@ void PrintTo(const FillCase& c, std::ostream* out) {
 
 // 16-pixel font: rows of 16 (Standard) or 18 (Three D) pixels; the window
 // holds 10 rows.
-const FillCase kFills[] = {
+const FillCase FILLS[] = {
     // The loop ends after the last line; the area below it is filled from ListCount rows down.
     {"StandardShortList", LIST_STYLE_STANDARD, 0, 3, 0, 3 * 16, false},
     {"ThreeDShortListCoversTheLinesBelow", LIST_STYLE_THREE_D, 0, 3, 0, 3 * 18, false},
@@ -100,22 +100,22 @@ TEST_P(FillTest, TheAreaBelowTheLastLineIsBackground) {
     Paint();
 
     const Snapshot painted = Capture();
-    EXPECT_FALSE(painted.Contains(kSmear));
+    EXPECT_FALSE(painted.Contains(SMEAR));
     if (fill.style == LIST_STYLE_THREE_D && fill.backgroundFrom > 0) {
-        EXPECT_TRUE(painted.UniformRow(static_cast<INT16>(fill.backgroundFrom - 1), kShadowGrey))
+        EXPECT_TRUE(painted.UniformRow(static_cast<INT16>(fill.backgroundFrom - 1), SHADOW_GREY))
             << "the shadow line of the last row stays";
     }
     for (INT16 y = fill.backgroundFrom; y < painted.height; ++y) {
         const bool shadowRow = (y + 1) % rowHeight == 0;
         const bool lightRow = y > 1 && (y - 1) % rowHeight == 0;
-        COLORREF expected = kWhite;
-        if (fill.linesOverFill && shadowRow) expected = kShadowGrey;
-        if (fill.linesOverFill && lightRow) expected = kLightGrey;
+        COLORREF expected = WHITE;
+        if (fill.linesOverFill && shadowRow) expected = SHADOW_GREY;
+        if (fill.linesOverFill && lightRow) expected = LIGHT_GREY;
         EXPECT_TRUE(painted.UniformRow(y, expected)) << "pixel row " << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FillTest, testing::ValuesIn(kFills),
+INSTANTIATE_TEST_SUITE_P(Cases, FillTest, testing::ValuesIn(FILLS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without LO_FREETOPINDEX the first empty slot of block 0 ends the loop, so
@@ -134,8 +134,8 @@ TEST_F(PaintTest, AScrolledShortListEndsAtItsLastLineWithoutTheRowFill) {
 
     const Snapshot painted = Capture();
     EXPECT_TRUE(painted.SameRows(Reference("Line 2", 16), 16, 32));
-    EXPECT_TRUE(painted.Uniform(0, 32, painted.width, 48, kSmear));
-    EXPECT_TRUE(painted.Uniform(0, 48, painted.width, painted.height, kWhite));
+    EXPECT_TRUE(painted.Uniform(0, 32, painted.width, 48, SMEAR));
+    EXPECT_TRUE(painted.Uniform(0, 48, painted.width, painted.height, WHITE));
 }
 
 }  // namespace

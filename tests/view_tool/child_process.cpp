@@ -15,7 +15,7 @@ namespace view_tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kPollStep = std::chrono::milliseconds(10);
+constexpr auto POLL_STEP = std::chrono::milliseconds(10);
 
 void Redirect(const std::string& path, int fd, int flags) {
     const int opened = ::open(path.c_str(), flags, 0644);
@@ -88,7 +88,7 @@ std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds wait) {
             return status_;
         }
         if (Clock::now() >= until) return std::nullopt;
-        std::this_thread::sleep_for(kPollStep);
+        std::this_thread::sleep_for(POLL_STEP);
     }
 }
 

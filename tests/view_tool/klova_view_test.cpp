@@ -16,10 +16,10 @@
 namespace view_tool {
 namespace {
 
-const std::string kProgram = KLOVA_VIEW_PROGRAM;
-constexpr int kWidth = 520;
-constexpr int kRows = 20;
-const std::string kMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
+constexpr int WIDTH = 520;
+constexpr int ROWS = 20;
+const std::string MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 std::vector<std::string> SampleLines(long count) {
     std::vector<std::string> lines;
@@ -76,24 +76,24 @@ protected:
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);
     const int rh = look.rowHeight;
-    const int height = kRows * rh + rh / 2;  // the control fits itself to kRows whole rows
+    const int height = ROWS * rh + rh / 2;  // the control fits itself to ROWS whole rows
     auto rowY = [rh](int row) { return row * rh + rh / 2; };
-    const int barX = kWidth - 1 - look.barWidth / 2;
+    const int barX = WIDTH - 1 - look.barWidth / 2;
     const long count = 200;
     const std::string file = WriteLines("lines.txt", SampleLines(count));
 
-    ViewerSession viewer(display_, {kProgram, file});
+    ViewerSession viewer(display_, {PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(count);
-    viewer.Resize(kWidth, height);
+    viewer.Resize(WIDTH, height);
 
-    // The control follows the window: End shows the last kRows lines.
+    // The control follows the window: End shows the last ROWS lines.
     viewer.Key("End");
-    viewer.WaitFor("End", [&](const TitleStatus& s) { return s.listIndex == 199 && s.topIndex == count - kRows; });
+    viewer.WaitFor("End", [&](const TitleStatus& s) { return s.listIndex == 199 && s.topIndex == count - ROWS; });
     viewer.Key("Home");
     viewer.WaitFor("Home", [](const TitleStatus& s) { return s.listIndex == 0 && s.topIndex == 0 && s.selected == 1; });
     viewer.Key("Next");
-    viewer.WaitFor("Page Down", [](const TitleStatus& s) { return s.listIndex == kRows - 1 && s.topIndex == 0; });
+    viewer.WaitFor("Page Down", [](const TitleStatus& s) { return s.listIndex == ROWS - 1 && s.topIndex == 0; });
 
     // The thumb dragged past the bar's end shows the last page; the caret stays.
     viewer.Press(barX, look.arrowHeight + look.thumbHeight / 2 + 1);
@@ -101,10 +101,10 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
     viewer.MoveTo(barX, height + 60);
     viewer.Release();
     viewer.WaitFor("the thumb at the end",
-                   [&](const TitleStatus& s) { return s.topIndex == count - kRows && s.listIndex == kRows - 1; });
+                   [&](const TitleStatus& s) { return s.topIndex == count - ROWS && s.listIndex == ROWS - 1; });
     viewer.Click(barX, look.arrowHeight / 2 + 1);
     const long afterClick =
-        viewer.WaitFor("the up arrow", [&](const TitleStatus& s) { return s.topIndex < count - kRows; }).topIndex;
+        viewer.WaitFor("the up arrow", [&](const TitleStatus& s) { return s.topIndex < count - ROWS; }).topIndex;
     // Held, the arrow repeats.
     viewer.Press(barX, look.arrowHeight / 2 + 1);
     viewer.WaitFor("the up arrow held", [&](const TitleStatus& s) { return s.topIndex <= afterClick - 5; });
@@ -132,38 +132,38 @@ TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBo
     const long top = dragged.topIndex;
     EXPECT_EQ(dragged.selected, top + 2 - 10 + 1);
 
-    viewer.Click(100, rowY(kRows - 2), "ctrl");
+    viewer.Click(100, rowY(ROWS - 2), "ctrl");
     viewer.WaitFor("a Ctrl+click after the drag", [&](const TitleStatus& s) {
-        return s.topIndex == top && s.listIndex == top + kRows - 2 && s.selected == dragged.selected + 1;
+        return s.topIndex == top && s.listIndex == top + ROWS - 2 && s.selected == dragged.selected + 1;
     });
 
     const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("picker.png"));
     ASSERT_TRUE(shot.has_value());
-    ASSERT_EQ(shot->width, kWidth);
+    ASSERT_EQ(shot->width, WIDTH);
     ASSERT_EQ(shot->height, height);
     // Right of the texts, inside the rows: highlighted rows are lines 10 and
     // on (rows 0 to 2 here) and the Ctrl+clicked one.
     const int left = 400;
-    const int right = kWidth - look.barWidth - 8;
-    for (int row : {0, 1, 2, kRows - 2}) EXPECT_TRUE(RowIs(*shot, rowY(row), left, right, look.highlight)) << row;
-    for (int row : {3, 10, kRows - 3, kRows - 1})
+    const int right = WIDTH - look.barWidth - 8;
+    for (int row : {0, 1, 2, ROWS - 2}) EXPECT_TRUE(RowIs(*shot, rowY(row), left, right, look.highlight)) << row;
+    for (int row : {3, 10, ROWS - 3, ROWS - 1})
         EXPECT_TRUE(RowIs(*shot, rowY(row), left, right, RGB(255, 255, 255))) << row;
     EXPECT_TRUE(HasDarkPixel(*shot, 3 * rh, 4 * rh, 0, 200)) << "no text on an unselected row";
     // The control ends at the last whole row, its border there; the form below.
-    EXPECT_TRUE(IsDark(shot->At(kWidth / 2, kRows * rh - 1)));
-    EXPECT_TRUE(RowIs(*shot, kRows * rh + 2, 0, kWidth, RGB(255, 255, 255)));
-    EXPECT_EQ(shot->At(barX, kRows * rh - look.arrowHeight - 4), look.scrollBar);
+    EXPECT_TRUE(IsDark(shot->At(WIDTH / 2, ROWS * rh - 1)));
+    EXPECT_TRUE(RowIs(*shot, ROWS * rh + 2, 0, WIDTH, RGB(255, 255, 255)));
+    EXPECT_EQ(shot->At(barX, ROWS * rh - look.arrowHeight - 4), look.scrollBar);
 
     const Ending ending = viewer.EndWith("Return");
     ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
     std::vector<std::string> expected;
     for (long line = 10; line <= top + 2; ++line) expected.push_back(common::SampleLine(line));
-    expected.push_back(common::SampleLine(top + kRows - 2));
+    expected.push_back(common::SampleLine(top + ROWS - 2));
     EXPECT_EQ(ending.output, Joined(expected));
 }
 
 TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideStopsTheDrag) {
-    const ControlLook look = MeasureLook(true, kMonoFont, 16);  // 12 points at 96 dots per inch
+    const ControlLook look = MeasureLook(true, MONO_FONT, 16);  // 12 points at 96 dots per inch
     auto rowY = [&look](int row) { return 1 + row * look.rowHeight + look.rowHeight / 2; };
     const long count = 500;
     std::vector<std::string> lines;
@@ -173,7 +173,7 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
     ViewerSession viewer(display_, {"/bin/sh", "-c",
                                     "cat \"$1\" | \"$0\" --multiselect simple --style 3d --tabs '8, 16' --font "
                                     "\"$2\" --size 12",
-                                    kProgram, file, kMonoFont});
+                                    PROGRAM, file, MONO_FONT});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(count);
     for (const char* key : {"Down", "space", "Down", "Down", "space"}) viewer.Key(key);
@@ -205,7 +205,7 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
 TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShortListStill) {
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("short.txt", SampleLines(15));
-    ViewerSession viewer(display_, {kProgram, "--hscroll", "--free-top-index", file});
+    ViewerSession viewer(display_, {PROGRAM, "--hscroll", "--free-top-index", file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
     const int rowsShown = (480 - look.hbarHeight) / look.rowHeight;
@@ -247,9 +247,9 @@ void PrintTo(const BadCommandLine& line, std::ostream* out) {
 class KlovaViewCommandLineTest : public testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
-    std::vector<std::string> argv = {kProgram};
+    std::vector<std::string> argv = {PROGRAM};
     argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    const CommandResult result = RunCommand(argv, {}, kCommandDeadline);
+    const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(2));
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
     EXPECT_EQ(result.output, "");

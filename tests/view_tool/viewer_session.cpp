@@ -12,8 +12,8 @@ namespace view_tool {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kTitlePoll = std::chrono::milliseconds(30);
-constexpr auto kEndWait = std::chrono::milliseconds(10000);
+constexpr auto TITLE_POLL = std::chrono::milliseconds(30);
+constexpr auto END_WAIT = std::chrono::milliseconds(10000);
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -79,7 +79,7 @@ ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<st
 }
 
 TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check) {
-    const auto until = Clock::now() + kCommandDeadline;
+    const auto until = Clock::now() + COMMAND_DEADLINE;
     std::string title;
     TitleStatus status;
     while (HasWindow()) {
@@ -89,7 +89,7 @@ TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<
             if (check(status)) return status;
         }
         if (Clock::now() >= until) break;
-        std::this_thread::sleep_for(kTitlePoll);
+        std::this_thread::sleep_for(TITLE_POLL);
     }
     ADD_FAILURE() << "waited in vain for " << what << "; the title is \"" << title << "\"";
     return status;
@@ -140,7 +140,7 @@ std::optional<platform::gdi::Framebuffer> ViewerSession::Screenshot(const std::s
 Ending ViewerSession::EndWith(const std::string& key) {
     Key(key);
     Ending ending;
-    ending.status = viewer_.WaitFor(kEndWait);
+    ending.status = viewer_.WaitFor(END_WAIT);
     ending.output = ReadWhole(outputPath_);
     ending.errors = ReadWhole(errorsPath_);
     return ending;

@@ -8,7 +8,7 @@
 namespace view_tool {
 namespace {
 
-constexpr int kStartWaitMs = 10000;
+constexpr int START_WAIT_MS = 10000;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ VirtualDisplay::VirtualDisplay() {
     ::close(ready[1]);
     std::string number;
     pollfd readable{ready[0], POLLIN, 0};
-    while (server_->Started() && ::poll(&readable, 1, kStartWaitMs) > 0) {
+    while (server_->Started() && ::poll(&readable, 1, START_WAIT_MS) > 0) {
         char c = 0;
         if (::read(ready[0], &c, 1) != 1 || c == '\n') break;
         number += c;
@@ -50,7 +50,7 @@ std::vector<std::string> VirtualDisplay::Environment() const {
 std::string VirtualDisplay::Xdotool(const std::vector<std::string>& arguments) const {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    CommandResult result = RunCommand(argv, Environment(), kCommandDeadline);
+    CommandResult result = RunCommand(argv, Environment(), COMMAND_DEADLINE);
     std::string command;
     for (const std::string& arg : arguments) command += " " + arg;
     EXPECT_EQ(result.status, std::optional<int>(0)) << "xdotool" << command;
@@ -59,7 +59,7 @@ std::string VirtualDisplay::Xdotool(const std::vector<std::string>& arguments) c
 
 bool VirtualDisplay::Capture(const std::string& window, const std::string& path) const {
     CommandResult result =
-        RunCommand({"import", "-window", window, "-depth", "8", "ppm:" + path}, Environment(), kCommandDeadline);
+        RunCommand({"import", "-window", window, "-depth", "8", "ppm:" + path}, Environment(), COMMAND_DEADLINE);
     return result.status == std::optional<int>(0);
 }
 

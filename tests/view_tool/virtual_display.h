@@ -11,7 +11,7 @@
 
 namespace view_tool {
 
-constexpr std::chrono::milliseconds kCommandDeadline{10000};
+constexpr std::chrono::milliseconds COMMAND_DEADLINE{10000};
 
 class VirtualDisplay {
 public:

@@ -5,10 +5,12 @@
 namespace common {
 namespace {
 
-constexpr int kBarWidth = 30;
-constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr int BAR_WIDTH = 30;
+constexpr auto REDRAW_INTERVAL = std::chrono::milliseconds(100);
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 
@@ -23,7 +25,7 @@ Progress::Progress(std::FILE* out, std::string what, long total)
 void Progress::Update(long done) {
     auto now = std::chrono::steady_clock::now();
     if (terminal_) {
-        if (now - lastDraw_ < kRedrawInterval) return;
+        if (now - lastDraw_ < REDRAW_INTERVAL) return;
         lastDraw_ = now;
         Draw(done, false);
         return;
@@ -35,15 +37,17 @@ void Progress::Update(long done) {
     }
 }
 
-void Progress::Finish(long done) { Draw(done, true); }
+void Progress::Finish(long done) {
+    Draw(done, true);
+}
 
 void Progress::Draw(long done, bool final) {
     double elapsed = Seconds(std::chrono::steady_clock::now() - start_);
     double rate = elapsed > 0 ? done / elapsed : 0;
-    int filled = static_cast<int>(kBarWidth * done / total_);
+    int filled = static_cast<int>(BAR_WIDTH * done / total_);
     if (terminal_) {
         std::string bar(filled, '#');
-        bar.append(kBarWidth - filled, '.');
+        bar.append(BAR_WIDTH - filled, '.');
         std::fprintf(out_, "\r%s [%s] %3ld%% %ld lines  %.0f lines/s  %.1f s%s", what_.c_str(), bar.c_str(),
                      100 * done / total_, done, rate, elapsed, final ? "\n" : "");
     } else {

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+constexpr int USAGE_STATUS = 2;
 
 int Usage() {
     std::cerr << "usage: klova-script [--no-strict] [FILE | -]\n";
-    return kUsageStatus;
+    return USAGE_STATUS;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "klova-script: cannot read " << path << '\n';
-        return kUsageStatus;
+        return USAGE_STATUS;
     }
     return script::RunScript(file, std::cout, std::cerr, options);
 }

@@ -7,7 +7,7 @@ namespace view {
 namespace {
 
 // Lines added between looks at the clock.
-constexpr int kLinesPerClockLook = 256;
+constexpr int LINES_PER_CLOCK_LOOK = 256;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ LineLoading::LineLoading(LineReader& reader, ViewerForm& form) : reader_(reader)
 void LineLoading::Step(std::chrono::milliseconds budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
     while (!done_) {
-        for (int i = 0; i < kLinesPerClockLook && !done_; ++i) {
+        for (int i = 0; i < LINES_PER_CLOCK_LOOK && !done_; ++i) {
             switch (reader_.Next()) {
                 case LineReader::Result::Line:
                     if (const INT16 refusal = form_.AddLine(reader_.line()); refusal != 0) {

@@ -11,7 +11,7 @@
 namespace view {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1 << 20;
+constexpr std::size_t BUFFER_BYTES = 1 << 20;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::optional<LineReader> LineReader::Open(const std::vector<std::string>& files
 }
 
 LineReader::LineReader(std::vector<Input> inputs, std::optional<long long> totalBytes, std::size_t maxLineBytes)
-    : inputs_(std::move(inputs)), totalBytes_(totalBytes), maxLineBytes_(maxLineBytes), buffer_(kBufferBytes) {}
+    : inputs_(std::move(inputs)), totalBytes_(totalBytes), maxLineBytes_(maxLineBytes), buffer_(BUFFER_BYTES) {}
 
 LineReader::LineReader(LineReader&& other) noexcept
     : inputs_(std::move(other.inputs_)),

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int kBadUsage = 2;
-constexpr std::size_t kOutputBuffer = 1 << 20;
+constexpr int BAD_USAGE = 2;
+constexpr std::size_t OUTPUT_BUFFER = 1 << 20;
 
 int BadUsage(const std::string& message) {
     std::fprintf(stderr, "klova-view: %s\n%s", message.c_str(), view::USAGE);
-    return kBadUsage;
+    return BAD_USAGE;
 }
 
 }  // namespace
@@ -40,17 +40,17 @@ int main(int argc, char** argv) {
     std::optional<view::LineReader> reader = view::LineReader::Open(options.files, MAX_LINE_BYTES, error);
     if (!reader) {
         std::fprintf(stderr, "klova-view: %s\n", error.c_str());
-        return kBadUsage;
+        return BAD_USAGE;
     }
 
     // A reader of the output that goes away is told by a failed write.
     std::signal(SIGPIPE, SIG_IGN);
-    std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
+    std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
     try {
         return view::RunViewer(options, *reader, stdout);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "klova-view: the options cannot be used: %s\n", e.what());
-        return kBadUsage;
+        return BAD_USAGE;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "klova-view: %s\n", e.what());
         return 1;

@@ -8,10 +8,10 @@
 namespace view {
 namespace {
 
-constexpr int kBarMargin = 8;
-constexpr int kBarHeight = 12;
-constexpr int kBusyBlockWidth = 60;   // what slides along the bar while the end is unknown
-constexpr Uint32 kBusyPeriod = 1500;  // milliseconds for one sweep
+constexpr int BAR_MARGIN = 8;
+constexpr int BAR_HEIGHT = 12;
+constexpr int BUSY_BLOCK_WIDTH = 60;  // what slides along the bar while the end is unknown
+constexpr Uint32 BUSY_PERIOD = 1500;  // milliseconds for one sweep
 
 // Gives up while the window is being made: SDL_Quit takes down what was made of it.
 [[noreturn]] void GiveUp(const std::string& why) {
@@ -83,7 +83,7 @@ bool Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<
 }
 
 void Screen::DrawProgress(const LoadProgress& progress, int width, int height) {
-    const SDL_Rect frame{kBarMargin, height - kBarMargin - kBarHeight, width - 2 * kBarMargin, kBarHeight};
+    const SDL_Rect frame{BAR_MARGIN, height - BAR_MARGIN - BAR_HEIGHT, width - 2 * BAR_MARGIN, BAR_HEIGHT};
     if (frame.w <= 2 || frame.y < 0) return;
     SDL_SetRenderDrawColor(renderer_, 224, 224, 224, 255);
     SDL_RenderFillRect(renderer_, &frame);
@@ -94,8 +94,8 @@ void Screen::DrawProgress(const LoadProgress& progress, int width, int height) {
     if (progress.fraction) {
         done.w = static_cast<int>(inner * std::min(1.0, std::max(0.0, *progress.fraction)));
     } else {
-        const int block = std::min(kBusyBlockWidth, inner);
-        done.x += static_cast<int>((SDL_GetTicks() % kBusyPeriod) * static_cast<Uint32>(inner - block) / kBusyPeriod);
+        const int block = std::min(BUSY_BLOCK_WIDTH, inner);
+        done.x += static_cast<int>((SDL_GetTicks() % BUSY_PERIOD) * static_cast<Uint32>(inner - block) / BUSY_PERIOD);
         done.w = block;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 96, 192, 255);

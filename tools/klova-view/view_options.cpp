@@ -22,10 +22,10 @@ const char* const USAGE =
 
 namespace {
 
-constexpr long kMaxFontPoints = 192;  // 256 pixels at 96 dots per inch
-constexpr std::size_t kMaxTabStops = 20;
-constexpr std::size_t kMaxTabsText = 79;  // the control reads no further
-constexpr long kMaxTabStop = 32767;
+constexpr long MAX_FONT_POINTS = 192;  // 256 pixels at 96 dots per inch
+constexpr std::size_t MAX_TAB_STOPS = 20;
+constexpr std::size_t MAX_TABS_TEXT = 79;  // the control reads no further
+constexpr long MAX_TAB_STOP = 32767;
 
 std::optional<long> WholeNumber(const std::string& text, long minimum, long maximum) {
     if (text.empty()) return std::nullopt;
@@ -44,15 +44,15 @@ std::string Trimmed(const std::string& text) {
 // Stops as the control reads them: numbers separated by commas; here also
 // positive and increasing, as drawing needs them.
 bool ValidTabs(const std::string& text) {
-    if (text.size() > kMaxTabsText) return false;
+    if (text.size() > MAX_TABS_TEXT) return false;
     long previous = 0;
     std::size_t count = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t comma = text.find(',', start);
         if (comma == std::string::npos) comma = text.size();
-        std::optional<long> stop = WholeNumber(Trimmed(text.substr(start, comma - start)), 1, kMaxTabStop);
-        if (!stop || *stop <= previous || ++count > kMaxTabStops) return false;
+        std::optional<long> stop = WholeNumber(Trimmed(text.substr(start, comma - start)), 1, MAX_TAB_STOP);
+        if (!stop || *stop <= previous || ++count > MAX_TAB_STOPS) return false;
         previous = *stop;
         start = comma + 1;
     }
@@ -101,7 +101,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          }},
         {"--size",
          [&](const std::string& v) {
-             options.fontPoints = WholeNumber(v, 1, kMaxFontPoints);
+             options.fontPoints = WholeNumber(v, 1, MAX_FONT_POINTS);
              return options.fontPoints.has_value();
          }},
     };

@@ -15,13 +15,13 @@
 namespace view {
 namespace {
 
-constexpr int kStartWidth = 640;
-constexpr int kStartHeight = 480;
-constexpr std::chrono::milliseconds kLoadBudget{20};
-constexpr Uint32 kTitleInterval = 150;  // milliseconds between title updates at most
-constexpr Uint32 kIdleWait = 100;       // nothing changes but by an event
-constexpr Uint32 kShortWait = 10;       // timers run while the button is held, or a title is due
-constexpr int kLinesPerWheelStep = 3;
+constexpr int START_WIDTH = 640;
+constexpr int START_HEIGHT = 480;
+constexpr std::chrono::milliseconds LOAD_BUDGET{20};
+constexpr Uint32 TITLE_INTERVAL = 150;  // milliseconds between title updates at most
+constexpr Uint32 IDLE_WAIT = 100;       // nothing changes but by an event
+constexpr Uint32 SHORT_WAIT = 10;       // timers run while the button is held, or a title is due
+constexpr int LINES_PER_WHEEL_STEP = 3;
 
 enum class Outcome { Continue, Pick, Cancel };
 
@@ -33,15 +33,15 @@ class ViewerLoop {
 public:
     ViewerLoop(const ViewOptions& options, LineReader& reader)
         // The form first: options it refuses are told before a window opens.
-        : form_(options, kStartWidth, kStartHeight),
-          screen_("klova-view", kStartWidth, kStartHeight),
+        : form_(options, START_WIDTH, START_HEIGHT),
+          screen_("klova-view", START_WIDTH, START_HEIGHT),
           loading_(reader, form_) {}
 
     int Run(std::FILE* out) {
         for (;;) {
             SDL_Event event;
             const bool busy = !loading_.Done();
-            const Uint32 wait = buttonHeld_ || titleDue_ ? kShortWait : kIdleWait;
+            const Uint32 wait = buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
             bool got = busy ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
             for (; got; got = SDL_PollEvent(&event) != 0) {
                 form_.AdvanceClockTo(event.common.timestamp);
@@ -86,7 +86,7 @@ private:
                 break;
             case SDL_MOUSEWHEEL: {
                 const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
-                form_.ScrollLines(steps * kLinesPerWheelStep);
+                form_.ScrollLines(steps * LINES_PER_WHEEL_STEP);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -128,7 +128,7 @@ private:
     }
 
     void Load() {
-        loading_.Step(kLoadBudget);
+        loading_.Step(LOAD_BUDGET);
         titleDue_ = true;  // ListCount grew, whether or not the new lines are in view
         if (loading_.Done()) {
             loading_.Report(stderr);
@@ -142,7 +142,7 @@ private:
 
     void UpdateTitle() {
         const Uint32 now = SDL_GetTicks();
-        if (titleShown_ != 0 && now - titleShown_ < kTitleInterval) return;
+        if (titleShown_ != 0 && now - titleShown_ < TITLE_INTERVAL) return;
         screen_.SetTitle(StatusTitle(form_.Status(), Progress()));
         titleShown_ = std::max<Uint32>(now, 1);
         titleDue_ = false;

@@ -12,7 +12,7 @@ struct NamedNumber {
     std::uint16_t number;
 };
 
-constexpr NamedNumber kMessages[] = {
+constexpr NamedNumber MESSAGES[] = {
     {"WM_CREATE", WM_CREATE},
     {"WM_DESTROY", WM_DESTROY},
     {"WM_SIZE", WM_SIZE},
@@ -45,7 +45,7 @@ constexpr NamedNumber kMessages[] = {
     {"HN_MEASUREITEM", HN_MEASUREITEM},
 };
 
-constexpr NamedNumber kScrollCodes[] = {
+constexpr NamedNumber SCROLL_CODES[] = {
     {"SB_LINEUP", SB_LINEUP},
     {"SB_LINELEFT", SB_LINELEFT},
     {"SB_LINEDOWN", SB_LINEDOWN},
@@ -61,7 +61,7 @@ constexpr NamedNumber kScrollCodes[] = {
     {"SB_ENDSCROLL", SB_ENDSCROLL},
 };
 
-constexpr NamedNumber kKeys[] = {
+constexpr NamedNumber KEYS[] = {
     {"SPACE", VK_SPACE}, {"PRIOR", VK_PRIOR}, {"NEXT", VK_NEXT},   {"END", VK_END},   {"HOME", VK_HOME},
     {"LEFT", VK_LEFT},   {"UP", VK_UP},       {"RIGHT", VK_RIGHT}, {"DOWN", VK_DOWN},
 };
@@ -79,15 +79,15 @@ std::uint16_t NamedOrNumber(const Arguments& arguments, std::size_t i, const cha
 }  // namespace
 
 std::uint16_t MessageArgument(const Arguments& arguments, std::size_t i) {
-    return NamedOrNumber(arguments, i, "message", kMessages);
+    return NamedOrNumber(arguments, i, "message", MESSAGES);
 }
 
 std::uint16_t ScrollCodeArgument(const Arguments& arguments, std::size_t i) {
-    return NamedOrNumber(arguments, i, "scroll code", kScrollCodes);
+    return NamedOrNumber(arguments, i, "scroll code", SCROLL_CODES);
 }
 
 std::uint16_t KeyArgument(const Arguments& arguments, std::size_t i) {
-    return NamedOrNumber(arguments, i, "key", kKeys);
+    return NamedOrNumber(arguments, i, "key", KEYS);
 }
 
 }  // namespace script

@@ -32,7 +32,7 @@ constexpr RecordField Field(const char* name, std::size_t offset, Shown shown = 
 #define KLOVA_FIELD(member, ...) \
     Field<decltype(ControlRecord::member)>(#member, offsetof(ControlRecord, member) __VA_OPT__(, ) __VA_ARGS__)
 
-constexpr RecordField kFields[] = {
+constexpr RecordField FIELDS[] = {
     KLOVA_FIELD(MultiSelect),
     KLOVA_FIELD(ItemHeightTwips),
     KLOVA_FIELD(Reserved5),
@@ -78,7 +78,7 @@ constexpr RecordField kFields[] = {
 
 constexpr std::size_t FieldBytes() {
     std::size_t bytes = 0;
-    for (const RecordField& field : kFields) bytes += field.entryBytes * field.entries;
+    for (const RecordField& field : FIELDS) bytes += field.entryBytes * field.entries;
     return bytes;
 }
 static_assert(FieldBytes() == sizeof(ControlRecord), "every byte of the record belongs to a listed field");
@@ -126,12 +126,12 @@ std::string FieldText(const ControlRecord& record, const RecordField& field) {
 
 std::vector<std::string> RecordFieldNames() {
     std::vector<std::string> names;
-    for (const RecordField& field : kFields) names.push_back(field.name);
+    for (const RecordField& field : FIELDS) names.push_back(field.name);
     return names;
 }
 
 std::optional<std::string> FormatRecordField(const ControlRecord& record, const std::string& name) {
-    for (const RecordField& field : kFields)
+    for (const RecordField& field : FIELDS)
         if (name == field.name) return FieldText(record, field);
     return std::nullopt;
 }
