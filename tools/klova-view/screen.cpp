@@ -60,8 +60,10 @@ void Screen::SetTitle(const std::string& title) {
 bool Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress) {
     if (pixels.width <= 0 || pixels.height <= 0) return false;
     const bool sameSize = textureWidth_ == pixels.width && textureHeight_ == pixels.height;
-    if (!progress && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
+    // The bar is drawn over the pixels, so its going is a change too.
+    if (!progress && !barShown_ && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
     exposed_ = false;
+    barShown_ = progress.has_value();
     shown_ = pixels.pixels;
     if (texture_ == nullptr || !sameSize) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
