@@ -299,6 +299,37 @@ TEST_F(KlovaViewWindowTest, TakesAFaceNameInAnyCase) {
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
 }
 
+struct DisplayCase {
+    const char* name;
+    std::vector<std::string> environment;  // run through env(1)
+    std::string message;
+};
+
+class KlovaViewDisplayTest : public testing::TestWithParam<DisplayCase> {};
+
+// Status 3 tells a missing window from Escape's 1 and a bad command line's 2.
+TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
+    TemporaryDirectory files("klova-view");
+    const std::string file = files / "one.txt";
+    std::ofstream(file) << "one line\n";
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    argv.insert(argv.end(), GetParam().environment.begin(), GetParam().environment.end());
+    argv.insert(argv.end(), {PROGRAM, file});
+    const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(3)) << result.errors;
+    EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, KlovaViewDisplayTest,
+    testing::Values(DisplayCase{"NoneNamed",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set"},
+                    DisplayCase{"OneWithNoServer",
+                                {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
 struct BadCommandLine {
     const char* name;
     std::vector<std::string> arguments;

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "load_progress.h"
+#include "no_window.h"
 #include "platform/gdi/framebuffer.h"
 
 namespace view {
 
 class Screen {
 public:
-    // Throws std::runtime_error with SDL's reason when no window can be had.
+    // Throws NoWindow, with the reason, when no window can be had.
     Screen(const std::string& title, int width, int height);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

@@ -14,6 +14,7 @@ const char* const USAGE =
     "usage: klova-view [options] [FILE...]\n"
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
     "  Enter writes the selected lines to standard output and exits; Escape exits without output (status 1).\n"
+    "  Exit status 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
     "  --multiselect none|simple|extended   selection mode (default extended)\n"
     "  --style standard|3d                  row style (default standard)\n"
