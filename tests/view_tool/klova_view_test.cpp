@@ -314,7 +314,8 @@ TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
     std::ofstream(file) << "one line\n";
     std::vector<std::string> argv = {"/usr/bin/env"};
     argv.insert(argv.end(), GetParam().environment.begin(), GetParam().environment.end());
-    argv.insert(argv.end(), {PROGRAM, file});
+    // As for every viewer run: the display libraries' memory kept to the end is no leak of the viewer's.
+    argv.insert(argv.end(), {"ASAN_OPTIONS=detect_leaks=0", PROGRAM, file});
     const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(3)) << result.errors;
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
