@@ -60,11 +60,18 @@ TEST_F(KlovaScriptProgram, AScriptErrorExitsWithOne) {
 }
 
 TEST_F(KlovaScriptProgram, ABadCommandLineExitsWithTwo) {
-    for (const char* arguments : {"--fast", "a.klova b.klova", "missing.klova"}) {
-        ProgramRun run = Run(arguments);
-        EXPECT_EQ(run.out, "") << arguments;
-        EXPECT_NE(run.err, "") << arguments;
-        EXPECT_EQ(run.status, 2) << arguments;
+    struct BadLine {
+        const char* arguments;
+        const char* error;
+    };
+    for (const BadLine& line :
+         {BadLine{"--fast", "usage: klova-script"}, BadLine{"a.klova b.klova", "usage: klova-script"},
+          BadLine{"missing.klova", "klova-script: cannot read missing.klova: No such file or directory\n"},
+          BadLine{".", "klova-script: cannot read .: Is a directory\n"}}) {
+        ProgramRun run = Run(line.arguments);
+        EXPECT_EQ(run.out, "") << line.arguments;
+        EXPECT_EQ(run.err.rfind(line.error, 0), 0u) << line.arguments << ": " << run.err;
+        EXPECT_EQ(run.status, 2) << line.arguments;
     }
 }
 

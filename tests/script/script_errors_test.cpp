@@ -77,7 +77,13 @@ const BadScript BAD_SCRIPTS[] = {
     {"AnUnknownScrollBar", "create run\nscrollbar diagonal", "error: line 2: bar must be vert|horz, not diagonal"},
     {"AScreenshotOfAnUnknownWindow", "create run\nscreenshot x.png window",
      "error: line 2: window must be control|form, not window"},
-    {"LoadOfAMissingFile", "create run\nload no-such-file.txt", "error: line 2: cannot read no-such-file.txt"},
+    {"LoadOfAMissingFile", "create run\nload no-such-file.txt",
+     "error: line 2: cannot read no-such-file.txt: No such file or directory"},
+    {"LoadOfAFolder", "create run\nload .", "error: line 2: cannot read .: Is a directory"},
+    {"AFillBeyondAnyNumber", "create run\nfill 99999999999999",
+     "error: line 2: count 99999999999999 is outside 0 to 2147483647"},
+    {"ATickBeyondAnyNumber", "create run\ntick -0x100000000000",
+     "error: line 2: ticks -0x100000000000 is outside 0 to 2147483647"},
     {"ATabStopThatIsNoNumber", "create run\ntabstops 8 x", "error: line 2: tab stop must be a number, not x"},
 };
 

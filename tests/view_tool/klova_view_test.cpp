@@ -233,6 +233,104 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     EXPECT_EQ(ending.output, "");
 }
 
+TEST_F(KlovaViewWindowTest, TheProgressBarGoesWhenAPipeEndsWithoutAnotherLine) {
+    const ControlLook look = MeasureLook(false);
+    const long count = 300;
+    const std::string file = WriteLines("piped.txt", SampleLines(count));
+    // The lines come at once, the end of the pipe a second later: the last
+    // steps of loading change none of the control's pixels.
+    ViewerSession viewer(display_, {"/bin/sh", "-c", "{ cat \"$1\"; sleep 1; } | \"$0\"", PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(count);
+
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("loaded.png"));
+    ASSERT_TRUE(shot.has_value());
+    // Across the middle of where the bar was drawn, 8 pixels up from the bottom.
+    const int y = shot->height - 8 - 6;
+    const int left = 9;
+    const int right = shot->width - look.barWidth - 9;
+    int barPixels = 0;
+    for (int x = left; x < right; ++x) {
+        const COLORREF c = shot->At(x, y);
+        if (c == RGB(224, 224, 224) || c == RGB(0, 96, 192)) ++barPixels;
+    }
+    EXPECT_LT(barPixels, (right - left) / 4) << "the progress bar is still on screen";
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+// A tab right at the start of a line, and a carriage return before each line feed.
+TEST_F(KlovaViewWindowTest, StripsCarriageReturnsAndStopsTabsEvery8CharactersUnlessTabsIsEmpty) {
+    const ControlLook look = MeasureLook(false);
+    const std::string file = WriteLines("crlf.txt", {"\tfirst\r", "\tsecond\r"});
+    // 8 average characters of the system font are more than 30 pixels. The
+    // second row, inside the caret's focus frame on the first.
+    const int beforeFirstStop = 30;
+    const int top = look.rowHeight + 2;
+    const int bottom = 2 * look.rowHeight - 2;
+
+    ViewerSession viewer(display_, {PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(2);
+    const std::optional<platform::gdi::Framebuffer> stopped = viewer.Screenshot(ScreenshotPath("tabs.png"));
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_FALSE(HasDarkPixel(*stopped, top, bottom, 2, beforeFirstStop)) << "the tab is not a stop";
+    EXPECT_TRUE(HasDarkPixel(*stopped, top, bottom, beforeFirstStop, 200)) << "no text after the stop";
+    viewer.Key("End");
+    viewer.Click(100, look.rowHeight / 2, "shift");
+    viewer.WaitFor("both lines", [](const TitleStatus& s) { return s.selected == 2; });
+    const Ending ending = viewer.EndWith("Return");
+    ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
+    EXPECT_EQ(ending.output, "\tfirst\n\tsecond\n");
+
+    ViewerSession untabbed(display_, {PROGRAM, "--tabs", "", file});
+    ASSERT_TRUE(untabbed.HasWindow());
+    untabbed.WaitUntilLoaded(2);
+    const std::optional<platform::gdi::Framebuffer> boxed = untabbed.Screenshot(ScreenshotPath("no-tabs.png"));
+    ASSERT_TRUE(boxed.has_value());
+    EXPECT_TRUE(HasDarkPixel(*boxed, top, bottom, 2, beforeFirstStop)) << "--tabs \"\" still stops tabs";
+    EXPECT_EQ(untabbed.EndWith("Escape").status, std::optional<int>(1));
+}
+
+TEST_F(KlovaViewWindowTest, TakesAFaceNameInAnyCase) {
+    const std::string file = WriteLines("one.txt", {"one line"});
+    ViewerSession viewer(display_, {PROGRAM, "--font", "dejavu SANS mono", "--size", "12", file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(1);
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+struct DisplayCase {
+    const char* name;
+    std::vector<std::string> environment;  // run through env(1)
+    std::string message;
+};
+
+class KlovaViewDisplayTest : public testing::TestWithParam<DisplayCase> {};
+
+// Status 3 tells a missing window from Escape's 1 and a bad command line's 2.
+TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
+    TemporaryDirectory files("klova-view");
+    const std::string file = files / "one.txt";
+    std::ofstream(file) << "one line\n";
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    argv.insert(argv.end(), GetParam().environment.begin(), GetParam().environment.end());
+    // As for every viewer run: the display libraries' memory kept to the end is no leak of the viewer's.
+    argv.insert(argv.end(), {"ASAN_OPTIONS=detect_leaks=0", PROGRAM, file});
+    const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(3)) << result.errors;
+    EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, KlovaViewDisplayTest,
+    testing::Values(DisplayCase{"NoneNamed",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set"},
+                    DisplayCase{"OneWithNoServer",
+                                {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
 struct BadCommandLine {
     const char* name;
     std::vector<std::string> arguments;
@@ -257,15 +355,34 @@ TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, KlovaViewCommandLineTest,
-    testing::Values(BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
-                    BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
-                    BadCommandLine{"TabsWithAWord", {"--tabs", "8, x"}, "bad value for --tabs"},
-                    BadCommandLine{"TabsOutOfOrder", {"--tabs", "16, 8"}, "bad value for --tabs"},
-                    BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
-                    BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
-                    BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
-                    BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
-                    BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
+    testing::Values(
+        BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
+        BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
+        BadCommandLine{"TabsWithAWord",
+                       {"--tabs", "8, x"},
+                       "bad value for --tabs: \"8, x\": \"x\" is not a number from 1 to 32767"},
+        BadCommandLine{"TabsOutOfOrder",
+                       {"--tabs", "16, 8"},
+                       "bad value for --tabs: \"16, 8\": the stops must increase, and 8 follows 16"},
+        BadCommandLine{"TabsWithAnEmptyStop",
+                       {"--tabs", "8,,16"},
+                       "bad value for --tabs: \"8,,16\": \"\" is not a number from 1 to 32767"},
+        BadCommandLine{
+            "TwentyOneTabs",
+            {"--tabs", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21"},
+            "bad value for --tabs: \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\": more than 20 stops"},
+        BadCommandLine{"TabsOver79Characters",
+                       {"--tabs", std::string(80, '1')},
+                       "bad value for --tabs: \"" + std::string(80, '1') + "\": longer than 79 characters"},
+        BadCommandLine{"AnUnknownFace",
+                       {"--font", "Comic"},
+                       "bad value for --font: \"Comic\": no face of that name; the faces known are "
+                       "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif, or give a font file"},
+        BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+        BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
+        BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
+        BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+        BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace

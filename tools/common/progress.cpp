@@ -14,9 +14,10 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-Progress::Progress(std::FILE* out, std::string what, long total)
+Progress::Progress(std::FILE* out, std::string what, long total, std::string unit)
     : out_(out),
       what_(std::move(what)),
+      unit_(std::move(unit)),
       total_(total > 0 ? total : 1),
       terminal_(::isatty(::fileno(out)) != 0),
       start_(std::chrono::steady_clock::now()),
@@ -48,11 +49,11 @@ void Progress::Draw(long done, bool final) {
     if (terminal_) {
         std::string bar(filled, '#');
         bar.append(BAR_WIDTH - filled, '.');
-        std::fprintf(out_, "\r%s [%s] %3ld%% %ld lines  %.0f lines/s  %.1f s%s", what_.c_str(), bar.c_str(),
-                     100 * done / total_, done, rate, elapsed, final ? "\n" : "");
+        std::fprintf(out_, "\r%s [%s] %3ld%% %ld %s  %.0f %s/s  %.1f s%s", what_.c_str(), bar.c_str(),
+                     100 * done / total_, done, unit_.c_str(), rate, unit_.c_str(), elapsed, final ? "\n" : "");
     } else {
-        std::fprintf(out_, "%s: %ld of %ld lines (%ld%%), %.0f lines/s, %.1f s\n", what_.c_str(), done, total_,
-                     100 * done / total_, rate, elapsed);
+        std::fprintf(out_, "%s: %ld of %ld %s (%ld%%), %.0f %s/s, %.1f s\n", what_.c_str(), done, total_, unit_.c_str(),
+                     100 * done / total_, rate, unit_.c_str(), elapsed);
     }
     std::fflush(out_);
 }

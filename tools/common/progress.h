@@ -10,7 +10,8 @@ namespace common {
 
 class Progress {
 public:
-    Progress(std::FILE* out, std::string what, long total);
+    // Counts what the total counts: "lines", or "bytes" of a file read.
+    Progress(std::FILE* out, std::string what, long total, std::string unit = "lines");
     // Call as often as you like; it redraws at most a few times a second.
     void Update(long done);
     void Finish(long done);
@@ -20,6 +21,7 @@ private:
 
     std::FILE* out_;
     std::string what_;
+    std::string unit_;
     long total_;
     bool terminal_;
     std::chrono::steady_clock::time_point start_;

@@ -1,7 +1,11 @@
 // klova-bitmaps: writes the control's toolbox pictures (resources 8000, 8001,
 // 8003 and 8006) as PNG files, enlarged, so that a person can look at them.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -25,8 +29,8 @@ platform::gdi::Framebuffer Decode(std::span<const BYTE> dib, int scale) {
     image.Resize(width * scale, height * scale, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            BYTE pair = dib[DIB_HEADER_BYTES + DIB_PALETTE_BYTES + static_cast<std::size_t>(rowBytes) * (height - 1 - y) +
-                            x / 2];
+            BYTE pair = dib[DIB_HEADER_BYTES + DIB_PALETTE_BYTES +
+                            static_cast<std::size_t>(rowBytes) * (height - 1 - y) + x / 2];
             int index = x % 2 == 0 ? pair >> 4 : pair & 0x0F;
             const BYTE* quad = &dib[DIB_HEADER_BYTES + 4 * index];
             image.Fill(x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, RGB(quad[2], quad[1], quad[0]));
@@ -35,21 +39,37 @@ platform::gdi::Framebuffer Decode(std::span<const BYTE> dib, int scale) {
     return image;
 }
 
+constexpr const char* USAGE =
+    "usage: klova-bitmaps [DIR [SCALE]]\n"
+    "  writes the toolbox pictures as PNG files into DIR (default out), each pixel SCALE x SCALE (1 to 32,\n"
+    "  default 4); DIR may exist, or is made when the folder it is in exists\n";
+constexpr int BAD_USAGE = 2;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path directory = argc > 1 ? argv[1] : "out";
-    int scale = argc > 2 ? std::atoi(argv[2]) : 4;
-    if (argc > 3 || scale < 1 || scale > 32) {
-        std::fputs("usage: klova-bitmaps [DIR [SCALE]]   (default: out 4)\n", stderr);
-        return 2;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(USAGE, stdout);
+        return 0;
     }
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    const std::filesystem::path directory = argc > 1 ? argv[1] : "out";
+    const int scale = argc > 2 ? std::atoi(argv[2]) : 4;
+    if (argc > 3 || scale < 1 || scale > 32 || (argc > 1 && argv[1][0] == '-')) {
+        std::fputs(USAGE, stderr);
+        return BAD_USAGE;
+    }
+    // One level only: a mistyped path makes no tree of folders.
+    if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
+        std::fprintf(stderr, "klova-bitmaps: cannot make %s: %s\n", directory.c_str(), std::strerror(errno));
+        return 1;
+    }
     for (const ResourceEntry& bitmap : ToolboxBitmaps()) {
         platform::gdi::Framebuffer image = Decode(bitmap.bytes, scale);
         std::string path = (directory / ("bitmap-" + std::to_string(bitmap.id) + ".png")).string();
-        if (!platform::gdi::WritePng(image, {0, 0, image.width, image.height}, path)) return 1;
+        if (!platform::gdi::WritePng(image, {0, 0, image.width, image.height}, path)) {
+            std::fprintf(stderr, "klova-bitmaps: cannot write %s\n", path.c_str());
+            return 1;
+        }
         std::printf("%s\n", path.c_str());
     }
     return 0;

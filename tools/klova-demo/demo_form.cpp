@@ -31,8 +31,12 @@ HCTL DemoForm::Create(WORD mode, const std::string& name, RECT where, const std:
     return made.control;
 }
 
-void DemoForm::AddLine(HCTL control, const std::string& text) {
-    klova_.AddLine(klova_.Window(control), std::string_view(text).substr(0, MAX_LINE_BYTES));
+INT16 DemoForm::AddLine(HCTL control, const std::string& text) {
+    return klova_.AddLine(klova_.Window(control), std::string_view(text).substr(0, MAX_LINE_BYTES));
+}
+
+std::string DemoForm::RefusalText(INT16 code) const {
+    return klova_.Host().ErrorMessage(static_cast<WORD>(code)).value_or("error " + std::to_string(code));
 }
 
 void DemoForm::SetProperty(HCTL control, const std::string& name, LONG value) {

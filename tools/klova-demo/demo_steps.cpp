@@ -1,14 +1,17 @@
 #include "demo_steps.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/process_memory.h"
 #include "common/progress.h"
+#include "common/readable_file.h"
 #include "common/sample_lines.h"
 #include "demo_form.h"
 
@@ -25,34 +28,56 @@ struct StepRow {
     Snapshot look;
     long peakKiB = 0;
     std::string screenshot;
+    long refused = 0;  // lines the control did not take
 };
 
-// Fills the control from the file, or with generated lines; answers how many.
-long Fill(DemoForm& form, HCTL control, const DemoOptions& options) {
+// What filling did: the lines the control took, and those it refused with
+// the host's text for the last refusal.
+struct Filled {
+    long added = 0;
+    long refused = 0;
+    std::string refusal;
+};
+
+void Count(const DemoForm& form, INT16 answer, Filled& filled) {
+    if (answer == 0) {
+        ++filled.added;
+        return;
+    }
+    ++filled.refused;
+    filled.refusal = form.RefusalText(answer);
+}
+
+// Fills the control from the file, or with generated lines; nothing when
+// the file cannot be read.
+std::optional<Filled> Fill(DemoForm& form, HCTL control, const DemoOptions& options) {
+    Filled filled;
     if (options.file) {
-        std::ifstream in(*options.file);
-        if (!in) {
-            std::fprintf(stderr, "klova-demo: cannot read %s\n", options.file->c_str());
-            return -1;
+        if (const std::string why = common::UnreadableReason(*options.file); !why.empty()) {
+            std::fprintf(stderr, "klova-demo: cannot read %s: %s\n", options.file->c_str(), why.c_str());
+            return std::nullopt;
         }
-        long total = static_cast<long>(std::filesystem::file_size(*options.file) / 40 + 1);
-        common::Progress progress(stderr, "loading", total);
-        long count = 0;
-        for (std::string line; std::getline(in, line); ++count) {
+        std::ifstream in(*options.file, std::ios::binary);
+        std::error_code unknown;
+        const auto total = static_cast<long>(std::filesystem::file_size(*options.file, unknown));
+        common::Progress progress(stderr, "loading", total, "bytes");
+        long read = 0;
+        for (std::string line; std::getline(in, line);) {
+            read += static_cast<long>(line.size()) + 1;  // and its line feed
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            form.AddLine(control, line);
-            progress.Update(count < total ? count : total);
+            Count(form, form.AddLine(control, line), filled);
+            progress.Update(std::min(read, total));
         }
-        progress.Finish(count);
-        return count;
+        progress.Finish(total);
+        return filled;
     }
     common::Progress progress(stderr, "filling", options.lines);
     for (long i = 0; i < options.lines; ++i) {
-        form.AddLine(control, common::SampleLine(i));
+        Count(form, form.AddLine(control, common::SampleLine(i)), filled);
         if ((i & 0x3FF) == 0) progress.Update(i);
     }
     progress.Finish(options.lines);
-    return options.lines;
+    return filled;
 }
 
 std::string ThreeDLine(LONG i) {
@@ -65,12 +90,12 @@ std::string ThreeDLine(LONG i) {
 }
 
 void PrintTable(const std::vector<StepRow>& rows) {
-    std::printf("\n%-28s %-7s %10s %10s %9s %9s  %-18s %14s %10s\n", "step", "control", "time ms", "ListCount",
-                "TopIndex", "ListIndex", "selected", "list file", "peak KiB");
+    std::printf("\n%-28s %-7s %10s %10s %8s %9s %9s  %-18s %14s %10s\n", "step", "control", "time ms", "ListCount",
+                "refused", "TopIndex", "ListIndex", "selected", "list file", "peak KiB");
     for (const StepRow& r : rows)
-        std::printf("%-28s %-7s %10.1f %10d %9d %9d  %-18s %14lld %10ld\n", r.name.c_str(), r.control.c_str(),
-                    r.milliseconds, r.look.listCount, r.look.topIndex, r.look.listIndex, r.look.selected.c_str(),
-                    r.look.fileBytes, r.peakKiB);
+        std::printf("%-28s %-7s %10.1f %10d %8ld %9d %9d  %-18s %14lld %10ld\n", r.name.c_str(), r.control.c_str(),
+                    r.milliseconds, r.look.listCount, r.refused, r.look.topIndex, r.look.listIndex,
+                    r.look.selected.c_str(), r.look.fileBytes, r.peakKiB);
 }
 
 }  // namespace
@@ -99,17 +124,18 @@ int RunDemo(const DemoOptions& options) {
     };
 
     HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{EXTENDED}}});
-    long filled = 0;
+    std::optional<Filled> filled;
     step("fill", list, "Klova1", [&] {
         filled = Fill(form, list, options);
         form.Paint(list);
     });
-    if (filled < 0) return 1;
+    if (!filled) return 1;
+    rows.back().refused = filled->refused;
     step("Ctrl+End", list, "Klova1", [&] { form.Key(list, VK_END, true); });
     step("Page Up", list, "Klova1", [&] { form.Key(list, VK_PRIOR); });
     step("click row 3", list, "Klova1", [&] { form.ClickRow(list, 3); });
     step("Shift+click row 12", list, "Klova1", [&] { form.ClickRow(list, 12, true); });
-    step("TopIndex = half the list", list, "Klova1", [&] { form.SetProperty(list, "TopIndex", filled / 2); });
+    step("TopIndex = half the list", list, "Klova1", [&] { form.SetProperty(list, "TopIndex", filled->added / 2); });
 
     HCTL threeD = form.Create(2, "Klova2", RECT{320, 10, 650, 212},
                               {{"ListStyle", LONG{1}},
@@ -127,6 +153,11 @@ int RunDemo(const DemoOptions& options) {
     step("design-mode control", design, "Klova3", [&] { form.Paint(design); });
 
     PrintTable(rows);
+    if (filled->refused > 0) {
+        const std::string refused = std::to_string(filled->refused) + " lines refused: " + filled->refusal;
+        std::printf("\n%s\n", refused.c_str());
+        std::fprintf(stderr, "klova-demo: %s\n", refused.c_str());
+    }
     std::printf("\nscreenshots: %s\n", options.outDirectory.c_str());
     for (const StepRow& r : rows) std::printf("  %-28s %s\n", r.name.c_str(), r.screenshot.c_str());
     return 0;

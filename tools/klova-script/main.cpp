@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/readable_file.h"
 #include "script/script_runner.h"
 
 namespace {
@@ -31,10 +32,10 @@ int main(int argc, char** argv) {
     }
     if (path == nullptr || std::strcmp(path, "-") == 0)
         return script::RunScript(std::cin, std::cout, std::cerr, options);
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "klova-script: cannot read " << path << '\n';
+    if (const std::string why = common::UnreadableReason(path); !why.empty()) {
+        std::cerr << "klova-script: cannot read " << path << ": " << why << '\n';
         return USAGE_STATUS;
     }
+    std::ifstream file(path);
     return script::RunScript(file, std::cout, std::cerr, options);
 }

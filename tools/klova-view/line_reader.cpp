@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::size_t BUFFER_BYTES = 1 << 20;
 
+// A line of a file written with CR LF line ends, as the other tools read it.
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 }  // namespace
 
 std::optional<LineReader> LineReader::Open(const std::vector<std::string>& files, std::size_t maxLineBytes,
@@ -80,7 +86,7 @@ LineReader::Result LineReader::Next() {
                 skippingLongLine_ = false;
                 return Result::TooLong;
             }
-            line_ = std::string_view(start, length);
+            line_ = WithoutCarriageReturn(std::string_view(start, length));
             return Result::Line;
         }
         if (end_ - begin_ > maxLineBytes_) {
@@ -95,7 +101,7 @@ LineReader::Result LineReader::Next() {
         const std::size_t rest = end_ - begin_;
         const bool hadRest = rest > 0 || skippingLongLine_;
         const bool tooLong = skippingLongLine_;
-        line_ = std::string_view(buffer_.data() + begin_, rest);
+        line_ = WithoutCarriageReturn(std::string_view(buffer_.data() + begin_, rest));
         begin_ = end_ = 0;
         skippingLongLine_ = false;
         ++current_;

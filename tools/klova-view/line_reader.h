@@ -14,7 +14,7 @@ namespace view {
 class LineReader {
 public:
     enum class Result {
-        Line,      // line() holds the next line, without its line feed
+        Line,      // line() holds the next line, without its line feed (or CR LF)
         TooLong,   // a line longer than the limit was passed over
         NotReady,  // nothing to read just now
         End,       // every input is read, or one failed (error() says why)

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "line_reader.h"
+#include "no_window.h"
 #include "store/lines.h"
 #include "view_options.h"
 #include "viewer_loop.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int BAD_USAGE = 2;
+constexpr int NO_WINDOW = 3;
 constexpr std::size_t OUTPUT_BUFFER = 1 << 20;
 
 int BadUsage(const std::string& message) {
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
     try {
         return view::RunViewer(options, *reader, stdout);
+    } catch (const view::NoWindow& e) {
+        std::fprintf(stderr, "klova-view: %s\n", e.what());
+        return NO_WINDOW;
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "klova-view: the options cannot be used: %s\n", e.what());
         return BAD_USAGE;

@@ -16,11 +16,30 @@ constexpr Uint32 BUSY_PERIOD = 1500;  // milliseconds for one sweep
 // Gives up while the window is being made: SDL_Quit takes down what was made of it.
 [[noreturn]] void GiveUp(const std::string& why) {
     SDL_Quit();
-    throw std::runtime_error(why);
+    throw NoWindow(why);
 }
 
 [[noreturn]] void Fail(const std::string& what) {
     GiveUp(what + ": " + SDL_GetError());
+}
+
+// The displays the environment names, as "DISPLAY=:1"; empty when it names none.
+std::string NamedDisplays() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    }
+    return named;
+}
+
+// SDL tells no more than that its drivers are not available; what a person
+// can act on is which display was tried.
+[[noreturn]] void NoDisplay() {
+    const std::string named = NamedDisplays();
+    if (named.empty()) GiveUp("no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set");
+    GiveUp("cannot open the display (" + named + "): no display server there accepts the connection");
 }
 
 // SDL falls back to drivers that show nothing when there is no display; a
@@ -34,8 +53,7 @@ bool ShowsNothing(const char* driver) {
 
 Screen::Screen(const std::string& title, int width, int height) : title_(title) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
-    if (ShowsNothing(SDL_GetCurrentVideoDriver()))
-        GiveUp("no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not set)");
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) NoDisplay();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) Fail("cannot open a window");
@@ -60,8 +78,10 @@ void Screen::SetTitle(const std::string& title) {
 bool Screen::Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress) {
     if (pixels.width <= 0 || pixels.height <= 0) return false;
     const bool sameSize = textureWidth_ == pixels.width && textureHeight_ == pixels.height;
-    if (!progress && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
+    // The bar is drawn over the pixels, so its going is a change too.
+    if (!progress && !barShown_ && !exposed_ && sameSize && shown_ == pixels.pixels) return false;
     exposed_ = false;
+    barShown_ = progress.has_value();
     shown_ = pixels.pixels;
     if (texture_ == nullptr || !sameSize) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);

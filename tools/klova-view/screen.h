@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "load_progress.h"
+#include "no_window.h"
 #include "platform/gdi/framebuffer.h"
 
 namespace view {
 
 class Screen {
 public:
-    // Throws std::runtime_error with SDL's reason when no window can be had.
+    // Throws NoWindow, with the reason, when no window can be had.
     Screen(const std::string& title, int width, int height);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -23,7 +24,7 @@ public:
 
     void SetTitle(const std::string& title);
     // Shows the pixels when they differ from those shown last, the window was
-    // exposed, or there is progress to show; whether it did.
+    // exposed, or there is progress to show or to take away; whether it did.
     bool Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress);
     void Expose() { exposed_ = true; }
 
@@ -37,6 +38,7 @@ private:
     int textureHeight_ = 0;
     std::vector<COLORREF> shown_;
     bool exposed_ = true;
+    bool barShown_ = false;  // the progress bar is over the pixels shown
     std::string title_;
 };
 

@@ -1,8 +1,12 @@
 #include "view_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
+
+#include "platform/gdi/font_faces.h"
 
 namespace view {
 
@@ -10,12 +14,15 @@ const char* const USAGE =
     "usage: klova-view [options] [FILE...]\n"
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
     "  Enter writes the selected lines to standard output and exits; Escape exits without output (status 1).\n"
+    "  Exit status 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
     "  --multiselect none|simple|extended   selection mode (default extended)\n"
     "  --style standard|3d                  row style (default standard)\n"
     "  --hscroll                            a horizontal scroll bar\n"
-    "  --tabs \"8, 16, 24\"                   tab stops in columns, increasing, at most 20\n"
-    "  --font FILE                          a TrueType font file (or DejaVu face name)\n"
+    "  --tabs \"8, 16, 24\"                   tab stops in columns, increasing, at most 20 (default \"8\":\n"
+    "                                       a stop every 8 average characters; \"\" for none)\n"
+    "  --font FILE                          a TrueType font file, or a face name in any case\n"
+    "                                       (DejaVu Sans, DejaVu Sans Mono, DejaVu Serif)\n"
     "  --size N                             font size in points, 1 to 192 (default 10 with --font)\n"
     "  --free-top-index                     let the first visible line go past the last full page\n"
     "  --help                               this text\n";
@@ -42,21 +49,44 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Stops as the control reads them: numbers separated by commas; here also
-// positive and increasing, as drawing needs them.
-bool ValidTabs(const std::string& text) {
-    if (text.size() > MAX_TABS_TEXT) return false;
+// positive and increasing, as drawing needs them. What is wrong with them,
+// or "" when nothing is.
+std::string TabsProblem(const std::string& text) {
+    if (text.empty()) return "";
+    if (text.size() > MAX_TABS_TEXT) return "longer than " + std::to_string(MAX_TABS_TEXT) + " characters";
     long previous = 0;
     std::size_t count = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t comma = text.find(',', start);
         if (comma == std::string::npos) comma = text.size();
-        std::optional<long> stop = WholeNumber(Trimmed(text.substr(start, comma - start)), 1, MAX_TAB_STOP);
-        if (!stop || *stop <= previous || ++count > MAX_TAB_STOPS) return false;
+        const std::string word = Trimmed(text.substr(start, comma - start));
+        std::optional<long> stop = WholeNumber(word, 1, MAX_TAB_STOP);
+        if (!stop) return "\"" + word + "\" is not a number from 1 to " + std::to_string(MAX_TAB_STOP);
+        if (*stop <= previous) return "the stops must increase, and " + word + " follows " + std::to_string(previous);
+        if (++count > MAX_TAB_STOPS) return "more than " + std::to_string(MAX_TAB_STOPS) + " stops";
         previous = *stop;
         start = comma + 1;
     }
-    return true;
+    return "";
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A known face by its name in any case, as it is known; or a font file.
+std::optional<std::string> FontOf(const std::string& text, std::string& why) {
+    const std::vector<std::string> faces = platform::gdi::KnownFaceNames();
+    for (const std::string& face : faces)
+        if (SameIgnoringCase(face, text)) return face;
+    if (platform::gdi::FindFaceFile(text, false)) return text;
+    why = "no face of that name; the faces known are";
+    for (std::size_t i = 0; i < faces.size(); ++i) why += (i == 0 ? " " : ", ") + faces[i];
+    why += ", or give a font file (a path, or a name ending in .ttf)";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,6 +99,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return result;
     };
 
+    std::string why;  // what a refused value lacks, when it is not plain
     using ValueOption = std::function<bool(const std::string&)>;
     const std::map<std::string, ValueOption> valueOptions = {
         {"--multiselect",
@@ -89,15 +120,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          }},
         {"--tabs",
          [&](const std::string& v) {
-             if (!ValidTabs(v)) return false;
+             why = TabsProblem(v);
+             if (!why.empty()) return false;
              options.tabs = v;
              return true;
          }},
         {"--font",
          [&](const std::string& v) {
-             if (v.empty()) return false;
-             options.font = v;
-             return true;
+             options.font = FontOf(v, why);
+             return options.font.has_value();
          }},
         {"--size",
          [&](const std::string& v) {
@@ -123,7 +154,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (auto option = valueOptions.find(arg); option != valueOptions.end()) {
             if (i + 1 >= argc) return fail(arg + " needs a value");
             const std::string value = argv[++i];
-            if (!option->second(value)) return fail("bad value for " + arg + ": \"" + value + "\"");
+            if (!option->second(value))
+                return fail("bad value for " + arg + ": \"" + value + "\"" + (why.empty() ? "" : ": " + why));
         } else {
             return fail("unknown option " + arg);
         }

@@ -11,11 +11,14 @@ namespace view {
 enum class MultiSelectMode { None = 0, Simple = 1, Extended = 2 };
 enum class ListStyle { Standard = 0, ThreeD = 1 };
 
+// A stop every 8 average characters, as text without stops of its own expects.
+inline constexpr const char* DEFAULT_TABS = "8";
+
 struct ViewOptions {
     MultiSelectMode multiSelect = MultiSelectMode::Extended;
     ListStyle style = ListStyle::Standard;
     bool hscroll = false;
-    std::string tabs;                 // the Tabs text as given, "" for none
+    std::string tabs = DEFAULT_TABS;  // the Tabs text as given, "" for none
     std::optional<std::string> font;  // a font file (or face name)
     std::optional<long> fontPoints;
     bool freeTopIndex = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/readable_file.h"
 #include "driver/far_bytes.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
@@ -162,8 +163,9 @@ void Fill(Session& session, const Arguments& arguments) {
 void Load(Session& session, const Arguments& arguments) {
     const std::string& path = arguments.Text(0, "file");
     arguments.End(1);
+    if (const std::string why = common::UnreadableReason(path); !why.empty())
+        throw ScriptError("cannot read " + path + ": " + why);
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScriptError("cannot read " + path);
     long accepted = AppendLines(session, INT32_MAX, [&](std::string& text) {
         if (!std::getline(file, text)) return false;
         if (!text.empty() && text.back() == '\r') text.pop_back();

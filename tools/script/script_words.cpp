@@ -1,9 +1,12 @@
 #include "script/script_words.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace script {
 namespace {
+
+constexpr std::uint64_t BEYOND_EVERY_RANGE = (std::uint64_t{1} << 40) + 1;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -97,8 +100,8 @@ std::optional<std::int64_t> ParseNumber(const std::string& text) {
     for (; i < text.size(); ++i) {
         int digit = HexDigit(text[i]);
         if (digit < 0 || digit >= base) return std::nullopt;
-        value = value * base + digit;
-        if (value > (std::uint64_t{1} << 40)) return std::nullopt;
+        // A number too large for any argument stays a number, beyond every range.
+        value = std::min(value * base + digit, BEYOND_EVERY_RANGE);
     }
     auto signedValue = static_cast<std::int64_t>(value);
     return negative ? -signedValue : signedValue;

@@ -25,7 +25,8 @@ public:
 std::vector<Word> SplitWords(const std::string& line);
 
 // A decimal or 0x-hexadecimal number, possibly negative; nothing when the
-// word is no such number.
+// word is no such number. Past 2^40 the value stays at 2^40 + 1 (or its
+// negative), outside every range an argument takes.
 std::optional<std::int64_t> ParseNumber(const std::string& text);
 
 }  // namespace script

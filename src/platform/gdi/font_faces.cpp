@@ -31,4 +31,10 @@ std::optional<FaceFile> FindFaceFile(const std::string& faceOrFile, bool bold) {
     return std::nullopt;
 }
 
+std::vector<std::string> KnownFaceNames() {
+    std::vector<std::string> names;
+    for (const NamedFace& face : NAMED_FACES) names.emplace_back(face.name);
+    return names;
+}
+
 }  // namespace platform::gdi

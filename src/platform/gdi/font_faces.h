@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -16,5 +17,8 @@ struct FaceFile {
 
 // Empty for a name that is neither a known face nor a path.
 std::optional<FaceFile> FindFaceFile(const std::string& faceOrFile, bool bold);
+
+// The face names FindFaceFile knows, as it knows them.
+std::vector<std::string> KnownFaceNames();
 
 }  // namespace platform::gdi
