@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "driver/stop_signals.h"
 #include "script/script_runner.h"
 
 namespace {
@@ -29,12 +30,17 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (path == nullptr || std::strcmp(path, "-") == 0)
-        return script::RunScript(std::cin, std::cout, std::cerr, options);
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "klova-script: cannot read " << path << '\n';
-        return USAGE_STATUS;
+    driver::CatchStopSignals();
+    try {
+        if (path == nullptr || std::strcmp(path, "-") == 0)
+            return script::RunScript(std::cin, std::cout, std::cerr, options);
+        std::ifstream file(path);
+        if (!file) {
+            std::cerr << "klova-script: cannot read " << path << '\n';
+            return USAGE_STATUS;
+        }
+        return script::RunScript(file, std::cout, std::cerr, options);
+    } catch (const driver::StopRequest& stop) {
+        return stop.ExitStatus();
     }
-    return script::RunScript(file, std::cout, std::cerr, options);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/far_bytes.h"
+#include "driver/stop_signals.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
@@ -126,6 +127,7 @@ long AppendLines(Session& session, long count, NextLine nextLine) {
     std::string text;
     long accepted = 0;
     while (accepted < count && nextLine(text)) {
+        driver::StopIfAsked();
         FarBytes far(text);
         if (session.Exports().AddLine(window, far.Address()) != 0) break;
         ++accepted;
