@@ -92,6 +92,7 @@ TEST_F(StopSignalTest, AScriptRunnerWaitingForItsNextCommandStopsWithWhatItAnswe
     ASSERT_FALSE(AwaitListFile(lists_, {}, FIRST_BLOCK + 1).empty());
     ASSERT_TRUE(runner.AwaitSleeping());
     runner.Signal(SIGTERM);
+    EXPECT_TRUE(runner.AwaitEnd()) << "the signal ends the wait for input";
     runner.Finish();
     EXPECT_EQ(ExitStatus(runner.status), 143);
     EXPECT_EQ(runner.output, "create Klova1 = 0\nfill = 6000\n");

@@ -62,7 +62,7 @@ ToolProcess::ToolProcess(const std::vector<std::string>& argv, const fs::path& t
 
 ToolProcess::~ToolProcess() {
     if (pid_ > 0) {
-        ::kill(pid_, SIGKILL);
+        if (!ended_) ::kill(pid_, SIGKILL);
         Finish();
     }
 }
@@ -88,12 +88,21 @@ bool ToolProcess::AwaitSleeping() const {
     return false;
 }
 
+bool ToolProcess::AwaitEnd() {
+    const auto deadline = Clock::now() + AWAIT_DEADLINE;
+    while (Clock::now() < deadline) {
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) return ended_ = true;
+        std::this_thread::sleep_for(POLL_STEP);
+    }
+    return false;
+}
+
 void ToolProcess::Finish() {
     ::close(input_);
     char bytes[4096];
     for (ssize_t count; (count = ::read(output_, bytes, sizeof bytes)) > 0;) output.append(bytes, count);
     ::close(output_);
-    ::waitpid(pid_, &status, 0);
+    if (!ended_) ::waitpid(pid_, &status, 0);
     pid_ = 0;
 }
 

@@ -18,7 +18,7 @@ public:
     ToolProcess(const std::vector<std::string>& argv, const std::filesystem::path& tmpdir);
     ToolProcess(const ToolProcess&) = delete;
     ToolProcess& operator=(const ToolProcess&) = delete;
-    // Kills it if it still runs.
+    // Kills it if it still runs, and waits for it.
     ~ToolProcess();
 
     void Say(const std::string& lines);
@@ -27,6 +27,9 @@ public:
     // it did not within a minute.
     bool AwaitSleeping() const;
 
+    // Waits for it to end with its input still open: false when it does not
+    // within a minute.
+    bool AwaitEnd();
     // Ends its input and waits for its end.
     void Finish();
 
@@ -35,6 +38,7 @@ public:
 
 private:
     pid_t pid_ = 0;
+    bool ended_ = false;
     int input_ = -1;
     int output_ = -1;
 };
