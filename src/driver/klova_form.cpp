@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/stop_signals.h"
 #include "host/library.h"
 
 namespace driver {
@@ -30,6 +31,7 @@ ControlCreation KlovaForm::Create(WORD mode, const std::string& name, const Plac
 }
 
 INT16 KlovaForm::AddLine(HWND window, std::string_view text) {
+    StopIfAsked();
     return exports_.AddLine(window, lineBuffer_.Hold(text));
 }
 

@@ -45,7 +45,8 @@ public:
     ControlCreation Create(WORD mode, const std::string& name, const Placement& where,
                            const std::vector<StoredProperty>& stored = {});
 
-    // ADDLINE with the text in the program's one line buffer.
+    // ADDLINE with the text in the program's one line buffer. Throws
+    // StopRequest instead when a stop signal came, so that a fill loop ends.
     INT16 AddLine(HWND window, std::string_view text);
 
 private:

@@ -78,6 +78,10 @@ ChildProcess::~ChildProcess() {
     ::waitpid(pid_, &waited, 0);
 }
 
+void ChildProcess::Signal(int signal) const {
+    if (pid_ > 0 && !status_) ::kill(pid_, signal);
+}
+
 std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds wait) {
     if (status_ || pid_ <= 0) return status_;
     const auto until = Clock::now() + wait;

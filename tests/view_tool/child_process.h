@@ -30,6 +30,7 @@ public:
     ~ChildProcess();
 
     bool Started() const { return pid_ > 0; }
+    void Signal(int signal) const;
     // The exit status (128 + the signal for one that killed it), or none when
     // it still runs after the wait.
     std::optional<int> WaitFor(std::chrono::milliseconds wait);

@@ -1,6 +1,7 @@
 // klova-view for real: the program started on an X server of the test's
 // own, driven with xdotool, its window captured, its picks read back.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <ostream>
@@ -330,6 +331,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
                                 "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
+    constexpr long LINES = 20000;  // more than one block: the list file is on disk
+    const std::string file = WriteLines("many.txt", SampleLines(LINES));
+    const TemporaryDirectory lists("klova-view-lists");
+    ViewerSession viewer(display_, {"env", "TMPDIR=" + lists.Path().string(), PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(LINES);
+    EXPECT_EQ(lists.Files().size(), 1u) << "its list file";
+
+    const Ending ending = viewer.EndWithSignal(SIGTERM);
+    // 143 is also what a kill by the signal reads as; the file left behind would tell that.
+    EXPECT_EQ(ending.status, std::optional<int>(143)) << ending.errors;
+    EXPECT_EQ(lists.Files(), std::vector<std::string>{});
+    EXPECT_EQ(ending.output, "");
+}
 
 struct BadCommandLine {
     const char* name;

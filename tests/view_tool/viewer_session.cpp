@@ -139,6 +139,15 @@ std::optional<platform::gdi::Framebuffer> ViewerSession::Screenshot(const std::s
 
 Ending ViewerSession::EndWith(const std::string& key) {
     Key(key);
+    return AwaitEnd();
+}
+
+Ending ViewerSession::EndWithSignal(int signal) {
+    viewer_.Signal(signal);
+    return AwaitEnd();
+}
+
+Ending ViewerSession::AwaitEnd() {
     Ending ending;
     ending.status = viewer_.WaitFor(END_WAIT);
     ending.output = ReadWhole(outputPath_);

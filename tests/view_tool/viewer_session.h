@@ -62,8 +62,11 @@ public:
 
     // Presses the key and waits for the viewer to end.
     Ending EndWith(const std::string& key);
+    // Sends the signal and waits for the viewer to end.
+    Ending EndWithSignal(int signal);
 
 private:
+    Ending AwaitEnd();
     void Xdo(const std::vector<std::string>& arguments);
 
     const VirtualDisplay& display_;

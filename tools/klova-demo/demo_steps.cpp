@@ -14,6 +14,7 @@
 #include "common/readable_file.h"
 #include "common/sample_lines.h"
 #include "demo_form.h"
+#include "driver/stop_signals.h"
 
 namespace demo {
 namespace {
@@ -113,6 +114,7 @@ int RunDemo(const DemoOptions& options) {
     std::vector<StepRow> rows;
     int shot = 0;
     auto step = [&](const std::string& name, HCTL control, const char* controlName, const std::function<void()>& act) {
+        driver::StopIfAsked();
         auto start = std::chrono::steady_clock::now();
         act();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -13,7 +13,8 @@ struct DemoOptions {
     std::optional<std::string> file;  // lines to load instead of generated ones
 };
 
-// Answers the process's exit status.
+// Answers the process's exit status. Throws driver::StopRequest, with the
+// form gone, when a stop signal came in the fill or before a step.
 int RunDemo(const DemoOptions& options);
 
 }  // namespace demo

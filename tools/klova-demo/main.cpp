@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demo_steps.h"
+#include "driver/stop_signals.h"
 
 namespace {
 
@@ -43,8 +44,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    driver::CatchStopSignals();
     try {
         return demo::RunDemo(options);
+    } catch (const driver::StopRequest& stop) {
+        return stop.ExitStatus();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "klova-demo: %s\n", e.what());
         return 1;

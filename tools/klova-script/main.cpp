@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/readable_file.h"
+#include "driver/stop_signals.h"
 #include "script/script_runner.h"
 
 namespace {
@@ -30,12 +31,17 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (path == nullptr || std::strcmp(path, "-") == 0)
-        return script::RunScript(std::cin, std::cout, std::cerr, options);
-    if (const std::string why = common::UnreadableReason(path); !why.empty()) {
-        std::cerr << "klova-script: cannot read " << path << ": " << why << '\n';
-        return USAGE_STATUS;
+    driver::CatchStopSignals();
+    try {
+        if (path == nullptr || std::strcmp(path, "-") == 0)
+            return script::RunScript(std::cin, std::cout, std::cerr, options);
+        if (const std::string why = common::UnreadableReason(path); !why.empty()) {
+            std::cerr << "klova-script: cannot read " << path << ": " << why << '\n';
+            return USAGE_STATUS;
+        }
+        std::ifstream file(path);
+        return script::RunScript(file, std::cout, std::cerr, options);
+    } catch (const driver::StopRequest& stop) {
+        return stop.ExitStatus();
     }
-    std::ifstream file(path);
-    return script::RunScript(file, std::cout, std::cerr, options);
 }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "driver/stop_signals.h"
 #include "line_reader.h"
 #include "no_window.h"
 #include "store/lines.h"
@@ -47,9 +48,13 @@ int main(int argc, char** argv) {
 
     // A reader of the output that goes away is told by a failed write.
     std::signal(SIGPIPE, SIG_IGN);
+    // Before the window system starts, which then leaves these signals to us.
+    driver::CatchStopSignals();
     std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
     try {
         return view::RunViewer(options, *reader, stdout);
+    } catch (const driver::StopRequest& stop) {
+        return stop.ExitStatus();
     } catch (const view::NoWindow& e) {
         std::fprintf(stderr, "klova-view: %s\n", e.what());
         return NO_WINDOW;

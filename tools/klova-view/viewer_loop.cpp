@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "driver/stop_signals.h"
 #include "key_codes.h"
 #include "line_loading.h"
 #include "screen.h"
@@ -39,6 +40,7 @@ public:
 
     int Run(std::FILE* out) {
         for (;;) {
+            driver::StopIfAsked();
             SDL_Event event;
             const bool busy = !loading_.Done();
             const Uint32 wait = buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;

@@ -11,7 +11,8 @@
 namespace view {
 
 // Runs the window until Enter, which writes the selected lines to out (0, or 1
-// when they cannot be written), or Escape or closing the window (1).
+// when they cannot be written), or Escape or closing the window (1). Throws
+// driver::StopRequest, with the form and window gone, when a stop signal came.
 int RunViewer(const ViewOptions& options, LineReader& reader, std::FILE* out);
 
 }  // namespace view

@@ -6,6 +6,7 @@
 
 #include "common/readable_file.h"
 #include "driver/far_bytes.h"
+#include "driver/stop_signals.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
@@ -127,6 +128,7 @@ long AppendLines(Session& session, long count, NextLine nextLine) {
     std::string text;
     long accepted = 0;
     while (accepted < count && nextLine(text)) {
+        driver::StopIfAsked();
         FarBytes far(text);
         if (session.Exports().AddLine(window, far.Address()) != 0) break;
         ++accepted;

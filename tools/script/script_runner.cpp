@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "driver/stop_signals.h"
 #include "script/commands.h"
 
 namespace script {
@@ -34,9 +35,12 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const RunO
         Session session(options.strict, out);
         std::string line;
         while (std::getline(in, line)) {
+            driver::StopIfAsked();
             ++lineNumber;
             RunLine(session, line);
         }
+        // A stop signal ends a wait for the next line as the end of input would.
+        driver::StopIfAsked();
     } catch (const std::exception& error) {
         out.flush();
         err << "error: line " << lineNumber << ": " << error.what() << '\n';

@@ -12,6 +12,8 @@ struct RunOptions {
 };
 
 // The exit status: 0 at the end of the script, 1 after a script error.
+// Throws driver::StopRequest, with the session and its controls gone, when a
+// stop signal came (between commands, or in a long one: fill, load, tick).
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const RunOptions& options);
 
 }  // namespace script

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/input.h"
+#include "driver/stop_signals.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "script/commands.h"
@@ -114,7 +115,10 @@ void Cursor(Session& session, const Arguments& arguments) {
 void Tick(Session&, const Arguments& arguments) {
     std::int64_t ticks = arguments.Has(0) ? arguments.Number(0, "ticks", 0, INT32_MAX) : 1;
     arguments.End(1);
-    for (std::int64_t i = 0; i < ticks; ++i) user::AdvanceClock(TICK_MILLISECONDS);
+    for (std::int64_t i = 0; i < ticks; ++i) {
+        driver::StopIfAsked();
+        user::AdvanceClock(TICK_MILLISECONDS);
+    }
 }
 
 void CancelMode(Session& session, const Arguments& arguments) {
