@@ -1,5 +1,6 @@
 #include "platform/user/window_store.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -13,25 +14,32 @@ namespace {
 constexpr DWORD FIRST_WINDOW_HANDLE = 0x1000;
 constexpr DWORD LAST_WINDOW_HANDLE = 0xFFFF;
 
+// The windows in handle order, which is creation order.
 std::map<HWND, Window> windows;
+// The same windows by handle, so that finding one is one step: every service
+// the control calls starts by finding its window. An entry for every handle
+// needs no bounds test beyond the first handle, and the pages of handles not
+// yet given out are never touched, so they cost no memory.
+constinit std::array<Window*, LAST_WINDOW_HANDLE + 1 - FIRST_WINDOW_HANDLE> windowByHandle{};
 DWORD nextHandle = FIRST_WINDOW_HANDLE;
 
 }  // namespace
 
 Window* LookUpWindow(HWND handle) {
-    const auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : &found->second;
+    return handle >= FIRST_WINDOW_HANDLE ? windowByHandle[handle - FIRST_WINDOW_HANDLE] : nullptr;
 }
 
 Window* AddWindow(Window window) {
     if (nextHandle > LAST_WINDOW_HANDLE) return nullptr;
     window.handle = static_cast<HWND>(nextHandle++);
     const HWND handle = window.handle;
-    return &windows.emplace(handle, std::move(window)).first->second;
+    Window* added = &windows.emplace(handle, std::move(window)).first->second;
+    windowByHandle[handle - FIRST_WINDOW_HANDLE] = added;
+    return added;
 }
 
 void RemoveWindow(HWND handle) {
-    windows.erase(handle);
+    if (windows.erase(handle) != 0) windowByHandle[handle - FIRST_WINDOW_HANDLE] = nullptr;
 }
 
 std::vector<HWND> ChildWindows(HWND parent) {
@@ -60,6 +68,7 @@ std::vector<HWND> AllWindows() {
 }
 
 void ResetWindowStore() {
+    for (const auto& [handle, window] : windows) windowByHandle[handle - FIRST_WINDOW_HANDLE] = nullptr;
     windows.clear();
     nextHandle = FIRST_WINDOW_HANDLE;
 }

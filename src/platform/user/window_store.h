@@ -24,6 +24,9 @@ struct Window {
     INT16 width = 0;
     INT16 height = 0;
     ScrollBarState bars[2];  // by SB_HORZ, SB_VERT
+    // By bar: its pixels show its range and position as they stand, so that
+    // setting them again to the same values needs no drawing.
+    bool barDrawn[2] = {false, false};
     bool needsPaint = false;
     RECT updateRect{0, 0, 0, 0};  // client coordinates, meaningful while needsPaint
     bool destroying = false;
