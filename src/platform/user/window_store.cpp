@@ -1,33 +1,19 @@
 #include "platform/user/window_store.h"
 
-#include <array>
 #include <map>
 #include <utility>
 
 namespace platform::user {
 
-namespace {
+constinit std::array<Window*, LAST_WINDOW_HANDLE + 1 - FIRST_WINDOW_HANDLE> windowByHandle{};
 
-// Window handles start well above the small numbers that stand for "some
-// handle" in callers' mistakes, and only ever count up, so a stale handle
-// never names a newer window.
-constexpr DWORD FIRST_WINDOW_HANDLE = 0x1000;
-constexpr DWORD LAST_WINDOW_HANDLE = 0xFFFF;
+namespace {
 
 // The windows in handle order, which is creation order.
 std::map<HWND, Window> windows;
-// The same windows by handle, so that finding one is one step: every service
-// the control calls starts by finding its window. An entry for every handle
-// needs no bounds test beyond the first handle, and the pages of handles not
-// yet given out are never touched, so they cost no memory.
-constinit std::array<Window*, LAST_WINDOW_HANDLE + 1 - FIRST_WINDOW_HANDLE> windowByHandle{};
 DWORD nextHandle = FIRST_WINDOW_HANDLE;
 
 }  // namespace
-
-Window* LookUpWindow(HWND handle) {
-    return handle >= FIRST_WINDOW_HANDLE ? windowByHandle[handle - FIRST_WINDOW_HANDLE] : nullptr;
-}
 
 Window* AddWindow(Window window) {
     if (nextHandle > LAST_WINDOW_HANDLE) return nullptr;
