@@ -24,7 +24,8 @@ struct ViewOptions {
     std::optional<std::string> font;  // a font file (or face name)
     std::optional<long> fontPoints;
     bool freeTopIndex = false;
-    std::optional<platform::gdi::CodePage> codePage;  // none: UTF-8 when the locale's is, else Windows-1252
+    // None: UTF-8 when the locale's character set is, else Windows-1252.
+    std::optional<platform::gdi::CodePage> codePage;
     std::vector<std::string> files;  // none: standard input
 };
 
