@@ -2,8 +2,6 @@
 // characters, as Windows reads them in its ANSI code page.
 #pragma once
 
-#include <cstdint>
-
 namespace platform::gdi {
 
 // By the numbers Windows gives them.

@@ -14,10 +14,9 @@ bool ValidText(LPCSTR text, INT16 length) {
 }
 
 // How a text's bytes are read into glyphs, one reader for each code page, so
-// that the loops that measure and draw are made for each: a byte of
-// Windows-1252 text costs a table look-up, as it did before UTF-8 was read.
-// Tabs are split off by their byte in both: in UTF-8 no other character's
-// bytes include a tab's.
+// that the loops that measure and draw are made for each and a byte of
+// Windows-1252 text costs one table look-up. Tabs are split off by their byte
+// in both: in UTF-8 no other character's bytes include a tab's.
 struct Windows1252Glyphs {
     const RenderedFont& font;
 
