@@ -25,6 +25,8 @@ const char* const USAGE =
     "                                       (DejaVu Sans, DejaVu Sans Mono, DejaVu Serif)\n"
     "  --size N                             font size in points, 1 to 192 (default 10 with --font)\n"
     "  --free-top-index                     let the first visible line go past the last full page\n"
+    "  --codepage 1252|utf-8                how the lines' bytes are read into characters (default utf-8 when\n"
+    "                                       the locale's character set is UTF-8, else 1252)\n"
     "  --help                               this text\n";
 
 namespace {
@@ -129,6 +131,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          [&](const std::string& v) {
              options.font = FontOf(v, why);
              return options.font.has_value();
+         }},
+        {"--codepage",
+         [&](const std::string& v) {
+             if (v == "1252") {
+                 options.codePage = platform::gdi::CodePage::Windows1252;
+             } else if (SameIgnoringCase(v, "utf-8") || SameIgnoringCase(v, "utf8")) {
+                 options.codePage = platform::gdi::CodePage::Utf8;
+             } else {
+                 why = "the code pages are 1252 and utf-8";
+                 return false;
+             }
+             return true;
          }},
         {"--size",
          [&](const std::string& v) {

@@ -6,6 +6,8 @@
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
+#include "locale_code_page.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "view/list_options.h"
 
@@ -41,6 +43,7 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 
 // The viewer measures, so memory does not move on every unlock as it does in tests.
 ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height) : klova_(false, width, height) {
+    platform::gdi::SetSystemCodePage(options.codePage ? *options.codePage : LocaleCodePage());
     const platform::host::ControlCreation made =
         klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
     if (made.control == 0)
