@@ -36,16 +36,18 @@ TEST_F(DemoProgramTest, TellsProgressByTheBytesRead) {
 }
 
 // The list file may grow to 51,200 bytes only: the control refuses the lines past it.
-TEST_F(DemoProgramTest, CountsTheLinesRefusedInTheTableAndOnStandardError) {
+TEST_F(DemoProgramTest, CountsTheLinesNotLoadedInTheTableAndOnStandardErrorAndEndsWithStatus4) {
     const std::string file = WriteLines(20000);
     const view_tool::CommandResult result = view_tool::RunCommand(
         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; exec \"$0\" --out \"$1\" \"$2\"", PROGRAM, Out(), file},
         {"TMPDIR=" + files_.Path().string()}, DEADLINE);
-    ASSERT_EQ(result.status, std::optional<int>(0)) << result.errors;
+    ASSERT_EQ(result.status, std::optional<int>(4)) << result.errors;
     EXPECT_NE(result.output.find(" refused "), std::string::npos) << "no refused column: " << result.output;
-    EXPECT_NE(result.output.find(" lines refused: Unable to Write List File\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(" lines not loaded: Unable to Write List File\n"), std::string::npos)
+        << result.output;
     EXPECT_NE(result.errors.find("klova-demo: "), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find(" lines refused: Unable to Write List File\n"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(" lines not loaded: Unable to Write List File\n"), std::string::npos)
+        << result.errors;
 }
 
 TEST_F(DemoProgramTest, AFolderAsFileIsOneLineOfErrorAndStatus1) {

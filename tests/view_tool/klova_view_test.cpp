@@ -21,6 +21,8 @@ const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr int WIDTH = 520;
 constexpr int ROWS = 20;
 const std::string MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// Two presses at one place within this time are a double click.
+constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
 
 std::vector<std::string> SampleLines(long count) {
     std::vector<std::string> lines;
@@ -214,7 +216,9 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     viewer.Click(100, look.rowHeight + look.rowHeight / 2);
     viewer.WaitFor("a click", [](const TitleStatus& s) { return s.listIndex == 1 && s.selected == 1; });
     // With every line in view the drag timer does nothing: held below the
-    // window for a dozen ticks, the caret stays.
+    // window for a dozen ticks, the caret stays. (The press waits out the
+    // double-click time, or it would pick the line.)
+    std::this_thread::sleep_for(DOUBLE_CLICK_TIME);
     viewer.Press(100, look.rowHeight + look.rowHeight / 2);
     viewer.MoveTo(100, 600);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -398,7 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
         BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
-        BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+        BadCommandLine{"AMissingFile",
+                       {"/nonexistent/lines.txt"},
+                       "cannot read /nonexistent/lines.txt: No such file or directory"},
+        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory"},
         BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 

@@ -52,11 +52,16 @@ std::vector<std::string> ViewerEnvironment(const VirtualDisplay& display) {
 
 std::optional<TitleStatus> ParseTitle(const std::string& title) {
     static const std::regex pattern(
-        R"(^klova-view  (loading[^L]*)?ListCount (\d+)  ListIndex (\d+)  TopIndex (\d+)  Selected (\d+)$)");
+        R"(^klova-view  (.+?)  (loading[^L]*)?ListCount (\d+)  ListIndex (\d+)  TopIndex (\d+)  Selected (\d+)(  (.*))?$)");
     std::smatch match;
     if (!std::regex_match(title, match, pattern)) return std::nullopt;
-    return TitleStatus{match[1].matched, std::stol(match[2]), std::stol(match[3]), std::stol(match[4]),
-                       std::stol(match[5])};
+    return TitleStatus{match[1],
+                       match[2].matched,
+                       std::stol(match[3]),
+                       std::stol(match[4]),
+                       std::stol(match[5]),
+                       std::stol(match[6]),
+                       match[8].matched ? match[8].str() : ""};
 }
 
 ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<std::string>& command)

@@ -15,13 +15,16 @@
 
 namespace view_tool {
 
-// What the title tells: "klova-view  loading 42%  ListCount 84000  ListIndex 0  TopIndex 0  Selected 0".
+// What the title tells: "klova-view  lines.txt  loading 42%  ListCount 84000  ListIndex 0  TopIndex 0
+// Selected 0", and a notice of lines not loaded after it.
 struct TitleStatus {
+    std::string input;
     bool loading = false;
     long listCount = -1;
     long listIndex = -1;
     long topIndex = -1;
     long selected = -1;
+    std::string notice;
 };
 std::optional<TitleStatus> ParseTitle(const std::string& title);
 
