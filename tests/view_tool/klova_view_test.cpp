@@ -12,6 +12,7 @@
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
+#include "view_tool/viewer_window_test.h"
 #include "view_tool/virtual_display.h"
 
 namespace view_tool {
@@ -23,58 +24,6 @@ constexpr int ROWS = 20;
 const std::string MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 // Two presses at one place within this time are a double click.
 constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
-
-std::vector<std::string> SampleLines(long count) {
-    std::vector<std::string> lines;
-    for (long i = 0; i < count; ++i) lines.push_back(common::SampleLine(i));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    return text;
-}
-
-bool IsDark(COLORREF c) {
-    return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
-}
-
-// Every pixel of a stretch of one pixel row is of one colour.
-::testing::AssertionResult RowIs(const platform::gdi::Framebuffer& picture, int y, int left, int right,
-                                 COLORREF colour) {
-    for (int x = left; x < right; ++x)
-        if (picture.At(x, y) != colour)
-            return ::testing::AssertionFailure()
-                   << "pixel " << x << "," << y << " is " << std::hex << picture.At(x, y) << ", not " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-bool HasDarkPixel(const platform::gdi::Framebuffer& picture, int top, int bottom, int left, int right) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (IsDark(picture.At(x, y))) return true;
-    return false;
-}
-
-class KlovaViewWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!display_.Started()) GTEST_SKIP() << "no X server for the viewer: " << display_.Failure();
-    }
-
-    // The lines, one a line, in a file of the test's own: its path.
-    std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-        const std::string path = files_ / name;
-        std::ofstream out(path);
-        for (const std::string& line : lines) out << line << '\n';
-        return path;
-    }
-    std::string ScreenshotPath(const std::string& name) const { return files_ / name; }
-
-    TemporaryDirectory files_{"klova-view"};
-    VirtualDisplay display_;
-};
 
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);

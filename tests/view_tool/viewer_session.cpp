@@ -113,6 +113,10 @@ void ViewerSession::Key(const std::string& key) {
     Xdo({"key", key});
 }
 
+void ViewerSession::Type(const std::string& text) {
+    Xdo({"type", text});
+}
+
 void ViewerSession::Click(int x, int y, const std::string& modifier) {
     std::vector<std::string> arguments;
     if (!modifier.empty()) arguments.insert(arguments.end(), {"keydown", modifier});
@@ -144,6 +148,11 @@ std::optional<platform::gdi::Framebuffer> ViewerSession::Screenshot(const std::s
 
 Ending ViewerSession::EndWith(const std::string& key) {
     Key(key);
+    return AwaitEnd();
+}
+
+Ending ViewerSession::EndWithDoubleClick(int x, int y) {
+    Xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "--repeat", "2", "1"});
     return AwaitEnd();
 }
 

@@ -51,6 +51,8 @@ public:
 
     void Resize(int width, int height);
     void Key(const std::string& key);
+    // Types the text as keys.
+    void Type(const std::string& text);
     // A left click at a point of the window, with a modifier key ("shift",
     // "ctrl") held when one is named.
     void Click(int x, int y, const std::string& modifier = "");
@@ -65,6 +67,8 @@ public:
 
     // Presses the key and waits for the viewer to end.
     Ending EndWith(const std::string& key);
+    // Double-clicks at a point of the window and waits for the viewer to end.
+    Ending EndWithDoubleClick(int x, int y);
     // Sends the signal and waits for the viewer to end.
     Ending EndWithSignal(int signal);
 

@@ -104,7 +104,8 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                if (event.button.clicks >= 2) return DoubleClick(Coordinate(event.button.x), Coordinate(event.button.y));
+                if (PicksByDoubleClick(event.button)) return Outcome::Pick;
+                pressedLine_ = form_.LineAt(Coordinate(event.button.x), Coordinate(event.button.y));
                 buttonHeld_ = true;
                 form_.PressButton(Coordinate(event.button.x), Coordinate(event.button.y));
                 break;
@@ -236,12 +237,15 @@ private:
         field_.reset();
     }
 
-    Outcome DoubleClick(INT16 x, INT16 y) {
-        const std::optional<LONG> line = form_.LineAt(x, y);
-        if (!line) return Outcome::Continue;
-        // The first click of the two has made it the caret line; in Simple mode it may have taken its mark away.
+    // Both presses of a double click on one line, with no Shift or Ctrl,
+    // pick it; elsewhere (a scroll bar's arrow) the second press is a press.
+    bool PicksByDoubleClick(const SDL_MouseButtonEvent& press) {
+        if (press.clicks < 2 || (SDL_GetModState() & (KMOD_SHIFT | KMOD_CTRL)) != 0) return false;
+        const std::optional<LONG> line = form_.LineAt(Coordinate(press.x), Coordinate(press.y));
+        if (!line || line != pressedLine_) return false;
+        // The first click made it the caret line; in Simple mode it may have taken its mark away.
         form_.SelectLine(*line);
-        return Outcome::Pick;
+        return true;
     }
 
     std::optional<Strip> CurrentStrip() const {
@@ -312,6 +316,7 @@ private:
     std::string findText_;   // the text last looked for
     bool foundOnce_ = false;  // the last look found a line
     bool swallowSlash_ = false;
+    std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
     bool titleDue_ = true;
     Uint32 titleShown_ = 0;  // when the title was last set; 0 for not yet or at once
