@@ -25,25 +25,17 @@ bool Contains(std::string_view line, std::string_view text) {
     return text.empty() || memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
 }
 
-// The last matching line of first to last; none when none matches or the list cannot be read.
-std::optional<LONG> LastMatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
-    std::optional<LONG> found;
-    LONG line = first;
-    reader.ReadTexts(first, last, [&](std::string_view text) {
-        if (matcher.Matches(text)) found = line;
-        ++line;
-        return true;
-    });
-    return found;
-}
+enum class Which { First, Last };
 
-std::optional<LONG> FirstMatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
+// The first or the last matching line of first to last; none when none
+// matches or the list cannot be read.
+std::optional<LONG> MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last, Which which) {
     std::optional<LONG> found;
     LONG line = first;
     reader.ReadTexts(first, last, [&](std::string_view text) {
         if (matcher.Matches(text)) found = line;
         ++line;
-        return !found;
+        return which == Which::Last || !found;
     });
     return found;
 }
@@ -52,7 +44,7 @@ std::optional<LONG> FirstMatchIn(ListReader& reader, LineMatcher& matcher, LONG 
 std::optional<LONG> LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
     while (last >= first) {
         const LONG blockFirst = std::max(first, last - last % LINES_PER_BLOCK);
-        if (const std::optional<LONG> found = LastMatchIn(reader, matcher, blockFirst, last)) return found;
+        if (const std::optional<LONG> found = MatchIn(reader, matcher, blockFirst, last, Which::Last)) return found;
         last = blockFirst - 1;
     }
     return std::nullopt;
@@ -78,8 +70,8 @@ std::optional<LONG> FindLine(HCTL control, LONG from, std::string_view text, Fin
     LineMatcher matcher(text);
     if (direction == FindDirection::Forward) {
         if (from < 0 || from >= count) from = 0;
-        if (const std::optional<LONG> found = FirstMatchIn(reader, matcher, from, count - 1)) return found;
-        return FirstMatchIn(reader, matcher, 0, from - 1);
+        if (const std::optional<LONG> found = MatchIn(reader, matcher, from, count - 1, Which::First)) return found;
+        return MatchIn(reader, matcher, 0, from - 1, Which::First);
     }
     if (from < 0 || from >= count) from = count - 1;
     if (const std::optional<LONG> found = LastMatchBackIn(reader, matcher, 0, from)) return found;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/line_files.h"
 #include "support/temporary_directory.h"
 #include "view_tool/child_process.h"
 
@@ -48,6 +49,15 @@ TEST_F(DemoProgramTest, CountsTheLinesNotLoadedInTheTableAndOnStandardErrorAndEn
     EXPECT_NE(result.errors.find("klova-demo: "), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find(" lines not loaded: Unable to Write List File\n"), std::string::npos)
         << result.errors;
+}
+
+TEST_F(DemoProgramTest, CountsTheLinesPastAFullListAndEndsWithStatus4) {
+    const std::string file = files_ / "many.txt";
+    WriteListFullInput(file);
+    const view_tool::CommandResult result =
+        view_tool::RunCommand({PROGRAM, "--out", Out(), file}, {"TMPDIR=" + files_.Path().string()}, DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(4)) << result.errors;
+    EXPECT_NE(result.output.find("\n3 lines not loaded: List Is Full\n"), std::string::npos) << result.output;
 }
 
 TEST_F(DemoProgramTest, AFolderAsFileIsOneLineOfErrorAndStatus1) {

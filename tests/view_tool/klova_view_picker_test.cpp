@@ -7,6 +7,7 @@
 
 #include "common/line_intake.h"
 #include "store/lines.h"
+#include "support/line_files.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
 #include "view_tool/viewer_window_test.h"
@@ -74,6 +75,19 @@ TEST_F(KlovaViewWindowTest, AFullDiskShowsHowManyLinesOfAPipeWereNotLoaded) {
     EXPECT_EQ(loaded.notice,
               common::Grouped(20000 - loaded.listCount) + " lines not loaded: Unable to Write List File");
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+TEST_F(KlovaViewWindowTest, PastFiveMillionLinesTheNoticeCountsTheRestAsListIsFull) {
+    const std::string file = files_ / "many.txt";
+    WriteListFullInput(file);
+    ViewerSession viewer(display_, {PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    EXPECT_EQ(viewer.WaitUntilLoaded(5'000'000).notice, "3 lines not loaded: List Is Full");
+    viewer.Key("End");
+    viewer.WaitFor("the last line", [](const TitleStatus& s) { return s.listIndex == 4'999'999; });
+    const Ending ending = viewer.EndWith("Return");
+    EXPECT_EQ(ending.status, std::optional<int>(4)) << ending.errors;
+    EXPECT_EQ(ending.output, "x\n");
 }
 
 TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneAndGoesToALine) {
