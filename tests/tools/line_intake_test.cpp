@@ -118,7 +118,8 @@ TEST_F(LineIntakeTest, ARefusalOfTheListEndsTheAddingAndCountsTheRestWithIt) {
     EXPECT_EQ(intake.Notice(), common::Grouped(LINES - held) + " lines not loaded: Unable to Write List File");
     files.freeBytes.reset();
     intake.Take("after the disk has room again");
-    EXPECT_EQ(Record(control).ListCount, held);
+    const LONG after = Record(control).ListCount;
+    EXPECT_EQ(after, held);
 }
 
 TEST_F(LineIntakeTest, AReadFailureIsToldAfterTheCount) {

@@ -82,7 +82,9 @@ TEST_F(KlovaViewWindowTest, PastFiveMillionLinesTheNoticeCountsTheRestAsListIsFu
     WriteListFullInput(file);
     ViewerSession viewer(display_, {PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
-    EXPECT_EQ(viewer.WaitUntilLoaded(5'000'000).notice, "3 lines not loaded: List Is Full");
+    // A second here, and many times that in a sanitizer build.
+    constexpr std::chrono::milliseconds LOADING{180'000};
+    EXPECT_EQ(viewer.WaitUntilLoaded(5'000'000, LOADING).notice, "3 lines not loaded: List Is Full");
     viewer.Key("End");
     viewer.WaitFor("the last line", [](const TitleStatus& s) { return s.listIndex == 4'999'999; });
     const Ending ending = viewer.EndWith("Return");

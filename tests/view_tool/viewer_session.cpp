@@ -83,8 +83,9 @@ ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<st
     Xdo({"windowfocus", "--sync", window_});
 }
 
-TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check) {
-    const auto until = Clock::now() + COMMAND_DEADLINE;
+TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check,
+                                   std::chrono::milliseconds deadline) {
+    const auto until = Clock::now() + deadline;
     std::string title;
     TitleStatus status;
     while (HasWindow()) {
@@ -100,9 +101,10 @@ TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<
     return status;
 }
 
-TitleStatus ViewerSession::WaitUntilLoaded(long lines) {
-    return WaitFor(std::to_string(lines) + " lines loaded",
-                   [lines](const TitleStatus& s) { return !s.loading && s.listCount == lines; });
+TitleStatus ViewerSession::WaitUntilLoaded(long lines, std::chrono::milliseconds deadline) {
+    return WaitFor(
+        std::to_string(lines) + " lines loaded",
+        [lines](const TitleStatus& s) { return !s.loading && s.listCount == lines; }, deadline);
 }
 
 void ViewerSession::Resize(int width, int height) {

@@ -46,8 +46,9 @@ public:
 
     // Polls the title until the check holds; a test failure naming what was
     // awaited when it does not within the deadline. The last status read.
-    TitleStatus WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check);
-    TitleStatus WaitUntilLoaded(long lines);
+    TitleStatus WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check,
+                        std::chrono::milliseconds deadline = COMMAND_DEADLINE);
+    TitleStatus WaitUntilLoaded(long lines, std::chrono::milliseconds deadline = COMMAND_DEADLINE);
 
     void Resize(int width, int height);
     void Key(const std::string& key);
