@@ -138,10 +138,18 @@ const platform::gdi::Framebuffer& ViewerForm::Pixels() const {
     return *platform::user::GetWindowTarget(klova_.Form()).framebuffer;
 }
 
+LONG ViewerForm::ListCount() const {
+    return NumberOf(host_.GetProperty(control_, "ListCount"));
+}
+
+LONG ViewerForm::ListIndex() const {
+    return NumberOf(host_.GetProperty(control_, "ListIndex"));
+}
+
 ListStatus ViewerForm::Status() {
     ListStatus status;
-    status.listCount = NumberOf(host_.GetProperty(control_, "ListCount"));
-    status.listIndex = NumberOf(host_.GetProperty(control_, "ListIndex"));
+    status.listCount = ListCount();
+    status.listIndex = ListIndex();
     status.topIndex = NumberOf(host_.GetProperty(control_, "TopIndex"));
     status.selected = driver::LinesIn(driver::SelectedRanges(control_));
     return status;
@@ -152,7 +160,7 @@ bool ViewerForm::WriteSelected(std::FILE* out) {
 }
 
 bool ViewerForm::GoToLine(LONG line) {
-    const LONG count = Status().listCount;
+    const LONG count = ListCount();
     if (line < 0 || line >= count) return false;
     // None mode's keys clear only the old caret line's mark: the others go first.
     if (mode_ == MultiSelectMode::None)
@@ -179,7 +187,7 @@ std::optional<LONG> ViewerForm::Find(LONG from, std::string_view text, driver::F
 }
 
 void ViewerForm::SelectAll() {
-    const LONG count = Status().listCount;
+    const LONG count = ListCount();
     if (count > 0) klova_.Exports().SelectRange(controlWindow_, -1, 0, count - 1);
 }
 

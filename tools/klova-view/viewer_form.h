@@ -58,7 +58,10 @@ public:
     void ForgetEvents();
 
     const platform::gdi::Framebuffer& Pixels() const;
+    // The figures of the title; Status() also counts the selected lines, reading every block.
     ListStatus Status();
+    LONG ListCount() const;
+    LONG ListIndex() const;
     bool WriteSelected(std::FILE* out);
 
     // Makes the line the caret line, in view, as the control's own Down or

@@ -205,12 +205,12 @@ private:
         // A new text is looked for from the caret line itself, the same text again from the next line on.
         const bool again = field_->text == findText_ && foundOnce_;
         findText_ = field_->text;
-        const LONG caret = form_.Status().listIndex;
+        const LONG caret = form_.ListIndex();
         Find(again ? caret + 1 : caret, driver::FindDirection::Forward);
     }
 
     void FindAgain(driver::FindDirection direction) {
-        const LONG caret = form_.Status().listIndex;
+        const LONG caret = form_.ListIndex();
         Find(direction == driver::FindDirection::Forward ? caret + 1 : caret - 1, direction);
     }
 
@@ -224,7 +224,7 @@ private:
     }
 
     void GoTo() {
-        const LONG count = form_.Status().listCount;
+        const LONG count = form_.ListCount();
         const std::string& digits = field_->text;
         if (digits.empty()) return;
         // Counted from 1, as people count lines.
