@@ -148,11 +148,6 @@ private:
         if (field_) return FieldKey(key);
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return Outcome::Pick;
         if (key == SDLK_ESCAPE) return Outcome::Cancel;
-        if (key == SDLK_SLASH && !ctrl) {
-            // The slash's own text follows its key; it opens the field and is not typed into it.
-            swallowSlash_ = true;
-            return Open(Field::Kind::Find);
-        }
         if (const std::optional<INT16> virtualKey = ControlKeyOf(key)) form_.PressKey(*virtualKey);
         return Outcome::Continue;
     }
@@ -181,16 +176,19 @@ private:
         return Outcome::Continue;
     }
 
+    // An empty field, unless one of the kind is open already.
     Outcome Open(Field::Kind kind) {
-        if (!field_ || field_->kind != kind) field_ = Field{kind, kind == Field::Kind::Find ? findText_ : "", ""};
+        if (!field_ || field_->kind != kind) field_ = Field{kind, "", ""};
         return Outcome::Continue;
     }
 
-    void Type(const char* text) {
-        std::string typed = text;
-        if (swallowSlash_ && typed == "/") typed.clear();
-        swallowSlash_ = false;
-        if (!field_ || typed.empty()) return;
+    // Typed text goes into the open field; with none open, a slash opens the
+    // find field (by its text, on whatever key a keyboard has it).
+    void Type(const std::string& typed) {
+        if (!field_) {
+            if (typed == "/") Open(Field::Kind::Find);
+            return;
+        }
         if (field_->kind == Field::Kind::GoTo &&
             !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return;
@@ -315,7 +313,6 @@ private:
     std::optional<Field> field_;
     std::string findText_;   // the text last looked for
     bool foundOnce_ = false;  // the last look found a line
-    bool swallowSlash_ = false;
     std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
     bool titleDue_ = true;
