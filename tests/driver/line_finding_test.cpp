@@ -1,12 +1,13 @@
 // Finding lines of a list through the store's reader: from where, which way,
 // round the end once, in either case unless the text has a capital, across
 // blocks.
+#include "driver/line_finding.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "driver/line_finding.h"
 #include "support/klova_control_fixture.h"
 
 namespace {

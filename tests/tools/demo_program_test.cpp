@@ -44,11 +44,9 @@ TEST_F(DemoProgramTest, CountsTheLinesNotLoadedInTheTableAndOnStandardErrorAndEn
         {"TMPDIR=" + files_.Path().string()}, DEADLINE);
     ASSERT_EQ(result.status, std::optional<int>(4)) << result.errors;
     EXPECT_NE(result.output.find(" refused "), std::string::npos) << "no refused column: " << result.output;
-    EXPECT_NE(result.output.find(" lines not loaded: Unable to Write List File\n"), std::string::npos)
-        << result.output;
+    EXPECT_NE(result.output.find(" lines not loaded: Unable to Write List File\n"), std::string::npos) << result.output;
     EXPECT_NE(result.errors.find("klova-demo: "), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find(" lines not loaded: Unable to Write List File\n"), std::string::npos)
-        << result.errors;
+    EXPECT_NE(result.errors.find(" lines not loaded: Unable to Write List File\n"), std::string::npos) << result.errors;
 }
 
 TEST_F(DemoProgramTest, CountsTheLinesPastAFullListAndEndsWithStatus4) {

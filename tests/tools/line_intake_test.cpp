@@ -1,6 +1,8 @@
 // The tools' one policy for input lines, on a real control: which lines are
 // loaded, which are not, and what the notice says of them; the input read
 // as every tool reads it.
+#include "common/line_intake.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "common/input_lines.h"
-#include "common/line_intake.h"
 #include "driver/faulty_file_system.h"
 #include "driver/list_reading.h"
 #include "host/errors.h"
@@ -54,8 +55,7 @@ TEST_F(InputLinesTest, EndsLinesAtLineFeedsDropsTheCrOfCrLfAndTakesALastLineWith
 TEST_F(InputLinesTest, HandsOnALongLineAsItsHeadOneBytePastTheLimit) {
     const std::string longest(MAX_LINE_BYTES, 'a');
     const std::string tooLong(MAX_LINE_BYTES * 3, 'b');
-    const std::vector<std::string> lines =
-        ReadLines(Write(longest + "\r\n" + tooLong + "\nafter\n" + tooLong));
+    const std::vector<std::string> lines = ReadLines(Write(longest + "\r\n" + tooLong + "\nafter\n" + tooLong));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], longest);
     EXPECT_EQ(lines[1], std::string(MAX_LINE_BYTES + 1, 'b'));
@@ -89,8 +89,9 @@ protected:
 TEST_F(LineIntakeTest, KeepsOutLinesWithANulByteOrTooLongAndCountsEachReason) {
     const HCTL control = CreateRun();
     LineIntake intake = IntakeOf(control);
-    for (const std::string& line : {std::string("first"), std::string("cut\0here", 8), std::string(MAX_LINE_BYTES + 1, 'x'),
-                                    std::string(MAX_LINE_BYTES + 1, 'y'), std::string("last")})
+    for (const std::string& line :
+         {std::string("first"), std::string("cut\0here", 8), std::string(MAX_LINE_BYTES + 1, 'x'),
+          std::string(MAX_LINE_BYTES + 1, 'y'), std::string("last")})
         intake.Take(line);
     EXPECT_EQ(Texts(control), (std::vector<std::string>{"first", "last"}));
     EXPECT_EQ(intake.Added(), 2);

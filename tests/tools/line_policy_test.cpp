@@ -22,8 +22,8 @@ struct ToolCase {
     const char* name;
     // The command that loads FILE, given the file and a folder of the test's own.
     std::vector<std::string> (*command)(const std::string& file, const TemporaryDirectory& files);
-    int status;                         // what the run ends with
-    std::vector<std::string> outputs;   // what its standard output holds
+    int status;                        // what the run ends with
+    std::vector<std::string> outputs;  // what its standard output holds
 };
 
 void PrintTo(const ToolCase& c, std::ostream* out) {
@@ -45,8 +45,9 @@ class LinePolicyTest : public testing::TestWithParam<ToolCase> {};
 TEST_P(LinePolicyTest, KeepsOutALineWithANulByteAndOneTooLongAndCountsThem) {
     TemporaryDirectory files("klova-policy");
     const std::string file = files / "odd.txt";
-    std::ofstream(file, std::ios::binary) << "first\n" << std::string("cut\0here\n", 9)
-                                          << std::string(MAX_LINE_BYTES + 1, 'x') << "\nlast\r\n";
+    std::ofstream(file, std::ios::binary)
+        << "first\n"
+        << std::string("cut\0here\n", 9) << std::string(MAX_LINE_BYTES + 1, 'x') << "\nlast\r\n";
     const view_tool::CommandResult result =
         view_tool::RunCommand(GetParam().command(file, files), {"TMPDIR=" + files.Path().string()}, DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(GetParam().status)) << result.errors;
@@ -54,13 +55,12 @@ TEST_P(LinePolicyTest, KeepsOutALineWithANulByteAndOneTooLongAndCountsThem) {
         EXPECT_NE(result.output.find(expected), std::string::npos) << expected << " not in:\n" << result.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, LinePolicyTest,
-    testing::Values(
-        // The run went to its end without loading every line: status 4.
-        ToolCase{"Demo", Demo, 4, {"\n" + NOTICE + "\n"}},
-        // A script goes on after it: the answer tells it.
-        ToolCase{"ScriptLoad", Script, 0, {"load = 2, " + NOTICE + "\n", "ListCount = 2\n"}}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, LinePolicyTest,
+                         testing::Values(
+                             // The run went to its end without loading every line: status 4.
+                             ToolCase{"Demo", Demo, 4, {"\n" + NOTICE + "\n"}},
+                             // A script goes on after it: the answer tells it.
+                             ToolCase{"ScriptLoad", Script, 0, {"load = 2, " + NOTICE + "\n", "ListCount = 2\n"}}),
+                         [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,8 +42,8 @@ bool StripIsThere(const platform::gdi::Framebuffer& shot, COLORREF background) {
 }
 
 TEST_F(KlovaViewWindowTest, ShowsTheLinesNotLoadedInANoticeAndTheTitleAndAPickThenEndsWithStatus4) {
-    const std::string file = WriteLines(
-        "odd.txt", {"first", std::string("cut\0here", 8), std::string(MAX_LINE_BYTES + 1, 'x'), "last"});
+    const std::string file =
+        WriteLines("odd.txt", {"first", std::string("cut\0here", 8), std::string(MAX_LINE_BYTES + 1, 'x'), "last"});
     ViewerSession viewer(display_, {PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     const TitleStatus loaded = viewer.WaitUntilLoaded(2);
@@ -66,8 +66,8 @@ TEST_F(KlovaViewWindowTest, ShowsTheLinesNotLoadedInANoticeAndTheTitleAndAPickTh
 // The list file may grow to 51,200 bytes only, as on a full disk.
 TEST_F(KlovaViewWindowTest, AFullDiskShowsHowManyLinesOfAPipeWereNotLoaded) {
     const std::string file = WriteLines("many.txt", SampleLines(20000));
-    ViewerSession viewer(display_, {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; cat \"$1\" | exec \"$0\"",
-                                    PROGRAM, file});
+    ViewerSession viewer(display_,
+                         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; cat \"$1\" | exec \"$0\"", PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     const TitleStatus loaded = viewer.WaitFor("loading's end", [](const TitleStatus& s) { return !s.loading; });
     EXPECT_EQ(loaded.input, "standard input");

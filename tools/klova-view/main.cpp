@@ -8,8 +8,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "driver/stop_signals.h"
 #include "common/input_lines.h"
+#include "driver/stop_signals.h"
 #include "no_window.h"
 #include "store/lines.h"
 #include "view_options.h"

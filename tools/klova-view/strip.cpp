@@ -58,8 +58,9 @@ void DrawStrip(HWND form, const Strip& strip) {
     const INT16 y = static_cast<INT16>(top + 1 + PADDING);
     INT16 x = Write(dc, PADDING, y, strip.text, TEXT, background);
     if (strip.kind == Strip::Kind::Field) {
-        Fill(dc, {static_cast<INT16>(x + 1), y, static_cast<INT16>(x + 1 + CARET_WIDTH),
-                  static_cast<INT16>(y + TextHeight(dc))},
+        Fill(dc,
+             {static_cast<INT16>(x + 1), y, static_cast<INT16>(x + 1 + CARET_WIDTH),
+              static_cast<INT16>(y + TextHeight(dc))},
              TEXT);
         x = static_cast<INT16>(x + 1 + CARET_WIDTH);
     }

@@ -171,7 +171,8 @@ bool ViewerForm::GoToLine(LONG line) {
     // modifier held: the control selects, scrolls and repaints by its rules.
     const bool fromAbove = line > 0 || count == 1;
     const WPARAM key = line > 0 ? VK_DOWN : count > 1 ? VK_UP : VK_HOME;
-    host_.SetProperty(control_, "ListIndex", std::nullopt, PropertyValue(LONG{fromAbove ? std::max<LONG>(line - 1, 0) : 1}));
+    host_.SetProperty(control_, "ListIndex", std::nullopt,
+                      PropertyValue(LONG{fromAbove ? std::max<LONG>(line - 1, 0) : 1}));
     const bool shift = platform::user::GetKeyState(VK_SHIFT) < 0;
     const bool ctrl = platform::user::GetKeyState(VK_CONTROL) < 0;
     SetKeyHeld(VK_SHIFT, false);

@@ -311,8 +311,8 @@ private:
     std::string inputName_;
     MultiSelectMode mode_;
     std::optional<Field> field_;
-    std::string findText_;   // the text last looked for
-    bool foundOnce_ = false;  // the last look found a line
+    std::string findText_;             // the text last looked for
+    bool foundOnce_ = false;           // the last look found a line
     std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
     bool titleDue_ = true;

@@ -178,7 +178,9 @@ void Load(Session& session, const Arguments& arguments) {
             FarBytes far{std::string(line)};
             return session.Exports().AddLine(window, far.Address());
         },
-        [&](INT16 code) { return session.Host().ErrorMessage(static_cast<WORD>(code)).value_or(std::to_string(code)); });
+        [&](INT16 code) {
+            return session.Host().ErrorMessage(static_cast<WORD>(code)).value_or(std::to_string(code));
+        });
     for (;;) {
         driver::StopIfAsked();
         const common::InputLines::Result got = input->Next();
