@@ -132,7 +132,8 @@ def seconds(entry):
 def klova_figures(lines):
     """One run of Klova's benchmarks at this many lines, and of the machine's limits."""
     fill = run_benchmarks(f"^BM_Fill/{lines}/")[f"BM_Fill/{lines}/iterations:1/manual_time"]
-    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|Raw[A-Za-z]+)"
+    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|FindIn[A-Za-z]+"
+               f"|Raw[A-Za-z]+)"
                f"/(lines:)?{lines}(/|$)")
     if lines == CLICK_LINES:
         pattern += "|^BM_PlainClickInExtendedMode/"
@@ -150,7 +151,7 @@ def klova_figures(lines):
         if key == "Paint":
             key += {"0": "Top", "1": "Middle", "2": "AcrossBlocks"}[name.split("page:")[1].split("/")[0]]
         figures[key + "_s"] = seconds(entry)
-        for counter in ("block_reads", "read_seconds", "reads_per_click", "writes_per_click"):
+        for counter in ("block_reads", "read_seconds", "reads_per_click", "writes_per_click", "MB_per_second"):
             if counter in entry:
                 figures[f"{key}_{counter}"] = entry[counter]
     figures["jump_s"] = figures["JumpToMiddle_s"]
@@ -286,6 +287,10 @@ KLOVA_OPERATIONS = [
     ("List file reads of that click (blocks and the repaint's rows)", "PlainClickInExtendedMode_reads_per_click",
      plain),
     ("List file writes of that click", "PlainClickInExtendedMode_writes_per_click", plain),
+    ("Find of a text no line holds (the whole list), in either case", "FindInEitherCase_s", time_text),
+    ("Its search rate", "FindInEitherCase_MB_per_second", lambda v: f"{v:.0f} MB/s"),
+    ("The same with a capital, in its case only", "FindInOneCase_s", time_text),
+    ("Its search rate", "FindInOneCase_MB_per_second", lambda v: f"{v:.0f} MB/s"),
     ("Clear", "Clear_s", time_text),
     ("Destroying the control", "DestroyControl_s", time_text),
 ]

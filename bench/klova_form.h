@@ -41,6 +41,7 @@ public:
     void DestroyControl();
 
     const ControlRecord& Record() const;
+    HCTL Control() const { return control_; }
     // The size of the list file now, its buffered bytes written out first.
     std::int64_t ListFileBytes();
 

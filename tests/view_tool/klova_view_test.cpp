@@ -16,6 +16,7 @@
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
+#include "view_tool/viewer_window_test.h"
 #include "view_tool/virtual_display.h"
 
 namespace view_tool {
@@ -25,58 +26,8 @@ const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr int WIDTH = 520;
 constexpr int ROWS = 20;
 const std::string MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-
-std::vector<std::string> SampleLines(long count) {
-    std::vector<std::string> lines;
-    for (long i = 0; i < count; ++i) lines.push_back(common::SampleLine(i));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    return text;
-}
-
-bool IsDark(COLORREF c) {
-    return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
-}
-
-// Every pixel of a stretch of one pixel row is of one colour.
-::testing::AssertionResult RowIs(const platform::gdi::Framebuffer& picture, int y, int left, int right,
-                                 COLORREF colour) {
-    for (int x = left; x < right; ++x)
-        if (picture.At(x, y) != colour)
-            return ::testing::AssertionFailure()
-                   << "pixel " << x << "," << y << " is " << std::hex << picture.At(x, y) << ", not " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-bool HasDarkPixel(const platform::gdi::Framebuffer& picture, int top, int bottom, int left, int right) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (IsDark(picture.At(x, y))) return true;
-    return false;
-}
-
-class KlovaViewWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!display_.Started()) GTEST_SKIP() << "no X server for the viewer: " << display_.Failure();
-    }
-
-    // The lines, one a line, in a file of the test's own: its path.
-    std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-        const std::string path = files_ / name;
-        std::ofstream out(path);
-        for (const std::string& line : lines) out << line << '\n';
-        return path;
-    }
-    std::string ScreenshotPath(const std::string& name) const { return files_ / name; }
-
-    TemporaryDirectory files_{"klova-view"};
-    VirtualDisplay display_;
-};
+// Two presses at one place within this time are a double click.
+constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
 
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);
@@ -218,7 +169,9 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     viewer.Click(100, look.rowHeight + look.rowHeight / 2);
     viewer.WaitFor("a click", [](const TitleStatus& s) { return s.listIndex == 1 && s.selected == 1; });
     // With every line in view the drag timer does nothing: held below the
-    // window for a dozen ticks, the caret stays.
+    // window for a dozen ticks, the caret stays. (The press waits out the
+    // double-click time, or it would pick the line.)
+    std::this_thread::sleep_for(DOUBLE_CLICK_TIME);
     viewer.Press(100, look.rowHeight + look.rowHeight / 2);
     viewer.MoveTo(100, 600);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -490,7 +443,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "bad value for --codepage: \"437\": the code pages are 1252 and utf-8"},
         BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
-        BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+        BadCommandLine{"AMissingFile",
+                       {"/nonexistent/lines.txt"},
+                       "cannot read /nonexistent/lines.txt: No such file or directory"},
+        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory"},
         BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 

@@ -13,8 +13,11 @@ namespace view {
 const char* const USAGE =
     "usage: klova-view [options] [FILE...]\n"
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
-    "  Enter writes the selected lines to standard output and exits; Escape exits without output (status 1).\n"
-    "  Exit status 2 for a bad command line or input, 3 when no window can be opened.\n"
+    "  Enter (or a double click on a line) writes the selected lines to standard output and exits;\n"
+    "  Escape exits without output (status 1). Ctrl+F or / finds, F3 and Shift+F3 find again,\n"
+    "  Ctrl+G goes to a line, Ctrl+A selects every line.\n"
+    "  Exit status 0 after Enter, 4 after Enter when lines of the input were not loaded (the window\n"
+    "  says why), 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
     "  --multiselect none|simple|extended   selection mode (default extended)\n"
     "  --style standard|3d                  row style (default standard)\n"
