@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0  // Windows starts no program in place of this one
+#endif
+
 namespace common {
 
 std::string UnreadableReason(const std::string& path) {
