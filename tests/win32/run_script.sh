@@ -15,7 +15,7 @@ name=$3
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/klova-win32-XXXXXX")
 trap 'rm -rf "$folder"' EXIT
-if [ -d "$scripts/data" ]; then cp -r "$scripts/data" "$folder/data"; fi
+if [ -d "$scripts/data" ]; then cp -r "$scripts/data/." "$folder/"; fi
 cd "$folder"
 
 status=0
