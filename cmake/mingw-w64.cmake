@@ -6,8 +6,9 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(KLOVA_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${KLOVA_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${KLOVA_MINGW_PREFIX}-g++)
+# The POSIX thread model, which has std::mutex (GoogleTest needs it).
+set(CMAKE_C_COMPILER ${KLOVA_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KLOVA_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${KLOVA_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${KLOVA_MINGW_PREFIX})
@@ -17,3 +18,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Programs built here, test runners among them, run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -36,8 +36,13 @@ fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
+  # No window goes to a window manager: destroying a managed window waits
+  # up to 2 s for one, and Xvfb has none.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w  # until the prefix is written out
 fi
-# One Wine server for the whole run, rather than one started by each test.
-wineserver -p 2>/dev/null || true
+# One Wine server for the whole run, and Wine's desktop process started
+# before the tests, so that neither holds a test's output open.
+wineserver -p >/dev/null 2>&1 || true
+echo "create run" | wine "$build/klova-script.exe" >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
