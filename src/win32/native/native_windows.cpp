@@ -49,8 +49,17 @@ Window CreateWindowOf(const std::string& className, std::uint32_t style, int x, 
                       Window parent) {
     const DWORD kept = style & (WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL);
     const DWORD realStyle = kept | WS_VISIBLE | (parent != nullptr ? WS_CHILD : WS_POPUP);
-    return CreateWindowExA(0, className.c_str(), "", realStyle, x, y, width, height, Real(parent), nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(0, className.c_str(), "", realStyle, x, y, width, height, Real(parent), nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    // A new top-level window shows the window colour until it is painted,
+    // as the reference platform's framebuffer does.
+    if (window != nullptr && parent == nullptr) {
+        HDC context = GetWindowDC(window);
+        RECT outer{0, 0, width, height};
+        ::FillRect(context, &outer, GetSysColorBrush(COLOR_WINDOW));
+        ::ReleaseDC(window, context);
+    }
+    return window;
 }
 
 bool DestroyWindow(Window window) {
