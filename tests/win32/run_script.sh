@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run_script.sh EXE SCRIPTS NAME: runs SCRIPTS/NAME.klova through the Win32
 # klova-script.exe under Wine, in a folder of its own that holds a copy of
-# SCRIPTS/data, and compares its transcript with SCRIPTS/NAME.expected, the
-# file the reference platform's run is compared with. The transcript is made
+# the files of SCRIPTS/data, and compares its transcript with
+# SCRIPTS/NAME.expected, the file the reference platform's run is compared
+# with. The transcript is made
 # as the reference platform's test makes it (standard output, then
 # "--- stderr" and standard error when there is any, then "--- exit N" for a
 # status N other than 0), and it compares from run to run in the same way:
