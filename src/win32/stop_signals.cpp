@@ -1,9 +1,9 @@
 // The driver's stop signals on Windows: SIGINT (Ctrl+C, Ctrl+Break) and
 // SIGTERM, which the C run-time library delivers; Windows has no SIGHUP.
+#include "driver/stop_signals.h"
+
 #include <csignal>
 #include <system_error>
-
-#include "driver/stop_signals.h"
 
 namespace driver {
 namespace {

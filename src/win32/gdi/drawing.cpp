@@ -60,12 +60,12 @@ BOOL GetTextMetrics(HDC context, TEXTMETRIC* metrics) {
     if (real == nullptr || !native::GetTextMetrics(real, got)) return 0;
     const auto narrow = [](int value) { return static_cast<INT16>(value); };
     const auto byte = [](int value) { return static_cast<BYTE>(value); };
-    *metrics = TEXTMETRIC{narrow(got.height),          narrow(got.ascent),         narrow(got.descent),
-                          narrow(got.internalLeading), narrow(got.externalLeading), narrow(got.aveCharWidth),
-                          narrow(got.maxCharWidth),    narrow(got.weight),          byte(got.italic),
-                          byte(got.underlined),        byte(got.struckOut),         byte(got.firstChar),
-                          byte(got.lastChar),          byte(got.defaultChar),       byte(got.breakChar),
-                          byte(got.pitchAndFamily),    byte(got.charSet),           narrow(got.overhang),
+    *metrics = TEXTMETRIC{narrow(got.height),           narrow(got.ascent),          narrow(got.descent),
+                          narrow(got.internalLeading),  narrow(got.externalLeading), narrow(got.aveCharWidth),
+                          narrow(got.maxCharWidth),     narrow(got.weight),          byte(got.italic),
+                          byte(got.underlined),         byte(got.struckOut),         byte(got.firstChar),
+                          byte(got.lastChar),           byte(got.defaultChar),       byte(got.breakChar),
+                          byte(got.pitchAndFamily),     byte(got.charSet),           narrow(got.overhang),
                           narrow(got.digitizedAspectX), narrow(got.digitizedAspectY)};
     return 1;
 }
@@ -146,8 +146,8 @@ BOOL TextOut(HDC context, INT16 x, INT16 y, LPCSTR text, INT16 length) {
     return real != nullptr && native::TextOut(real, x, y, text, length) ? 1 : 0;
 }
 
-LONG TabbedTextOut(HDC context, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount,
-                   const INT16* tabPositions, INT16 tabOrigin) {
+LONG TabbedTextOut(HDC context, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions,
+                   INT16 tabOrigin) {
     const native::Context real = RealContext(context);
     if (real == nullptr) return 0;
     return native::TabbedTextOut(real, x, y, text, length, Tabs(tabCount, tabPositions), tabOrigin);

@@ -1,7 +1,6 @@
 // GDI32: contexts, objects, text and lines, and pictures of windows.
-#include "win32/native/windows_api.h"
-
 #include "win32/native/native.h"
+#include "win32/native/windows_api.h"
 
 namespace win32::native {
 namespace {
@@ -53,26 +52,11 @@ int ObjectKind(Object object) {
 bool GetTextMetrics(Context context, TextMetrics& metrics) {
     TEXTMETRICA real{};
     if (GetTextMetricsA(Real(context), &real) == 0) return false;
-    metrics = TextMetrics{real.tmHeight,
-                          real.tmAscent,
-                          real.tmDescent,
-                          real.tmInternalLeading,
-                          real.tmExternalLeading,
-                          real.tmAveCharWidth,
-                          real.tmMaxCharWidth,
-                          real.tmWeight,
-                          real.tmItalic,
-                          real.tmUnderlined,
-                          real.tmStruckOut,
-                          real.tmFirstChar,
-                          real.tmLastChar,
-                          real.tmDefaultChar,
-                          real.tmBreakChar,
-                          real.tmPitchAndFamily,
-                          real.tmCharSet,
-                          real.tmOverhang,
-                          real.tmDigitizedAspectX,
-                          real.tmDigitizedAspectY};
+    metrics = TextMetrics{
+        real.tmHeight,         real.tmAscent,       real.tmDescent,  real.tmInternalLeading,  real.tmExternalLeading,
+        real.tmAveCharWidth,   real.tmMaxCharWidth, real.tmWeight,   real.tmItalic,           real.tmUnderlined,
+        real.tmStruckOut,      real.tmFirstChar,    real.tmLastChar, real.tmDefaultChar,      real.tmBreakChar,
+        real.tmPitchAndFamily, real.tmCharSet,      real.tmOverhang, real.tmDigitizedAspectX, real.tmDigitizedAspectY};
     return true;
 }
 

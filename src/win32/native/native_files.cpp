@@ -1,9 +1,8 @@
 // KERNEL32: temporary file names and the list file's handles.
-#include "win32/native/windows_api.h"
-
 #include <cerrno>
 
 #include "win32/native/native.h"
+#include "win32/native/windows_api.h"
 
 namespace win32::native {
 namespace {

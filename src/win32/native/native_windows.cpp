@@ -1,7 +1,6 @@
 // USER32: windows, messages, scroll bars, focus, input and timers.
-#include "win32/native/windows_api.h"
-
 #include "win32/native/native.h"
+#include "win32/native/windows_api.h"
 
 namespace win32::native {
 namespace {

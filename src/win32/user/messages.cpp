@@ -13,10 +13,9 @@ namespace {
 
 // Windows's own messages that the control and the host hear.
 constexpr UINT WM_NCDESTROY = 0x0082;
-constexpr UINT DELIVERED[] = {WM_CREATE,   WM_DESTROY,   WM_SIZE,       WM_SETFOCUS,    WM_KILLFOCUS,
-                              WM_PAINT,    WM_CANCELMODE, WM_KEYDOWN,   WM_KEYUP,       WM_CHAR,
-                              WM_HSCROLL,  WM_VSCROLL,   WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP,
-                              WM_LBUTTONDBLCLK};
+constexpr UINT DELIVERED[] = {WM_CREATE,     WM_DESTROY,     WM_SIZE,      WM_SETFOCUS,     WM_KILLFOCUS, WM_PAINT,
+                              WM_CANCELMODE, WM_KEYDOWN,     WM_KEYUP,     WM_CHAR,         WM_HSCROLL,   WM_VSCROLL,
+                              WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
 
 // The message the 16-bit side is sending now, to be delivered unchanged.
 struct Sent {
@@ -80,9 +79,9 @@ std::intptr_t Dispatch(native::Window real, unsigned message, std::uintptr_t wPa
     const WindowEntry* entry = Find(handle);
     if (entry == nullptr) return 0;
     const WNDPROC procedure = entry->procedure;
-    const Message16 sent = raw ? Message16{static_cast<UINT>(message), static_cast<WPARAM>(wParam),
-                                           static_cast<LPARAM>(lParam)}
-                               : From32(message, wParam, lParam);
+    const Message16 sent =
+        raw ? Message16{static_cast<UINT>(message), static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)}
+            : From32(message, wParam, lParam);
     handled = true;
     return procedure(handle, sent.message, sent.wParam, sent.lParam);
 }

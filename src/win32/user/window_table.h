@@ -31,7 +31,7 @@ void DropPending();
 void ForgetWindow(HWND);
 
 WindowEntry* Find(HWND);
-native::Window RealOf(HWND);  // null for a handle that names no window
+native::Window RealOf(HWND);    // null for a handle that names no window
 HWND HandleOf(native::Window);  // 0 for a window of none of ours
 std::vector<HWND> AllHandles();
 void ResetWindowTable();

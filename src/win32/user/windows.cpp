@@ -34,9 +34,9 @@ HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, I
     entry.bars[SB_VERT] = InitialScrollBar(style, WS_VSCROLL);
     const HWND handle = win32::user::ReserveWindow(entry);
     if (handle == 0) return 0;
-    const native::Window real = native::CreateWindowOf(windowClass->name, style & KEPT_STYLES, x, y,
-                                                       std::max<INT16>(width, 0), std::max<INT16>(height, 0),
-                                                       RealOf(parent));
+    const native::Window real =
+        native::CreateWindowOf(windowClass->name, style & KEPT_STYLES, x, y, std::max<INT16>(width, 0),
+                               std::max<INT16>(height, 0), RealOf(parent));
     win32::user::DropPending();
     return real != nullptr && IsWindow(handle) ? handle : 0;
 }
