@@ -1,0 +1,15 @@
+# The Win32 build: the seams and the control as on Linux, the Win32 platform
+# in place of the reference one, the driver and the script runner on it, and
+# the tests that run build-win32/klova-script.exe under Wine.
+set(ZLIB_USE_STATIC_LIBS ON)
+find_package(ZLIB REQUIRED)
+add_subdirectory(src)
+# Of the tools' common pieces, what the script runner needs.
+add_library(klova_tool_common STATIC tools/common/readable_file.cpp)
+target_include_directories(klova_tool_common PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+add_subdirectory(tools/script)
+add_subdirectory(tools/klova-script)
+include(CTest)
+if(BUILD_TESTING)
+  add_subdirectory(tests/win32)
+endif()
