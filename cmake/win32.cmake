@@ -4,9 +4,7 @@
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 add_subdirectory(src)
-# Of the tools' common pieces, what the script runner needs.
-add_library(klova_tool_common STATIC tools/common/readable_file.cpp)
-target_include_directories(klova_tool_common PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+add_subdirectory(tools/common)
 add_subdirectory(tools/script)
 add_subdirectory(tools/klova-script)
 include(CTest)

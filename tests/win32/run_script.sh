@@ -9,6 +9,8 @@
 # status N other than 0), and it compares from run to run in the same way:
 # the list files, which Windows names in its folder for temporary files
 # (C:\users\NAME\Temp\KLO1A2B.tmp), read "$DIR/~KLOVA??????.TMP".
+# Where the platforms differ on purpose (docs/platforms.md), the difference
+# kept in differences/NAME.diff is what the transcript must differ by.
 set -euo pipefail
 exe=$1
 scripts=$2
@@ -30,7 +32,15 @@ wine "$exe" "$scripts/$name.klova" >out.txt 2>err.txt || status=$?
   if [ "$status" -ne 0 ]; then echo "--- exit $status"; fi
 } | sed -E 's#[A-Za-z]:(\\\\?[^"\\ ]+)*\\\\?KLO[0-9A-Fa-f]{4}\.(tmp|TMP)#$DIR/~KLOVA??????.TMP#g' >transcript.txt
 
-if ! diff -u "$scripts/$name.expected" transcript.txt; then
+kept="$(dirname "$0")/differences/$name.diff"
+if [ -f "$kept" ]; then
+  # The hunks alone: the two file names of the header differ from run to run.
+  diff -u "$scripts/$name.expected" transcript.txt | tail -n +3 >differs.txt || true
+  if ! diff -u "$kept" differs.txt; then
+    echo "$name: the Win32 transcript differs from $name.expected otherwise than $kept says" >&2
+    exit 1
+  fi
+elif ! diff -u "$scripts/$name.expected" transcript.txt; then
   echo "$name: the Win32 transcript differs from $name.expected (- expected, + Win32)" >&2
   exit 1
 fi

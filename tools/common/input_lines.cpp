@@ -1,12 +1,12 @@
 #include "common/input_lines.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "common/input_files.h"
 
 namespace common {
 namespace {
@@ -28,7 +28,7 @@ std::optional<InputLines> InputLines::Open(const std::vector<std::string>& files
     std::optional<long long> total = 0;
     for (const std::string& name : names) {
         const bool standardInput = name == "-";
-        const int fd = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = standardInput ? STDIN_FILENO : OpenInputFile(name);
         if (fd < 0) return refuse(name, errno);
         inputs.push_back({fd, standardInput ? "standard input" : name, !standardInput});
         struct stat status {};
@@ -120,8 +120,7 @@ bool InputLines::Fill(bool& endOfInput) {
         return true;
     }
     const Input& input = inputs_[current_];
-    pollfd ready{input.fd, POLLIN, 0};
-    if (!waiting_ && ::poll(&ready, 1, 0) == 0) return false;
+    if (!waiting_ && !InputWaiting(input.fd)) return false;
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
