@@ -13,6 +13,8 @@ namespace bench {
 
 constexpr LONG FIVE_MILLION = 5'000'000;
 constexpr LONG ONE_MILLION = 1'000'000;
+// The list lengths every operation is measured at, to show how its cost grows.
+constexpr LONG LIST_SIZES[] = {1'000, 10'000, 100'000, ONE_MILLION, FIVE_MILLION};
 constexpr WORD EXTENDED = 2;
 
 class KlovaForm {

@@ -14,9 +14,11 @@
 namespace bench {
 namespace {
 
+// From the middle on, and on from the first line where a short list ends.
 std::vector<long> SequentialLines(LONG lines) {
     std::vector<long> picked(peer::RANDOM_READS);
     std::iota(picked.begin(), picked.end(), lines / 2);
+    for (long& line : picked) line %= lines;
     return picked;
 }
 
@@ -54,8 +56,8 @@ void BM_SequentialList(benchmark::State& state) {
     ReadLines(state, SequentialLines(static_cast<LONG>(state.range(0))));
 }
 
-BENCHMARK(BM_RandomList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SequentialList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomList)->Apply(AtEveryListSize)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialList)->Apply(AtEveryListSize)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench
