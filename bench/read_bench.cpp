@@ -28,16 +28,17 @@ void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
         state.SkipWithError("the control refused lines");
         return;
     }
+    const WORD listIndex = form->Property("ListIndex");
     std::size_t characters = 0;
     for (auto _ : state) {
         for (long line : picked) {
-            form->SetProperty("ListIndex", static_cast<LONG>(line));
+            form->SetProperty(listIndex, static_cast<LONG>(line));
             characters += form->ListText().size();
         }
     }
     benchmark::DoNotOptimize(characters);
     for (long line : picked) {
-        form->SetProperty("ListIndex", static_cast<LONG>(line));
+        form->SetProperty(listIndex, static_cast<LONG>(line));
         if (form->ListText() != SampleText(line).Text()) {
             state.SkipWithError("a line read back differs from the line appended");
             return;

@@ -45,11 +45,12 @@ void BM_JumpToMiddle(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
     const LONG lines = static_cast<LONG>(state.range(0));
+    const WORD topIndex = form->Property("TopIndex");
     driver::CountingFileSystem files;
     ListFileReads reads;
     for (auto _ : state) {
-        form->SetProperty("TopIndex", 0);
-        TimeIteration(state, files, reads, [&] { form->SetProperty("TopIndex", lines / 2); });
+        form->SetProperty(topIndex, 0);
+        TimeIteration(state, files, reads, [&] { form->SetProperty(topIndex, lines / 2); });
     }
     ReportPage(state, *form, reads);
 }
