@@ -53,8 +53,9 @@ public:
     // Reads up to count bytes; the number read, or -1.
     long Read(std::int64_t position, char* bytes, std::size_t count);
     // Reads the text at position through its line feed, at most count bytes,
-    // from the read-ahead where it holds them, else with one read that fills
-    // it; the number read, or -1.
+    // from the read-ahead where it holds them, else with one read: into the
+    // read-ahead, or straight into bytes when count is more than it holds.
+    // The number read, or -1.
     long ReadText(std::int64_t position, char* bytes, std::size_t count);
 
     // Writes out the buffered bytes; what cannot be written stays buffered.
