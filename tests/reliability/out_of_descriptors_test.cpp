@@ -1,7 +1,8 @@
 // A process that has no file descriptor left: the list file of a control
 // made then cannot be had, and the creation answers 30000 with its text; the
-// controls already made keep working on the descriptors they hold, and once
-// a descriptor is free again a new control works. Each case runs in a child
+// controls already made keep working on the descriptors they hold (a Clear
+// among them, which gives its old file's back first), and once a descriptor
+// is free again a new control works. Each case runs in a child
 // process, whose lowered limit and used-up descriptors the test runner never
 // sees; what the child finds comes back through a pipe.
 #include <fcntl.h>
@@ -141,6 +142,12 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
                         host_.ErrorMessage(ERR_OPEN).value_or("none"), "\"");
 
         for (HCTL control : before) ExpectWorking(findings, control, LINES_BEFORE, "out of descriptors");
+        // Clear gives its old list file's descriptor back before it makes the new one.
+        if (!before.empty()) {
+            findings.Expect(host_.InvokeMethod(before.back(), METHOD_CLEAR) == 0, "Clear refused");
+            for (LONG line = 0; line < LINES_BEFORE; ++line) klova_.AddLine(Window(before.back()), LineText(line));
+            ExpectWorking(findings, before.back(), LINES_BEFORE, "cleared out of descriptors");
+        }
 
         ::close(taken.back());
         taken.pop_back();
