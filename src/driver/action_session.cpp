@@ -1,7 +1,6 @@
 #include "driver/action_session.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>

@@ -142,13 +142,17 @@ TEST_F(ManyControls, AHundredControlsOfFiftyThousandLinesKeepTheirOwnLinesAndSel
         const HCTL control = controls_[i];
         EXPECT_EQ(driver::FormatRanges(driver::SelectedRanges(control)), driver::FormatRanges(ExpectedSelection(i)))
             << "control " << i;
+        // Copies: a packed field cannot be bound to a reference.
         const ControlRecord& record = Record(control);
-        EXPECT_EQ(record.ListIndex, ExpectedCaret(i)) << "control " << i;
-        EXPECT_EQ(record.ListCount, LINES_EACH) << "control " << i;
+        const LONG caret = record.ListIndex;
+        const LONG count = record.ListCount;
+        const LONG top = record.TopIndex;
+        const INT16 rows = record.VisibleRows;
+        EXPECT_EQ(caret, ExpectedCaret(i)) << "control " << i;
+        EXPECT_EQ(count, LINES_EACH) << "control " << i;
         // The caret is kept on the last whole row at most.
-        const LONG top = std::max<LONG>(0, ExpectedCaret(i) - record.VisibleRows + 1);
-        EXPECT_EQ(record.TopIndex, top) << "control " << i;
-        rowsByHeight[i % HEIGHTS].insert(record.VisibleRows);
+        EXPECT_EQ(top, std::max<LONG>(0, ExpectedCaret(i) - rows + 1)) << "control " << i;
+        rowsByHeight[i % HEIGHTS].insert(rows);
         EXPECT_EQ(ControlInvariantViolations(control), std::vector<std::string>{}) << "control " << i;
     }
     // Each control's rows are its own height's: one count per height, a different one for each.

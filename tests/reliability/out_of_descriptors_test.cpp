@@ -118,6 +118,13 @@ protected:
         for (const std::string& broken : ControlInvariantViolations(control)) findings.Expect(false, when, ": ", broken);
     }
 
+    // Clear gives its old list file's descriptor back before it makes the new one.
+    void ExpectClearWorking(Findings& findings, HCTL control, const char* when) {
+        findings.Expect(host_.InvokeMethod(control, METHOD_CLEAR) == 0, when, ": Clear refused");
+        for (LONG line = 0; line < LINES_BEFORE; ++line) klova_.AddLine(Window(control), LineText(line));
+        ExpectWorking(findings, control, LINES_BEFORE, when);
+    }
+
     HCTL MakeFilled(Findings& findings, LONG count) {
         host_.SetMode(MODE_RUN);
         const platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
@@ -128,6 +135,16 @@ protected:
 };
 
 TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescriptorMakesANewControl) {
+    // All of it once in this process first, with descriptors to spare: the
+    // sanitizer's first check of each dynamic type opens a pipe, for which
+    // the child will have none. The child still asks for its own first name.
+    Findings warmUp;
+    const HCTL control = MakeFilled(warmUp, LINES_BEFORE);
+    ExpectWorking(warmUp, control, LINES_BEFORE, "with descriptors to spare");
+    ExpectClearWorking(warmUp, control, "with descriptors to spare");
+    host_.DestroyControl(control);
+    ASSERT_EQ(warmUp.Text(), "");
+
     const std::string found = InChild([this](Findings& findings) {
         std::vector<HCTL> before;
         for (int i = 0; i < GetParam().controlsBefore; ++i) before.push_back(MakeFilled(findings, LINES_BEFORE));
@@ -142,12 +159,7 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
                         host_.ErrorMessage(ERR_OPEN).value_or("none"), "\"");
 
         for (HCTL control : before) ExpectWorking(findings, control, LINES_BEFORE, "out of descriptors");
-        // Clear gives its old list file's descriptor back before it makes the new one.
-        if (!before.empty()) {
-            findings.Expect(host_.InvokeMethod(before.back(), METHOD_CLEAR) == 0, "Clear refused");
-            for (LONG line = 0; line < LINES_BEFORE; ++line) klova_.AddLine(Window(before.back()), LineText(line));
-            ExpectWorking(findings, before.back(), LINES_BEFORE, "cleared out of descriptors");
-        }
+        if (!before.empty()) ExpectClearWorking(findings, before.back(), "out of descriptors");
 
         ::close(taken.back());
         taken.pop_back();
