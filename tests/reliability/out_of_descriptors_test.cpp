@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <sstream>
 
 #include "driver/input.h"
@@ -48,6 +49,10 @@ struct DescriptorCase {
     // the first list file the process asks for is the one refused.
     int controlsBefore;
 };
+
+std::ostream& operator<<(std::ostream& out, const DescriptorCase& tried) {
+    return out << tried.name;
+}
 
 class OutOfDescriptors : public ReliabilityTest, public testing::WithParamInterface<DescriptorCase> {
 protected:
