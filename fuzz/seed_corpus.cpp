@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "action_codes.h"
+#include "driver/action_codes.h"
 #include "host/messages.h"
 #include "script/names.h"
 #include "script/script_words.h"
 
 namespace {
 
-using fuzz::Action;
-using fuzz::ActionWriter;
+using driver::Action;
+using driver::ActionWriter;
 using script::Arguments;
 using script::Word;
 
 // The control's property list, in the order of the property numbers.
-constexpr const char* PROPERTY_NAMES[fuzz::PROPERTY_COUNT] = {
+constexpr const char* PROPERTY_NAMES[driver::PROPERTY_COUNT] = {
     "CtlName",   "BackColor", "DragIcon",       "DragMode",      "Enabled",   "FontBold", "FontItalic",
     "FontName",  "FontSize",  "FontStrikethru", "FontUnderline", "ForeColor", "Height",   "HelpContextID",
     "Index",     "Left",      "MousePointer",   "MultiSelect",   "TabIndex",  "TabStop",  "Tag",
@@ -35,7 +35,7 @@ constexpr const char* PROPERTY_NAMES[fuzz::PROPERTY_COUNT] = {
     "NoResize",  "ListStyle"};
 
 std::uint8_t PropertyNumber(const std::string& name) {
-    for (std::uint8_t number = 0; number < fuzz::PROPERTY_COUNT; ++number) {
+    for (std::uint8_t number = 0; number < driver::PROPERTY_COUNT; ++number) {
         std::string known = PROPERTY_NAMES[number];
         if (std::equal(known.begin(), known.end(), name.begin(), name.end(),
                        [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
@@ -47,7 +47,7 @@ std::uint8_t PropertyNumber(const std::string& name) {
 // "List(3)" is the property List and the element 3; "ListIndex" names no element.
 std::pair<std::uint8_t, std::uint8_t> PropertyAndElement(const std::string& word) {
     const std::size_t open = word.find('(');
-    if (open == std::string::npos) return {PropertyNumber(word), fuzz::NO_ELEMENT};
+    if (open == std::string::npos) return {PropertyNumber(word), driver::NO_ELEMENT};
     const auto element = script::ParseNumber(word.substr(open + 1, word.size() - open - 2)).value_or(0);
     return {PropertyNumber(word.substr(0, open)), static_cast<std::uint8_t>(element & 0x7F)};
 }
@@ -110,7 +110,7 @@ private:
             const std::string& word = arguments.Text(i, "argument");
             const std::size_t equals = word.find('=');
             if (equals != std::string::npos) {
-                const auto& names = fuzz::StoredPropertyNames();
+                const auto& names = driver::StoredPropertyNames();
                 const auto found = std::find(names.begin(), names.end(), word.substr(0, equals));
                 if (found != names.end())
                     stored.emplace_back(static_cast<std::uint8_t>(found - names.begin()), word.substr(equals + 1));
@@ -189,7 +189,7 @@ private:
     }
     void Message(UINT message, WPARAM wParam, std::uint32_t lParam, const std::vector<std::uint8_t>& payload = {}) {
         out_.Kind(Action::Message).Byte(current_).Message(message).Small(wParam).Long(lParam);
-        for (std::size_t i = 0; i < fuzz::PAYLOAD_BYTES; ++i) out_.Byte(i < payload.size() ? payload[i] : 0);
+        for (std::size_t i = 0; i < driver::PAYLOAD_BYTES; ++i) out_.Byte(i < payload.size() ? payload[i] : 0);
     }
     void Send(const Arguments& arguments) {
         const UINT message = script::MessageArgument(arguments, 0);
@@ -234,7 +234,7 @@ private:
     }
     void CancelMode(const Arguments&) { Message(WM_CANCELMODE, 0, 0); }
     void Focus(const Arguments&) { out_.Kind(Action::Focus).Byte(current_); }
-    void Blur(const Arguments&) { out_.Kind(Action::Focus).Byte(fuzz::WINDOW_FORM); }
+    void Blur(const Arguments&) { out_.Kind(Action::Focus).Byte(driver::WINDOW_FORM); }
     void Scroll(UINT message, const Arguments& arguments) {
         const WPARAM code = script::ScrollCodeArgument(arguments, 0);
         Message(message, code, arguments.Has(1) ? arguments.Word16(1, "thumb") : 0);
@@ -253,18 +253,18 @@ private:
         std::uint8_t modifiers = 0;
         for (std::size_t i = from; i < arguments.Count(); ++i) {
             const std::string& word = arguments.Text(i, "modifier");
-            modifiers |= word == "shift" ? fuzz::SHIFT : word == "ctrl" ? fuzz::CTRL : fuzz::BUTTON;
+            modifiers |= word == "shift" ? driver::SHIFT : word == "ctrl" ? driver::CTRL : driver::BUTTON;
         }
         return modifiers;
     }
     void Value(const std::string& text) {
         const auto number = script::ParseNumber(text);
-        if (number && *number >= 0 && *number < 256 - fuzz::STORED_SMALL) {
-            out_.Byte(static_cast<std::uint8_t>(*number + fuzz::STORED_SMALL));
+        if (number && *number >= 0 && *number < 256 - driver::STORED_SMALL) {
+            out_.Byte(static_cast<std::uint8_t>(*number + driver::STORED_SMALL));
         } else if (number) {
-            out_.Byte(fuzz::STORED_NUMBER).Long(static_cast<std::uint32_t>(*number));
+            out_.Byte(driver::STORED_NUMBER).Long(static_cast<std::uint32_t>(*number));
         } else {
-            out_.Byte(fuzz::STORED_TEXT).Text(text);
+            out_.Byte(driver::STORED_TEXT).Text(text);
         }
     }
     std::uint8_t SlotOf(const std::string& name) const {
