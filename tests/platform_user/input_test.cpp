@@ -6,11 +6,18 @@ namespace {
 
 using InputTest = RecordingWindowTest;
 
-TEST_F(InputTest, KeyStateHasTheHighBitSetWhileHeld) {
+// The high bit while held; the low bit flipped by each press, as Windows has it.
+TEST_F(InputTest, KeyStateHasTheHighBitSetWhileHeldAndTheLowBitToggledByEachPress) {
     EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
     user::SetKeyState(VK_SHIFT, true);
-    EXPECT_LT(user::GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(static_cast<WORD>(user::GetKeyState(VK_SHIFT)), 0x8001);
+    user::SetKeyState(VK_SHIFT, true);  // held on: no second press
+    EXPECT_EQ(static_cast<WORD>(user::GetKeyState(VK_SHIFT)), 0x8001);
     EXPECT_EQ(user::GetKeyState(VK_CONTROL), 0);
+    user::SetKeyState(VK_SHIFT, false);
+    EXPECT_EQ(user::GetKeyState(VK_SHIFT), 1);
+    user::SetKeyState(VK_SHIFT, true);
+    EXPECT_EQ(static_cast<WORD>(user::GetKeyState(VK_SHIFT)), 0x8000);
     user::SetKeyState(VK_SHIFT, false);
     EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
     EXPECT_EQ(user::GetKeyState(-1), 0);

@@ -9,6 +9,9 @@ namespace platform::user {
 namespace {
 
 std::array<bool, 256> keysDown{};
+// As in Windows, each press of a key flips its toggled state, the low bit of
+// its key-state word.
+std::array<bool, 256> keysToggled{};
 POINT cursor{0, 0};
 
 bool KeyDown(INT16 virtualKey) {
@@ -18,11 +21,14 @@ bool KeyDown(INT16 virtualKey) {
 }  // namespace
 
 void SetKeyState(INT16 virtualKey, bool down) {
-    if (virtualKey >= 0 && virtualKey < 256) keysDown[virtualKey] = down;
+    if (virtualKey < 0 || virtualKey >= 256) return;
+    if (down && !keysDown[virtualKey]) keysToggled[virtualKey] = !keysToggled[virtualKey];
+    keysDown[virtualKey] = down;
 }
 
 INT16 GetKeyState(INT16 virtualKey) {
-    return KeyDown(virtualKey) ? static_cast<INT16>(0x8000) : 0;
+    if (virtualKey < 0 || virtualKey >= 256) return 0;
+    return static_cast<INT16>((keysDown[virtualKey] ? 0x8000 : 0) | (keysToggled[virtualKey] ? 1 : 0));
 }
 
 void SetCursorPos(INT16 screenX, INT16 screenY) {
@@ -40,6 +46,7 @@ WPARAM MouseKeyState() {
 
 void ResetInputState() {
     keysDown.fill(false);
+    keysToggled.fill(false);
     cursor = POINT{0, 0};
 }
 
