@@ -13,7 +13,7 @@ constexpr INT16 SYSTEM_ROW_HEIGHT = 16;
 constexpr INT16 ROW_POINT_X = 8;
 
 bool ButtonHeld() {
-    return user::GetKeyState(VK_LBUTTON) != 0;
+    return user::GetKeyState(VK_LBUTTON) < 0;
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST_P(SendingMouseMessages, CarryTheKeysHeldAndLeaveOnlyTheButtonAsTheMessageSe
     user::ClientToScreen(Window(control), &expected);
     EXPECT_EQ(cursor.x, expected.x);
     EXPECT_EQ(cursor.y, expected.y);
-    EXPECT_EQ(user::GetKeyState(VK_LBUTTON) != 0, GetParam().buttonAfter);
-    EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
-    EXPECT_EQ(user::GetKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(user::GetKeyState(VK_LBUTTON) < 0, GetParam().buttonAfter);
+    EXPECT_GE(user::GetKeyState(VK_SHIFT), 0);
+    EXPECT_GE(user::GetKeyState(VK_CONTROL), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ TEST_F(PressingKeys, HoldTheModifiersForTheKeyOnly) {
     driver::PressKey(Window(control), VK_DOWN);
     driver::PressKey(Window(control), VK_DOWN, {.shift = true});
     EXPECT_EQ(driver::FormatRanges(driver::SelectedRanges(control)), "1-2");
-    EXPECT_EQ(user::GetKeyState(VK_SHIFT), 0);
+    EXPECT_GE(user::GetKeyState(VK_SHIFT), 0);
     driver::PressKey(Window(control), VK_DOWN);
     EXPECT_EQ(driver::FormatRanges(driver::SelectedRanges(control)), "3");
 }
@@ -76,10 +76,10 @@ TEST_F(PressingKeys, LeaveTheButtonAsItWas) {
     const HCTL control = CreateRun();
     user::SetKeyState(VK_LBUTTON, true);
     driver::PressKey(Window(control), VK_DOWN, {.ctrl = true});
-    EXPECT_NE(user::GetKeyState(VK_LBUTTON), 0);
+    EXPECT_LT(user::GetKeyState(VK_LBUTTON), 0);
     user::SetKeyState(VK_LBUTTON, false);
     driver::PressKey(Window(control), VK_DOWN, {.button = true});
-    EXPECT_EQ(user::GetKeyState(VK_LBUTTON), 0);
+    EXPECT_GE(user::GetKeyState(VK_LBUTTON), 0);
 }
 
 struct RowCase {

@@ -33,7 +33,7 @@ TEST_F(InputTest, MouseButtonHoldsLeftButtonAndMovesTheCursor) {
     EXPECT_EQ(cursor.x, 56);
     EXPECT_EQ(cursor.y, 78);
     user::MouseButtonUp(-5, -6);
-    EXPECT_EQ(user::GetKeyState(VK_LBUTTON), 0);
+    EXPECT_GE(user::GetKeyState(VK_LBUTTON), 0);
     user::GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, -5);
     EXPECT_EQ(cursor.y, -6);
