@@ -23,21 +23,22 @@ HSZ HostStringTable::Create(LPCSTR text) {
 }
 
 void HostStringTable::Destroy(HSZ text, const char* service) {
-    kernel::GlobalFree(BlockOf(text, service));
-    blocks_.erase(text);
+    const Blocks::const_iterator found = Find(text, service);
+    kernel::GlobalFree(found->second);
+    blocks_.erase(found);
 }
 
 SEGPTR HostStringTable::Deref(HSZ text, const char* service) const {
-    return kernel::GlobalSegPtr(BlockOf(text, service));
+    return kernel::GlobalSegPtr(Find(text, service)->second);
 }
 
 std::string HostStringTable::Text(HSZ text) const {
     return kernel::MapSLString(Deref(text, "reading a host string"));
 }
 
-HGLOBAL HostStringTable::BlockOf(HSZ text, const char* service) const {
-    auto found = blocks_.find(text);
-    if (found != blocks_.end()) return found->second;
+HostStringTable::Blocks::const_iterator HostStringTable::Find(HSZ text, const char* service) const {
+    const Blocks::const_iterator found = blocks_.find(text);
+    if (found != blocks_.end()) return found;
     char what[128];
     if (text != 0 && text < next_)
         std::snprintf(what, sizeof what, "%s: host string %u was destroyed", service, static_cast<unsigned>(text));

@@ -28,9 +28,10 @@ public:
     std::size_t LiveCount() const { return blocks_.size(); }
 
 private:
-    HGLOBAL BlockOf(HSZ text, const char* service) const;
+    using Blocks = std::map<HSZ, HGLOBAL>;
+    Blocks::const_iterator Find(HSZ text, const char* service) const;
 
-    std::map<HSZ, HGLOBAL> blocks_;
+    Blocks blocks_;
     HSZ next_ = 1;
 };
 
