@@ -51,10 +51,17 @@ struct Framebuffer {
 
 private:
     // Eight pixels at a time: a plain loop is left storing one pixel each,
-    // a quarter of what the memory takes.
+    // a quarter of what the memory takes. A stretch of eight or more ends
+    // with eight that overlap the ones before instead of a loop of single
+    // pixels.
     static void FillPixels(COLORREF* out, int count, const COLORREF (&eight)[8]) {
-        for (; count >= 8; count -= 8, out += 8) std::memcpy(out, eight, sizeof eight);
-        for (; count > 0; --count) *out++ = eight[0];
+        if (count < 8) {
+            for (; count > 0; --count) *out++ = eight[0];
+            return;
+        }
+        COLORREF* const last = out + count - 8;
+        for (; out < last; out += 8) std::memcpy(out, eight, sizeof eight);
+        std::memcpy(last, eight, sizeof eight);
     }
 };
 
