@@ -53,9 +53,9 @@ void KlovaForm::SetProperty(WORD property, LONG value) {
 }
 
 std::string KlovaForm::ListText() {
-    const platform::host::PropertyResult read = klova_.Host().GetProperty(control_, list_, WORD{0});
-    const auto* text = std::get_if<std::string>(&read.value);
-    return read.error == 0 && text != nullptr ? *text : std::string();
+    platform::host::PropertyResult read = klova_.Host().GetProperty(control_, list_, WORD{0});
+    auto* text = std::get_if<std::string>(&read.value);
+    return read.error == 0 && text != nullptr ? std::move(*text) : std::string();
 }
 
 void KlovaForm::Paint() {

@@ -134,6 +134,27 @@ TEST_F(HostServicesTest, DestroyedStringsAreGone) {
     EXPECT_NE(HostCreateString(0, "next"), string) << "handles are not given out again";
 }
 
+// Strings live and die in any order: those destroyed from the middle, the
+// first and the last are gone, and the rest keep their texts.
+TEST_F(HostServicesTest, StringsDestroyedInAnyOrderLeaveTheOthersIntact) {
+    const char* const texts[] = {"zero", "one", "two", "three", "four"};
+    HSZ strings[5];
+    for (int i = 0; i < 5; ++i) strings[i] = HostCreateString(0, texts[i]);
+    const std::size_t live = host_.LiveStringCount();
+    for (const int gone : {2, 0, 4}) HostDestroyString(strings[gone]);
+    EXPECT_EQ(host_.LiveStringCount(), live - 3);
+    for (int i = 0; i < 5; ++i) {
+        const bool kept = i == 1 || i == 3;
+        EXPECT_EQ(host_.IsString(strings[i]), kept) << texts[i];
+        if (kept) {
+            EXPECT_EQ(host_.StringText(strings[i]), texts[i]);
+        }
+    }
+    const HSZ later = HostCreateString(0, "five");
+    EXPECT_EQ(host_.StringText(later), "five");
+    EXPECT_EQ(host_.StringText(strings[3]), "three");
+}
+
 using HostStringsDeathTest = HostServicesTest;
 
 TEST_F(HostStringsDeathTest, UsingADestroyedStringFaults) {

@@ -76,12 +76,12 @@ bool RenderGlyph(FT_Face face, FT_UInt index, bool embolden, Glyph& glyph) {
     if (embolden) FT_GlyphSlot_Embolden(slot);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;
     const FT_Bitmap& bitmap = slot->bitmap;
+    glyph = Glyph{};  // its ink's offsets too
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.rows = static_cast<int>(bitmap.rows);
-    glyph.ink.clear();
     // The mono renderer writes rows top down, the leftmost pixel in a byte's
     // high bit.
     for (int row = 0; row < glyph.rows; ++row) {

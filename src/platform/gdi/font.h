@@ -30,6 +30,23 @@ struct Glyph {
     int width = 0;
     int rows = 0;
     std::vector<InkPixel> ink;  // row by row from the top, left to right
+
+    // The inked pixels' places from the bitmap's top left in a framebuffer
+    // whose rows are stride pixels apart, so that a glyph drawn whole costs
+    // one store a pixel; made again when a framebuffer of another width
+    // draws it.
+    const std::vector<int>& InkOffsets(int stride) const {
+        if (stride != offsetsStride_) {
+            inkOffsets_.resize(ink.size());
+            for (std::size_t i = 0; i < ink.size(); ++i) inkOffsets_[i] = ink[i].row * stride + ink[i].column;
+            offsetsStride_ = stride;
+        }
+        return inkOffsets_;
+    }
+
+private:
+    mutable std::vector<int> inkOffsets_;
+    mutable int offsetsStride_ = 0;
 };
 
 // The face a font is rendered from and the fallback faces for the characters

@@ -31,19 +31,37 @@ struct Framebuffer {
     void Fill(int left, int top, int right, int bottom, COLORREF c) {
         left = std::max(left, 0);
         right = std::min(right, width);
-        if (left >= right) return;
-        // Row by row in one stretch each: paints fill hundreds of thousands of pixels.
-        for (int y = std::max(top, 0); y < bottom && y < height; ++y)
-            FillPixels(pixels.data() + static_cast<std::ptrdiff_t>(y) * width + left, right - left, c);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height);
+        if (left >= right || top >= bottom) return;
+        const int count = right - left;
+        COLORREF* row = pixels.data() + static_cast<std::ptrdiff_t>(top) * width + left;
+        COLORREF* const end = row + static_cast<std::ptrdiff_t>(bottom - top) * width;
+        // A line one pixel wide, as frames and scroll bars draw hundreds of
+        // rows high, is one store a row.
+        if (count == 1) {
+            for (; row != end; row += width) *row = c;
+            return;
+        }
+        // Row by row in one stretch each: paints fill hundreds of thousands of
+        // pixels, and a scroll bar's track is hundreds of short rows.
+        const COLORREF eight[8] = {c, c, c, c, c, c, c, c};
+        for (; row != end; row += width) FillPixels(row, count, eight);
     }
 
 private:
     // Eight pixels at a time: a plain loop is left storing one pixel each,
-    // a quarter of what the memory takes.
-    static void FillPixels(COLORREF* out, int count, COLORREF c) {
-        const COLORREF eight[8] = {c, c, c, c, c, c, c, c};
-        for (; count >= 8; count -= 8, out += 8) std::memcpy(out, eight, sizeof eight);
-        for (; count > 0; --count) *out++ = c;
+    // a quarter of what the memory takes. A stretch of eight or more ends
+    // with eight that overlap the ones before instead of a loop of single
+    // pixels.
+    static void FillPixels(COLORREF* out, int count, const COLORREF (&eight)[8]) {
+        if (count < 8) {
+            for (; count > 0; --count) *out++ = eight[0];
+            return;
+        }
+        COLORREF* const last = out + count - 8;
+        for (; out < last; out += 8) std::memcpy(out, eight, sizeof eight);
+        std::memcpy(last, eight, sizeof eight);
     }
 };
 

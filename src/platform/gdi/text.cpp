@@ -115,7 +115,7 @@ private:
         const auto columns = static_cast<unsigned>(box.right - box.left);
         const auto rows = static_cast<unsigned>(box.bottom - box.top);
         if (columns == static_cast<unsigned>(glyph.width) && rows == static_cast<unsigned>(glyph.rows)) {
-            for (const InkPixel& pixel : glyph.ink) out[pixel.row * stride + pixel.column] = colour;
+            for (const int offset : glyph.InkOffsets(stride)) out[offset] = colour;
             return;
         }
         for (const InkPixel& pixel : glyph.ink) {

@@ -4,8 +4,9 @@
 // destroyed handle is told apart from a live one for good.
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/vbapi.h"
 
@@ -24,13 +25,18 @@ public:
     void Destroy(HSZ text, const char* service);
     SEGPTR Deref(HSZ text, const char* service) const;
     std::string Text(HSZ text) const;
-    bool IsAlive(HSZ text) const { return blocks_.contains(text); }
+    bool IsAlive(HSZ text) const;
     std::size_t LiveCount() const { return blocks_.size(); }
 
 private:
-    HGLOBAL BlockOf(HSZ text, const char* service) const;
+    // In the order of their handles, which only grow: a new string goes at
+    // the end, and the one made last, the one most often destroyed, is found
+    // there; no node is made or freed per string.
+    using Blocks = std::vector<std::pair<HSZ, HGLOBAL>>;
+    Blocks::const_iterator Lookup(HSZ text) const;
+    Blocks::const_iterator Find(HSZ text, const char* service) const;
 
-    std::map<HSZ, HGLOBAL> blocks_;
+    Blocks blocks_;
     HSZ next_ = 1;
 };
 

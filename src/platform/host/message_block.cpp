@@ -1,17 +1,18 @@
 #include "platform/host/message_block.h"
 
+#include <algorithm>
 #include <new>
 
 namespace platform::host {
 
-MessageBlock::MessageBlock(std::set<HGLOBAL>& movable, DWORD bytes)
+MessageBlock::MessageBlock(LiveBlocks& movable, DWORD bytes)
     : movable_(movable), block_(kernel::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes)) {
     if (block_ == 0) throw std::bad_alloc();
-    movable_.insert(block_);
+    movable_.insert(std::lower_bound(movable_.begin(), movable_.end(), block_), block_);
 }
 
 MessageBlock::~MessageBlock() {
-    movable_.erase(block_);
+    movable_.erase(std::lower_bound(movable_.begin(), movable_.end(), block_));
     kernel::GlobalFree(block_);
 }
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstring>
-#include <set>
+#include <vector>
 
 #include "platform/kernel/kernel.h"
 #include "view/win16.h"
@@ -15,7 +15,11 @@ namespace platform::host {
 
 class MessageBlock {
 public:
-    MessageBlock(std::set<HGLOBAL>& movable, DWORD bytes);
+    // The blocks that live, in the order of their handles: a few at a time, one
+    // for most property accesses, so a vector costs less than a tree.
+    using LiveBlocks = std::vector<HGLOBAL>;
+
+    MessageBlock(LiveBlocks& movable, DWORD bytes);
     MessageBlock(const MessageBlock&) = delete;
     MessageBlock& operator=(const MessageBlock&) = delete;
     ~MessageBlock();
@@ -36,7 +40,7 @@ public:
 private:
     void* Bytes(DWORD offset, DWORD size) const;
 
-    std::set<HGLOBAL>& movable_;
+    LiveBlocks& movable_;
     HGLOBAL block_;
 };
 

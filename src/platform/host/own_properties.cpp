@@ -1,6 +1,9 @@
 // The properties of the control's own, driven by their PropertyInfo flags:
 // where the host keeps a value, whether it asks or tells the control, and
 // when it refuses.
+#include <optional>
+#include <utility>
+
 #include "platform/host/host_messages.h"
 #include "platform/host/message_block.h"
 #include "platform/host/record_values.h"
@@ -39,12 +42,14 @@ WORD ReferenceHost::SetOwnProperty(Control& control, WORD property, const Proper
     // A text reaches the control, and the record, as a new string.
     HSZ text = TextString(converted.value);
     const LONG value = text != 0 ? static_cast<LONG>(text) : std::get<LONG>(converted.value);
-    MessageBlock request(messageBlocks_, sizeof(PropertyRequest));
+    // Only an element's set sends a request block: others send the value itself.
+    std::optional<MessageBlock> request;
+    if (array) request.emplace(messageBlocks_, sizeof(PropertyRequest));
     auto message = [&](UINT number) {
         LPARAM lParam = value;
         if (array) {
-            request.Write(0, PropertyRequest{value, *element, 0, 0});
-            lParam = request.lParam();
+            request->Write(0, PropertyRequest{value, *element, 0, 0});
+            lParam = request->lParam();
         } else if (text != 0) {
             lParam = static_cast<LPARAM>(strings_.Deref(text, "sending a text property"));
         }
@@ -82,7 +87,7 @@ PropertyResult ReferenceHost::GetOwnProperty(Control& control, WORD property, co
         if (answered == 0) return {0, std::string()};
         std::string copy = strings_.Text(answered);
         strings_.Destroy(answered, "reading a text property");
-        return {0, copy};
+        return {0, std::move(copy)};
     }
     if (info.Has(FLAG_HOST_READS) && !info.Has(FLAG_ARRAY)) {
         LONG value = ReadRecordValue(kernel::GlobalSegPtr(control.record), info);

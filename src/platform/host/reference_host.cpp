@@ -1,6 +1,7 @@
 #include "platform/host/reference_host.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -29,6 +30,15 @@ constexpr MessageEvent MESSAGE_EVENTS[] = {
     {WM_CHAR, EVENT_KEYPRESS},          {WM_KEYUP, EVENT_KEYUP},         {WM_SETFOCUS, EVENT_GOTFOCUS},
     {WM_KILLFOCUS, EVENT_LOSTFOCUS},
 };
+
+// Whether a message raises any of them, by its number: most messages that
+// reach default processing (the property messages among them) raise none.
+constexpr UINT RAISING_MESSAGES = 0x0400;
+constexpr std::array<bool, RAISING_MESSAGES> RAISES_EVENTS = [] {
+    std::array<bool, RAISING_MESSAGES> raises{};
+    for (const MessageEvent& entry : MESSAGE_EVENTS) raises[entry.message] = true;
+    return raises;
+}();
 
 }  // namespace
 
@@ -345,6 +355,7 @@ void ReferenceHost::Forget(HCTL handle) {
 }
 
 void ReferenceHost::RaiseStandardEvents(HCTL handle, UINT message) {
+    if (message >= RAISING_MESSAGES || !RAISES_EVENTS[message]) return;
     Control* control = Find(handle);
     if (control == nullptr) return;
     const ControlModel& model = models_[control->model];

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/host/control_model.h"
 #include "platform/host/host_errors.h"
 #include "platform/host/host_strings.h"
+#include "platform/host/message_block.h"
 #include "platform/host/property_value.h"
 #include "platform/host/standard_properties.h"
 #include "view/win16.h"
@@ -219,7 +219,7 @@ private:
     HCTL creating_ = 0;  // the control whose window is being made
     WORD nextControlNumber_ = 1;
     HostStringTable strings_;
-    std::set<HGLOBAL> messageBlocks_;  // what lParam of a host message points to, while it lives
+    MessageBlock::LiveBlocks messageBlocks_;  // what lParam of a host message points to, while it lives
     std::vector<RaisedEvent> firedEvents_;
     std::vector<RaisedEvent> standardEvents_;
     std::map<WORD, std::string> errorMessages_;
