@@ -25,6 +25,21 @@ constexpr Uint32 IDLE_WAIT = 100;       // nothing changes but by an event
 constexpr Uint32 SHORT_WAIT = 10;       // timers run while the button is held, or a title is due
 constexpr int LINES_PER_WHEEL_STEP = 3;
 constexpr std::size_t MAX_FIELD_BYTES = 200;
+constexpr Uint32 POLL_SLICE = 5;  // milliseconds slept between looks for an event
+
+// An event within wait milliseconds, by looking and sleeping. SDL's own wait
+// wakes itself through a second connection to the display; when the window
+// goes, that connection's last message can reach the X server after the
+// window's end, and the display library then ends the program with status 1
+// whatever the viewer did. Looking keeps to one connection.
+bool WaitForEvent(SDL_Event& event, Uint32 wait) {
+    const Uint32 start = SDL_GetTicks();
+    while (SDL_PollEvent(&event) == 0) {
+        if (SDL_GetTicks() - start >= wait) return false;
+        SDL_Delay(POLL_SLICE);
+    }
+    return true;
+}
 
 enum class Outcome { Continue, Pick, Cancel };
 
@@ -69,7 +84,7 @@ public:
             SDL_Event event;
             const bool busy = !loading_.Done();
             const Uint32 wait = buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
-            bool got = busy ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
+            bool got = busy ? SDL_PollEvent(&event) != 0 : WaitForEvent(event, wait);
             for (; got; got = SDL_PollEvent(&event) != 0) {
                 form_.AdvanceClockTo(event.common.timestamp);
                 const Outcome outcome = Handle(event);
