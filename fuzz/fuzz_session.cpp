@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "driver/control_invariants.h"
+#include "list_file_directory.h"
 #include "driver/far_bytes.h"
 #include "driver/input.h"
 #include "host/control_procedure.h"
@@ -31,11 +31,6 @@ constexpr DWORD TICK_MILLISECONDS = 50;
 // GETKLOVAVERSION's buffer holds exactly the five bytes it may write.
 constexpr DWORD VERSION_BYTES = 5;
 
-[[noreturn]] void Broken(const std::string& what) {
-    std::fprintf(stderr, "klova fuzzer: %s\n", what.c_str());
-    std::abort();
-}
-
 // Messages whose lParam the control reads as the far address of a block.
 bool TakesBlock(UINT message) {
     return message == LM_SETTABSTOPS || message == HM_GETPROPERTY || message == HM_SETPROPERTY ||
@@ -58,7 +53,7 @@ std::unique_ptr<driver::KlovaForm> FreshForm() {
 
 }  // namespace
 
-FuzzSession::FuzzSession(std::string directory) : directory_(std::move(directory)), klova_(FreshForm()) {
+FuzzSession::FuzzSession() : klova_(FreshForm()) {
     files_.fails = [this](Call call, std::int64_t, std::size_t) {
         if (faultsLeft_ == 0 || call != faultyCall_) return false;
         --faultsLeft_;
@@ -81,8 +76,7 @@ void FuzzSession::Run(ActionReader& input) {
 void FuzzSession::Finish() {
     faultsLeft_ = 0;
     for (std::size_t slot = 0; slot < SLOTS; ++slot) Destroy(slot);
-    for (const auto& entry : std::filesystem::directory_iterator(directory_))
-        Broken("the list file " + entry.path().string() + " outlived its control");
+    ExpectNoListFiles();
     const driver::PlatformResources after = driver::CountPlatformResources(klova_->Host());
     if (!(after == before_)) {
         std::ostringstream left;

@@ -22,8 +22,8 @@ namespace fuzz {
 
 class FuzzSession {
 public:
-    // The list files go to directory, which must be empty.
-    explicit FuzzSession(std::string directory);
+    // The list files go to the fuzzer's own folder (list_file_directory.h).
+    FuzzSession();
     FuzzSession(const FuzzSession&) = delete;
     FuzzSession& operator=(const FuzzSession&) = delete;
 
@@ -63,7 +63,6 @@ private:
     platform::host::PropertyValue Value(ActionReader& input);
     void CheckInvariants(Action after);
 
-    std::string directory_;
     std::unique_ptr<driver::KlovaForm> klova_;
     driver::FaultyFileSystem files_;
     std::array<HCTL, SLOTS> controls_{};

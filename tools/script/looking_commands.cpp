@@ -131,6 +131,7 @@ void Screenshot(Session& session, const Arguments& arguments) {
     const std::string& path = arguments.Text(0, "file");
     const bool ofForm = arguments.Has(1) && arguments.Choice(1, "window", {"control", "form"}) == 1;
     arguments.End(2);
+    session.NeedFiles("screenshot");
     if (!gdi::WriteWindowPng(ofForm ? session.Form() : session.Window(), path))
         throw ScriptError("cannot write " + path);
     session.Answer("screenshot", path);
