@@ -9,10 +9,13 @@
 #include "list_file_directory.h"
 #include "driver/far_bytes.h"
 #include "driver/input.h"
+#include "driver/list_reading.h"
 #include "host/control_procedure.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "store/control_record.h"
+#include "store/line_store.h"
+#include "store/list_reader.h"
 
 namespace fuzz {
 namespace {
@@ -370,8 +373,35 @@ void FuzzSession::CheckInvariants(Action after) {
                    std::to_string(accepted_[slot].size()) + " were accepted");
         for (std::size_t line = 0; line < texts.size(); ++line)
             if (texts[line] != accepted_[slot][line]) Broken(action + "line " + std::to_string(line) + " changed");
+        CheckReader(slot, action);
     }
     faultsLeft_ = faultsDue;
+}
+
+// The programs read a list through the store's reader, which gives each
+// text up to its first line feed (a line given with one keeps it): it must
+// agree with what was accepted.
+void FuzzSession::CheckReader(std::size_t slot, const std::string& action) const {
+    const ControlRecord* record = DerefControlRecord(controls_[slot]);
+    if (record == nullptr || !HasLineStore(*record)) return;
+    const std::vector<std::string>& lines = accepted_[slot];
+    auto asRead = [&](std::size_t line) { return std::string_view(lines[line]).substr(0, lines[line].find('\n')); };
+    std::size_t next = 0;
+    ListReader reader(*record);
+    const bool read = reader.ReadTexts(0, reader.LineCount() - 1, [&](std::string_view text) {
+        if (next >= lines.size() || text != asRead(next))
+            Broken(action + "the reader gives line " + std::to_string(next) + " another text");
+        return ++next > 0;
+    });
+    if (!read || next != lines.size()) Broken(action + "the reader gives " + std::to_string(next) + " lines");
+    if (!lines.empty() && reader.LineText(static_cast<LONG>(lines.size() - 1)) != asRead(lines.size() - 1))
+        Broken(action + "the reader gives the last line another text");
+    LONG after = -1;
+    for (const driver::LineRange& range : driver::SelectedRanges(controls_[slot])) {
+        if (range.first <= after || range.last < range.first || range.last >= static_cast<LONG>(lines.size()))
+            Broken(action + "the selected ranges are out of order or past the list");
+        after = range.last;
+    }
 }
 
 }  // namespace fuzz

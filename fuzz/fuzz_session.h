@@ -62,6 +62,7 @@ private:
     // A value for the host's property machinery: a number or a text.
     platform::host::PropertyValue Value(ActionReader& input);
     void CheckInvariants(Action after);
+    void CheckReader(std::size_t slot, const std::string& action) const;
 
     std::unique_ptr<driver::KlovaForm> klova_;
     driver::FaultyFileSystem files_;
