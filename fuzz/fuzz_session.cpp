@@ -394,8 +394,9 @@ void FuzzSession::CheckReader(std::size_t slot, const std::string& action) const
         return ++next > 0;
     });
     if (!read || next != lines.size()) Broken(action + "the reader gives " + std::to_string(next) + " lines");
-    if (!lines.empty() && reader.LineText(static_cast<LONG>(lines.size() - 1)) != asRead(lines.size() - 1))
-        Broken(action + "the reader gives the last line another text");
+    for (std::size_t line : {std::size_t{0}, lines.size() / 2, lines.size() - 1})
+        if (!lines.empty() && reader.LineText(static_cast<LONG>(line)) != asRead(line))
+            Broken(action + "the reader gives line " + std::to_string(line) + " another text alone");
     LONG after = -1;
     for (const driver::LineRange& range : driver::SelectedRanges(controls_[slot])) {
         if (range.first <= after || range.last < range.first || range.last >= static_cast<LONG>(lines.size()))

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds with gcov's counters in build-coverage/ and reports the lines and
 # branches of the control (src/store, src/selection, src/view, src/host)
-# reached, first by every test, then by the control's fuzz corpus (and the
-# seeds from the test scripts) replayed once. Each report is a table per
-# folder, then every line left unreached, by file.
+# reached, first by every test, then by the control's fuzz corpus (and its
+# seeds) replayed once. Each report is a table per folder, then every line
+# left unreached, by file. "edges" reports instead the control's edges that
+# the corpus reaches as libFuzzer counts them, in a clang build of the
+# control target without the sanitizers (build-fuzz-edges/), whose checks
+# would add edges that no input can take.
 #
-#   scripts/coverage.sh [tests|fuzz]...    default both
+#   scripts/coverage.sh [tests|fuzz|edges]...    default tests and fuzz
 #
 # Branches are counted as gcovr counts them without the branches that only
 # exceptions take and those the compiler made and cannot reach.
@@ -19,9 +22,16 @@ fi
 build=build-coverage
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
-scripts/install-deps.sh gcovr
-cmake -S . -B "$build" -DKLOVA_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" -j "$jobs"
+coverage_build() {
+  scripts/install-deps.sh gcovr
+  cmake -S . -B "$build" -DKLOVA_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$build" -j "$jobs"
+}
+
+seeds() {
+  rm -rf "$1"
+  "$2" "$1" tests/scripts/*.klova
+}
 
 report() {
   local title=$1
@@ -71,20 +81,33 @@ PY
 }
 
 for which in "${reports[@]}"; do
-  find "$build" -name '*.gcda' -delete
   case "$which" in
     tests)
+      coverage_build
+      find "$build" -name '*.gcda' -delete
       ctest --test-dir "$build" -j "$jobs" --output-on-failure >/dev/null
       report "Reached by the tests" tests
       ;;
     fuzz)
-      rm -rf "$build/seeds"
-      "$build/fuzz/klova_seed_corpus" "$build/seeds" tests/scripts/*.klova
-      "$build/fuzz/klova_replay_control" fuzz/corpus/control "$build/seeds"
+      coverage_build
+      find "$build" -name '*.gcda' -delete
+      seeds "$build/seeds" "$build/fuzz/klova_seed_corpus"
+      # What the platform says of refused values is no failure; a broken check stops the replay.
+      "$build/fuzz/klova_replay_control" fuzz/corpus/control "$build/seeds" 2>"$build/replay.log"
       report "Reached by the control's fuzz corpus" fuzz
       ;;
+    edges)
+      edges=build-fuzz-edges
+      scripts/install-deps.sh clang libclang-rt-14-dev
+      CXX=clang++ cmake -S . -B "$edges" -DKLOVA_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      cmake --build "$edges" -j "$jobs" --target klova_fuzz_control klova_seed_corpus
+      seeds "$edges/seeds" "$edges/fuzz/klova_seed_corpus"
+      "$edges/fuzz/klova_fuzz_control" -runs=0 fuzz/corpus/control "$edges/seeds" 2>&1 |
+        grep -E 'Loaded 1 modules|INITED' | sed -e 's/.*(\([0-9]*\) inline.*/instrumented edges of the control: \1/' \
+          -e 's/.*INITED cov: \([0-9]*\).*/edges reached by the corpus: \1/'
+      ;;
     *)
-      echo "unknown report $which: tests or fuzz" >&2
+      echo "unknown report $which: tests, fuzz or edges" >&2
       exit 2
       ;;
   esac
