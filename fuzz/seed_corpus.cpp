@@ -378,15 +378,25 @@ private:
         return out.Bytes();
     }
 
+    // Long lines, so that the write-behind buffer is written out and space
+    // reserved ahead while faults are due; then a block rollover that fails.
     static std::vector<std::uint8_t> Faults(std::uint8_t kind) {
-        ActionWriter out = Filled(2, 4995, "x");
+        ActionWriter out = Filled(2, 100, "x");
         for (std::uint8_t count = 1; count <= 4; ++count) {
             out.Kind(Action::FileFault).Byte(kind).Byte(count - 1);
-            out.Kind(Action::Fill).Byte(SLOT).Word(10).Text("after ");
+            out.Kind(Action::Fill).Byte(SLOT).Word(150).Text(std::string(2000, static_cast<char>('a' + count)));
             Get(out, PROPERTY_LIST, 3);
             SetNumber(out, PROPERTY_SELECTED, 4, 0xFFFFFFFF);
-            out.Kind(Action::SelectRange).Byte(SLOT).Small(1).Long(0).Long(5004);
+            out.Kind(Action::SelectRange).Byte(SLOT).Small(1).Long(0).Long(200);
             Send(out, WM_PAINT, 0);
+        }
+        out.Kind(Action::Clear).Byte(SLOT);
+        out.Kind(Action::Fill).Byte(SLOT).Word(4998).Text("r");
+        for (std::uint8_t count = 1; count <= 4; ++count) {
+            out.Kind(Action::FileFault).Byte(kind).Byte(count - 1);
+            out.Kind(Action::Fill).Byte(SLOT).Word(3).Text("over ");
+            out.Kind(Action::Key).Byte(SLOT).Byte(VK_END - VK_SPACE).Byte(1);  // Shift+End: a range over both blocks
+            out.Kind(Action::Key).Byte(SLOT).Byte(VK_HOME - VK_SPACE).Byte(0);
             Mouse(out, Action::Press, 10, 100);
             Mouse(out, Action::Release, 10, 100);
         }

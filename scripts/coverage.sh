@@ -5,8 +5,9 @@
 # seeds) replayed once. Each report is a table per folder, then every line
 # left unreached, by file. "edges" reports instead the control's edges that
 # the corpus reaches as libFuzzer counts them, in a clang build of the
-# control target without the sanitizers (build-fuzz-edges/), whose checks
-# would add edges that no input can take.
+# control target without optimisation and without the sanitizers
+# (build-fuzz-edges/): so each edge is one of the source's own, not one of a
+# sanitizer's checks nor of a copy of a function inlined everywhere.
 #
 #   scripts/coverage.sh [tests|fuzz|edges]...    default tests and fuzz
 #
@@ -99,7 +100,7 @@ for which in "${reports[@]}"; do
     edges)
       edges=build-fuzz-edges
       scripts/install-deps.sh clang libclang-rt-14-dev
-      CXX=clang++ cmake -S . -B "$edges" -DKLOVA_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      CXX=clang++ cmake -S . -B "$edges" -DKLOVA_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
       cmake --build "$edges" -j "$jobs" --target klova_fuzz_control klova_seed_corpus
       seeds "$edges/seeds" "$edges/fuzz/klova_seed_corpus"
       "$edges/fuzz/klova_fuzz_control" -runs=0 fuzz/corpus/control "$edges/seeds" 2>&1 |
