@@ -78,6 +78,9 @@ void FuzzSession::Run(ActionReader& input) {
 
 void FuzzSession::Finish() {
     faultsLeft_ = 0;
+    // Once an input, as it reads every line again: the lists as the input leaves them.
+    for (std::size_t slot = 0; slot < SLOTS; ++slot)
+        if (controls_[slot] != 0) CheckReader(slot, "at the end: ");
     for (std::size_t slot = 0; slot < SLOTS; ++slot) Destroy(slot);
     ExpectNoListFiles();
     const driver::PlatformResources after = driver::CountPlatformResources(klova_->Host());
@@ -373,7 +376,6 @@ void FuzzSession::CheckInvariants(Action after) {
                    std::to_string(accepted_[slot].size()) + " were accepted");
         for (std::size_t line = 0; line < texts.size(); ++line)
             if (texts[line] != accepted_[slot][line]) Broken(action + "line " + std::to_string(line) + " changed");
-        CheckReader(slot, action);
     }
     faultsLeft_ = faultsDue;
 }
