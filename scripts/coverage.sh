@@ -22,6 +22,9 @@ if [ ${#reports[@]} -eq 0 ]; then
 fi
 build=build-coverage
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+# A program the stop tests signal while it writes its counters makes the next
+# one complain; the complaint goes here, not into what the tests compare.
+export GCOV_ERROR_FILE="$PWD/$build/gcov-errors.log"
 
 coverage_build() {
   scripts/install-deps.sh gcovr
@@ -86,7 +89,10 @@ for which in "${reports[@]}"; do
     tests)
       coverage_build
       find "$build" -name '*.gcda' -delete
-      ctest --test-dir "$build" -j "$jobs" --output-on-failure >/dev/null
+      if ! ctest --test-dir "$build" -j "$jobs" --output-on-failure >"$build/ctest.log"; then
+        grep -A20 -- '\*\*\*Failed' "$build/ctest.log" | head -60
+        exit 1
+      fi
       report "Reached by the tests" tests
       ;;
     fuzz)
