@@ -6,9 +6,10 @@ Klova's benchmarks and the peer programs of bench/peers/, runs every program
 in a process of its own on the same generated lines, several times, and prints
 one table of medians with their ranges, the machine's limits for the same work
 and the ratios against Klova's targets. Unless told --no-docs, it also writes
-the figures into docs/performance.md and plots them in docs/performance.png.
+the figures into docs/performance.md and plots how each cost grows with the
+lines, log-log, in docs/performance.png.
 
-    bench/compare.py [--runs 3] [--lines 1000000,5000000] [--no-docs]
+    bench/compare.py [--runs 3] [--lines 1000,10000,100000,1000000,5000000] [--no-docs]
 """
 
 import argparse
@@ -23,23 +24,29 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
+# Every run's figures, kept so that --from-samples can write the report again.
+SAMPLES = BUILD / "compare-samples.json"
 PEERS = ROOT / "bench" / "peers"
 
 # The peers' Debian packages, and what runs and plots them; the build's own
 # packages come from scripts/install-deps.sh, which installs these with them.
-PEER_PACKAGES = ["qtbase5-dev", "libgtk-3-dev", "xvfb", "xauth", "gnuplot-nox"]
+PEER_PACKAGES = ["qtbase5-dev", "libgtk-3-dev", "xvfb", "xauth", "python3-matplotlib"]
+
+# The QListWidget variants without uniform item sizes lay out every item when
+# they first scroll (over a minute at 5,000,000 lines): they run up to here.
+SLOW_VARIANT_LINES = 1_000_000
 
 # Each peer program: its source, the pkg-config modules it builds with, and
-# the variants it runs (argument, name in the table).
+# the variants it runs (argument, name in the table, longest list or None).
 PEER_PROGRAMS = [
     ("qt_lists", ["Qt5Widgets"], [
-        ("widget-additem", "QListWidget, addItem"),
-        ("widget-additems", "QListWidget, addItems"),
-        ("widget-additems-uniform", "QListWidget, addItems, uniform sizes"),
-        ("view-model-uniform", "QListView + QStringListModel, uniform sizes"),
+        ("widget-additem", "QListWidget, addItem", SLOW_VARIANT_LINES),
+        ("widget-additems", "QListWidget, addItems", SLOW_VARIANT_LINES),
+        ("widget-additems-uniform", "QListWidget, addItems, uniform sizes", None),
+        ("view-model-uniform", "QListView + QStringListModel, uniform sizes", None),
     ]),
-    ("gtk_tree_view", ["gtk+-3.0"], [(None, "GtkTreeView + GtkListStore, fixed height")]),
-    ("string_vector", [], [(None, "std::vector<std::string>")]),
+    ("gtk_tree_view", ["gtk+-3.0"], [(None, "GtkTreeView + GtkListStore, fixed height", None)]),
+    ("string_vector", [], [(None, "std::vector<std::string>", None)]),
 ]
 
 KLOVA = "Klova"
@@ -132,7 +139,8 @@ def seconds(entry):
 def klova_figures(lines):
     """One run of Klova's benchmarks at this many lines, and of the machine's limits."""
     fill = run_benchmarks(f"^BM_Fill/{lines}/")[f"BM_Fill/{lines}/iterations:1/manual_time"]
-    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|Raw[A-Za-z]+)"
+    pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|FindIn[A-Za-z]+"
+               f"|Raw[A-Za-z]+)"
                f"/(lines:)?{lines}(/|$)")
     if lines == CLICK_LINES:
         pattern += "|^BM_PlainClickInExtendedMode/"
@@ -141,16 +149,17 @@ def klova_figures(lines):
         "base_kib": fill["peak_KiB_at_0"],
         "fill_s": seconds(fill),
         "peak_kib": fill["peak_KiB_at_N"],
-        "peak_kib_1M": fill["peak_KiB_at_1M"],
         "syscalls_per_line": fill["syscalls_per_line"],
         "list_file_bytes": fill["list_file_bytes"],
     }
+    if lines >= 1_000_000:
+        figures["peak_kib_1M"] = fill["peak_KiB_at_1M"]
     for name, entry in rest.items():
         key = name.split("/")[0].removeprefix("BM_")
         if key == "Paint":
             key += {"0": "Top", "1": "Middle", "2": "AcrossBlocks"}[name.split("page:")[1].split("/")[0]]
         figures[key + "_s"] = seconds(entry)
-        for counter in ("block_reads", "read_seconds", "reads_per_click", "writes_per_click"):
+        for counter in ("block_reads", "text_reads", "read_seconds", "reads_per_click", "writes_per_click", "MB_per_second"):
             if counter in entry:
                 figures[f"{key}_{counter}"] = entry[counter]
     figures["jump_s"] = figures["JumpToMiddle_s"]
@@ -160,13 +169,13 @@ def klova_figures(lines):
 
 
 def subjects(display, runtime_directory):
-    """(name, function of lines giving one run's figures) for Klova and every peer variant."""
+    """(name, longest list or None, function of lines giving one run's figures) for Klova and every peer variant."""
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", DISPLAY=display, XDG_RUNTIME_DIR=runtime_directory,
                        NO_AT_BRIDGE="1")
-    found = [(KLOVA, klova_figures)]
+    found = [(KLOVA, None, klova_figures)]
     for program, _, variants in PEER_PROGRAMS:
-        for variant, name in variants:
-            found.append((name, lambda lines, p=program, v=variant: run_peer(p, v, lines, environment)))
+        for variant, name, longest in variants:
+            found.append((name, longest, lambda lines, p=program, v=variant: run_peer(p, v, lines, environment)))
     return found
 
 
@@ -245,7 +254,7 @@ class Figures:
 
 
 def peer_names():
-    return [name for _, _, variants in PEER_PROGRAMS for _, name in variants]
+    return [name for _, _, variants in PEER_PROGRAMS for _, name, _ in variants]
 
 
 def comparison_table(summary, lines):
@@ -253,6 +262,8 @@ def comparison_table(summary, lines):
             "|---|---|---|---|---|"]
     for subject in [KLOVA] + peer_names():
         f = Figures(summary, subject, lines)
+        if "fill_s" not in f:
+            continue
         fill = f.text("fill_s") + (f" + attach {f.text('attach_s')}" if "attach_s" in f else "")
         memory = f"{mib_text(f.median('base_kib'))}, then {f.text('peak_kib', mib_text)}"
         if subject == KLOVA:
@@ -274,11 +285,13 @@ KLOVA_OPERATIONS = [
     ("Peak resident memory with all lines", "peak_kib", mib_text),
     ("TopIndex set to N / 2, with its paint", "JumpToMiddle_s", time_text),
     ("Block reads of that jump", "JumpToMiddle_block_reads", plain),
+    ("Text reads of that jump", "JumpToMiddle_text_reads", plain),
     ("Ctrl+End, with its paint", "CtrlEnd_s", time_text),
     ("Paint of the 40-row page at TopIndex 0", "PaintTop_s", time_text),
     ("Paint of the page at TopIndex N / 2", "PaintMiddle_s", time_text),
     ("Paint of a page across a block boundary", "PaintAcrossBlocks_s", time_text),
     ("Block reads of that paint", "PaintAcrossBlocks_block_reads", plain),
+    ("Text reads of that paint", "PaintAcrossBlocks_text_reads", plain),
     ("10,000 List reads at random ListIndex", "RandomList_s", time_text),
     ("One random List read", "RandomList_read_seconds", time_text),
     ("10,000 List reads in a row", "SequentialList_s", time_text),
@@ -286,6 +299,10 @@ KLOVA_OPERATIONS = [
     ("List file reads of that click (blocks and the repaint's rows)", "PlainClickInExtendedMode_reads_per_click",
      plain),
     ("List file writes of that click", "PlainClickInExtendedMode_writes_per_click", plain),
+    ("Find of a text no line holds (the whole list), in either case", "FindInEitherCase_s", time_text),
+    ("Its search rate", "FindInEitherCase_MB_per_second", lambda v: f"{v:.0f} MB/s"),
+    ("The same with a capital, in its case only", "FindInOneCase_s", time_text),
+    ("Its search rate", "FindInOneCase_MB_per_second", lambda v: f"{v:.0f} MB/s"),
     ("Clear", "Clear_s", time_text),
     ("Destroying the control", "DestroyControl_s", time_text),
 ]
@@ -294,6 +311,10 @@ MACHINE_LIMITS = [
     ("The list file's bytes written in 1 MiB chunks", "RawSequentialWrite_s"),
     ("The same bytes copied in memory", "RawMemcpy_s"),
     ("One line read at a random position (pread)", "RawRandomRead_read_seconds"),
+    ("One block record (50,002 bytes) and then one line read at random positions (two preads)",
+     "RawRandomBlockAndLineRead_read_seconds"),
+    ("The page's 320 x 640 pixels written by memset, its 40 rows' glyphs stored from their masks by a plain loop",
+     "RawPagePaint_s"),
 ]
 
 
@@ -315,41 +336,45 @@ def limits_table(summary, lengths):
 
 
 def targets(summary, lines):
-    """(target, measured, ratio text, met) at the longest list."""
+    """(target, measured, ratio or figure, bound, whether at least) at the longest list."""
     klova = Figures(summary, KLOVA, lines)
-    peers = {name: Figures(summary, name, lines) for name in peer_names()}
+    peers = {name: f for name in peer_names() if "fill_s" in (f := Figures(summary, name, lines))}
     qt = {name: f for name, f in peers.items() if name.startswith("Q")}
-    fastest_qt = min(qt, key=lambda name: qt[name].median("fill_s"))
-    smallest = min(peers, key=lambda name: peers[name].median("peak_kib"))
+    fastest_fill = min(peers, key=lambda name: peers[name].median("fill_s"))
     scrolling = {name: f for name, f in peers.items() if "jump_s" in f}
     fastest_jump = min(scrolling, key=lambda name: scrolling[name].median("jump_s"))
     fastest_qt_paint = min(qt, key=lambda name: qt[name].median("paint_s"))
     fill = klova.median("fill_s")
     growth = klova.median("peak_kib") - klova.median("base_kib")
-    paints = [klova.median(k) for k in ("PaintTop_s", "PaintMiddle_s", "PaintAcrossBlocks_s")]
-    reads = max(klova.median(k) for k in ("JumpToMiddle_block_reads", "PaintAcrossBlocks_block_reads"))
+    paint = max(klova.median(k) for k in ("PaintTop_s", "PaintMiddle_s", "PaintAcrossBlocks_s") if k in klova)
+    block_reads = max(klova.median(k) for k in ("JumpToMiddle_block_reads", "PaintAcrossBlocks_block_reads")
+                      if k in klova)
+    text_reads = max(klova.median(k) for k in ("JumpToMiddle_text_reads", "PaintAcrossBlocks_text_reads")
+                     if k in klova)
+    write = klova.median("RawSequentialWrite_s")
+    paint_limit = klova.median("RawPagePaint_s")
+    read = klova.median("read_us") * 1e-6
+    read_limit = klova.median("RawRandomBlockAndLineRead_read_seconds")
     rows = [
-        (f"Fill at least 2.5 times faster than the fastest Qt variant ({fastest_qt}, "
-         f"{time_text(qt[fastest_qt].median('fill_s'))})", time_text(fill),
-         qt[fastest_qt].median("fill_s") / fill, 2.5, True),
-        ("Fill no slower than 4 times the raw sequential write "
-         f"({time_text(klova.median('RawSequentialWrite_s'))})", time_text(fill),
-         fill / klova.median("RawSequentialWrite_s"), 4, False),
-        ("Peak memory with all lines at most 1 MiB above the peak with 0 lines", f"{growth / MIB:+.3f} MiB",
-         growth / MIB, 1, False),
-        (f"Peak memory at least 100 times smaller than the smallest peer's ({smallest}, "
-         f"{mib_text(peers[smallest].median('peak_kib'))})", mib_text(klova.median("peak_kib")),
-         peers[smallest].median("peak_kib") / klova.median("peak_kib"), 100, True),
-        (f"Jump to the middle and paint at least 100 times faster than the fastest peer ({fastest_jump}, "
+        (f"Page paint at least 30 times faster than Qt's viewport paint ({fastest_qt_paint}, "
+         f"{time_text(qt[fastest_qt_paint].median('paint_s'))}); the slowest of Klova's three pages",
+         time_text(paint), qt[fastest_qt_paint].median("paint_s") / paint, 30, True),
+        (f"Page paint within 3 times its machine-limit row ({time_text(paint_limit)})", time_text(paint),
+         paint / paint_limit, 3, False),
+        (f"Jump to the middle and paint at least 30 times faster than the fastest peer ({fastest_jump}, "
          f"{time_text(scrolling[fastest_jump].median('jump_s'))})", time_text(klova.median("jump_s")),
-         scrolling[fastest_jump].median("jump_s") / klova.median("jump_s"), 100, True),
-        ("Paint of a 40-row page: at most 2 block reads", plain(reads), reads, 2, False),
-        (f"Paint of a 40-row page faster than Qt's viewport paint ({fastest_qt_paint}, "
-         f"{time_text(qt[fastest_qt_paint].median('paint_s'))})", time_text(max(paints)),
-         qt[fastest_qt_paint].median("paint_s") / max(paints), 1, True),
-        ("Random List read within 20 times the raw random positioned read of one line "
-         f"({time_text(klova.median('RawRandomRead_read_seconds'))})", time_text(klova.median("read_us") * 1e-6),
-         klova.median("read_us") * 1e-6 / klova.median("RawRandomRead_read_seconds"), 20, False),
+         scrolling[fastest_jump].median("jump_s") / klova.median("jump_s"), 30, True),
+        (f"Fill at least 2.5 times faster than the fastest peer ({fastest_fill}, "
+         f"{time_text(peers[fastest_fill].median('fill_s'))})", time_text(fill),
+         peers[fastest_fill].median("fill_s") / fill, 2.5, True),
+        (f"Fill within 3 times the raw sequential write of the same bytes ({time_text(write)})", time_text(fill),
+         fill / write, 3, False),
+        (f"Random List read within 2 times its machine-limit row ({time_text(read_limit)})", time_text(read),
+         read / read_limit, 2, False),
+        ("Memory of the lines (peak with all lines less the peak with none) at most 0.1 MiB",
+         f"{growth / MIB:+.3f} MiB", growth / MIB, 0.1, False),
+        ("Paint of a 40-row page and the jump: at most 2 block reads", plain(block_reads), block_reads, 2, False),
+        ("Paint of a 40-row page and the jump: at most 2 text reads", plain(text_reads), text_reads, 2, False),
     ]
     if "PlainClickInExtendedMode_s" in klova:
         click_ms = klova.median("PlainClickInExtendedMode_s") * 1e3
@@ -386,37 +411,52 @@ DOCS_BEGIN = "<!-- bench/compare.py writes what follows, up to the end marker --
 DOCS_END = "<!-- end of what bench/compare.py writes -->"
 
 
+# The plots: (title, y label, figure of a subject at a length or None, the machine's limit drawn with it).
+PLOTS = [
+    ("Fill", "seconds", lambda f: f.median("fill_s") + (f.median("attach_s") if "attach_s" in f else 0),
+     ("raw sequential write of Klova's file", "RawSequentialWrite_s")),
+    ("Peak resident memory, filled", "MiB", lambda f: f.median("peak_kib") / MIB, None),
+    ("Jump to the middle with its paint", "seconds", lambda f: f.median("jump_s") if "jump_s" in f else None, None),
+    ("Page paint", "seconds", lambda f: f.median("paint_s") if "paint_s" in f else None,
+     ("memset + glyph masks", "RawPagePaint_s")),
+    ("Random read of one line", "microseconds", lambda f: f.median("read_us"),
+     ("pread of a block, then of a line", "RawRandomBlockAndLineRead_read_seconds", 1e6)),
+]
+
+
 def plot(summary, lengths, image):
-    """Fill time and peak memory against the number of lines, for Klova and every peer."""
-    with tempfile.TemporaryDirectory() as work:
-        data = Path(work) / "figures.dat"
-        blocks = []
-        for subject in [KLOVA] + peer_names():
-            rows = [f"0 0 {Figures(summary, subject, lengths[0]).median('base_kib') / MIB}"]
-            for lines in lengths:
-                f = Figures(summary, subject, lines)
-                fill = f.median("fill_s") + (f.median("attach_s") if "attach_s" in f else 0)
-                rows.append(f"{lines / 1e6} {fill} {f.median('peak_kib') / MIB}")
-            blocks.append("\n".join(rows))
-        data.write_text("\n\n\n".join(blocks) + "\n")
-        names = [KLOVA] + peer_names()
-        # Klova's line drawn thicker than the peers'.
-        widths = [3] + [1] * (len(names) - 1)
-        fills = ", ".join(f"'{data}' index {i} using 1:2 with linespoints lw {widths[i]} title '{name}'"
-                          for i, name in enumerate(names))
-        memories = ", ".join(f"'{data}' index {i} using 1:3 with linespoints lw {widths[i]} notitle"
-                             for i in range(len(names)))
-        script = "\n".join([
-            "set terminal pngcairo size 1200,520 font 'DejaVu Sans,10'",
-            f"set output '{image}'",
-            "set multiplot layout 1,2",
-            "set grid", "set key top left", "set xlabel 'lines (millions)'",
-            "set ylabel 'fill time (s)'", "set title 'Fill time'", f"plot {fills}",
-            "set logscale y", "set ylabel 'peak resident memory (MiB, log scale)'",
-            "set title 'Peak resident memory'", f"plot {memories}",
-            "unset multiplot",
-        ])
-        run(["gnuplot"], input=script, text=True)
+    """One log-log plot per operation against the number of lines, every program on it."""
+    import matplotlib
+    matplotlib.use("Agg")
+    from matplotlib import pyplot
+
+    figure, axes = pyplot.subplots(2, 3, figsize=(15, 9), constrained_layout=True)
+    names = [KLOVA] + peer_names()
+    for (title, unit, value, limit), axis in zip(PLOTS, axes.flat):
+        for index, name in enumerate(names):
+            points = [(n, value(Figures(summary, name, n))) for n in lengths if "fill_s" in Figures(summary, name, n)]
+            points = [(n, v) for n, v in points if v is not None]
+            if points:
+                axis.plot(*zip(*points), marker="o", linewidth=3 if name == KLOVA else 1.2, label=name,
+                          color=f"C{index}")
+        if limit is not None:
+            label, key, *scale = limit
+            points = [(n, Figures(summary, KLOVA, n).median(key) * (scale[0] if scale else 1))
+                      for n in lengths if key in Figures(summary, KLOVA, n)]
+            axis.plot(*zip(*points), linestyle="--", color="black", label=f"machine: {label}")
+            axis.legend(handles=axis.get_lines()[-1:], loc="upper left", fontsize=8)
+        axis.set_xscale("log")
+        axis.set_yscale("log")
+        axis.set_title(title)
+        axis.set_xlabel("lines")
+        axis.set_ylabel(f"{unit} (log scale)")
+        axis.grid(True, which="both", linewidth=0.3)
+    legend_axis = axes.flat[len(PLOTS)]
+    legend_axis.axis("off")
+    handles = [line for line in axes.flat[0].get_lines() if not line.get_label().startswith("machine")]
+    legend_axis.legend(handles=handles, loc="center", fontsize=11, title="Programs (medians)")
+    figure.savefig(image, dpi=80)
+    pyplot.close(figure)
 
 
 def write_docs(figures, summary, lengths):
@@ -431,26 +471,43 @@ def write_docs(figures, summary, lengths):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=3, help="runs of every program (default 3)")
-    parser.add_argument("--lines", default="1000000,5000000", help="list lengths, comma-separated")
+    parser.add_argument("--lines", default="1000,10000,100000,1000000,5000000", help="list lengths, comma-separated")
     parser.add_argument("--no-docs", action="store_true", help="print the tables only")
+    parser.add_argument("--from-samples", action="store_true",
+                        help=f"report the runs kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
     lengths = [int(n) for n in arguments.lines.split(",")]
+    if arguments.from_samples:
+        kept = json.loads(SAMPLES.read_text())
+        samples = {(name, lines): runs for name, lines, runs in kept["samples"]}
+        lengths, runs, host = kept["lengths"], kept["runs"], kept["host"]
+    else:
+        samples = measure(lengths, arguments.runs)
+        runs, host = arguments.runs, machine()
+        SAMPLES.write_text(json.dumps({"lengths": lengths, "runs": runs, "host": host,
+                                       "samples": [[name, lines, r] for (name, lines), r in samples.items()]}))
+    summary = summarise(samples)
+    figures = report(summary, lengths, runs, host)
+    print(figures)
+    if not arguments.no_docs:
+        write_docs(figures, summary, lengths)
 
+
+def measure(lengths, runs):
+    """{(subject, lines): [one run's figures]} from every program, runs times at every length."""
     install()
     build()
     samples = {}
     with VirtualDisplay() as display, tempfile.TemporaryDirectory(prefix="klova-compare-") as runtime_directory:
         programs = subjects(display.display, runtime_directory)
-        for run_number in range(1, arguments.runs + 1):
+        for run_number in range(1, runs + 1):
             for lines in lengths:
-                for name, measure in programs:
-                    print(f"run {run_number}/{arguments.runs}, {lines:,} lines: {name}", file=sys.stderr, flush=True)
-                    samples.setdefault((name, lines), []).append(measure(lines))
-    summary = summarise(samples)
-    figures = report(summary, lengths, arguments.runs, machine())
-    print(figures)
-    if not arguments.no_docs:
-        write_docs(figures, summary, lengths)
+                for name, longest, run_subject in programs:
+                    if longest is not None and lines > longest:
+                        continue
+                    print(f"run {run_number}/{runs}, {lines:,} lines: {name}", file=sys.stderr, flush=True)
+                    samples.setdefault((name, lines), []).append(run_subject(lines))
+    return samples
 
 
 if __name__ == "__main__":

@@ -45,7 +45,7 @@ void BM_Fill(benchmark::State& state) {
         state.counters["peak_KiB_at_N"] = static_cast<double>(peer::PeakResidentKiB());
     }
 }
-BENCHMARK(BM_Fill)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fill)->Apply(AtEveryListSize)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -23,6 +23,7 @@ KlovaForm::KlovaForm(WORD multiSelect) : klova_(false, 340, SYSTEM_ROW_HEIGHT * 
     if (made.control == 0) throw std::runtime_error("the control was refused");
     control_ = made.control;
     window_ = klova_.Window(control_);
+    list_ = Property("List");
     Paint();
 }
 
@@ -39,14 +40,20 @@ bool KlovaForm::FillTo(LONG lines) {
     return AppendSampleLines(Record().ListCount, lines) == 0;
 }
 
-void KlovaForm::SetProperty(const char* name, LONG value) {
-    if (klova_.Host().SetProperty(control_, name, std::nullopt, platform::host::PropertyValue(value)) != 0) {
-        throw std::runtime_error(std::string("the control refused ") + name);
+WORD KlovaForm::Property(const char* name) const {
+    const std::optional<WORD> number = klova_.Host().PropertyNumber(control_, name);
+    if (!number) throw std::runtime_error(std::string("the control has no property ") + name);
+    return *number;
+}
+
+void KlovaForm::SetProperty(WORD property, LONG value) {
+    if (klova_.Host().SetProperty(control_, property, std::nullopt, platform::host::PropertyValue(value)) != 0) {
+        throw std::runtime_error("the control refused property " + std::to_string(property));
     }
 }
 
 std::string KlovaForm::ListText() {
-    const platform::host::PropertyResult read = klova_.Host().GetProperty(control_, "List", WORD{0});
+    const platform::host::PropertyResult read = klova_.Host().GetProperty(control_, list_, WORD{0});
     const auto* text = std::get_if<std::string>(&read.value);
     return read.error == 0 && text != nullptr ? *text : std::string();
 }

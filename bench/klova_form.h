@@ -13,6 +13,8 @@ namespace bench {
 
 constexpr LONG FIVE_MILLION = 5'000'000;
 constexpr LONG ONE_MILLION = 1'000'000;
+// The list lengths every operation is measured at, to show how its cost grows.
+constexpr LONG LIST_SIZES[] = {1'000, 10'000, 100'000, ONE_MILLION, FIVE_MILLION};
 constexpr WORD EXTENDED = 2;
 
 class KlovaForm {
@@ -30,7 +32,11 @@ public:
     // Appends the sample lines first .. last - 1; answers how many were refused.
     LONG AppendSampleLines(LONG first, LONG last);
 
-    void SetProperty(const char* name, LONG value);
+    // A property's number, as a compiled Basic program refers to it: the
+    // host's look-up by name is for scripts, and costs more than the access.
+    WORD Property(const char* name) const;
+    void SetProperty(WORD property, LONG value);
+    void SetProperty(const char* name, LONG value) { SetProperty(Property(name), value); }
     // The List property at ListIndex, as a Basic program reads it.
     std::string ListText();
     void Paint();
@@ -41,6 +47,7 @@ public:
     void DestroyControl();
 
     const ControlRecord& Record() const;
+    HCTL Control() const { return control_; }
     // The size of the list file now, its buffered bytes written out first.
     std::int64_t ListFileBytes();
 
@@ -48,6 +55,7 @@ private:
     driver::KlovaForm klova_;
     HCTL control_ = 0;
     HWND window_ = 0;
+    WORD list_ = 0;
 };
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "driver/counting_file_system.h"
 #include "peers/peer_kit.h"
 #include "peers/sample_text.h"
 #include "shared_form.h"
@@ -14,9 +15,11 @@
 namespace bench {
 namespace {
 
+// From the middle on, and on from the first line where a short list ends.
 std::vector<long> SequentialLines(LONG lines) {
     std::vector<long> picked(peer::RANDOM_READS);
     std::iota(picked.begin(), picked.end(), lines / 2);
+    for (long& line : picked) line %= lines;
     return picked;
 }
 
@@ -26,16 +29,22 @@ void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
         state.SkipWithError("the control refused lines");
         return;
     }
+    const WORD listIndex = form->Property("ListIndex");
+    driver::CountingFileSystem files;
     std::size_t characters = 0;
     for (auto _ : state) {
         for (long line : picked) {
-            form->SetProperty("ListIndex", static_cast<LONG>(line));
+            form->SetProperty(listIndex, static_cast<LONG>(line));
             characters += form->ListText().size();
         }
     }
+    const double reads = static_cast<double>(state.iterations()) * static_cast<double>(picked.size());
+    state.counters["block_reads"] = static_cast<double>(files.BlockReads()) / reads;
+    state.counters["text_reads"] = static_cast<double>(files.TextReads()) / reads;
+    state.counters["writes"] = static_cast<double>(files.calls[driver::CountingFileSystem::Call::Write]) / reads;
     benchmark::DoNotOptimize(characters);
     for (long line : picked) {
-        form->SetProperty("ListIndex", static_cast<LONG>(line));
+        form->SetProperty(listIndex, static_cast<LONG>(line));
         if (form->ListText() != SampleText(line).Text()) {
             state.SkipWithError("a line read back differs from the line appended");
             return;
@@ -54,8 +63,8 @@ void BM_SequentialList(benchmark::State& state) {
     ReadLines(state, SequentialLines(static_cast<LONG>(state.range(0))));
 }
 
-BENCHMARK(BM_RandomList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SequentialList)->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomList)->Apply(AtEveryListSize)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialList)->Apply(AtEveryListSize)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "driver/counting_file_system.h"
+#include "klova_form.h"
 
 namespace bench {
 
@@ -17,13 +18,26 @@ void TimeIteration(benchmark::State& state, Operation operation) {
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-// Times the operation and adds the block reads it made to blockReads.
+// Reads of the list file made by the timed operations.
+struct ListFileReads {
+    long blocks = 0;
+    long texts = 0;
+};
+
+// Times the operation and adds the reads it made to reads.
 template <typename Operation>
-void TimeIteration(benchmark::State& state, const driver::CountingFileSystem& files, long& blockReads,
+void TimeIteration(benchmark::State& state, const driver::CountingFileSystem& files, ListFileReads& reads,
                    Operation operation) {
-    const long before = files.BlockReads();
+    const long blocksBefore = files.BlockReads();
+    const long textsBefore = files.TextReads();
     TimeIteration(state, operation);
-    blockReads += files.BlockReads() - before;
+    reads.blocks += files.BlockReads() - blocksBefore;
+    reads.texts += files.TextReads() - textsBefore;
+}
+
+// Runs the benchmark at every length of LIST_SIZES.
+inline void AtEveryListSize(benchmark::internal::Benchmark* benchmark) {
+    for (LONG lines : LIST_SIZES) benchmark->Arg(lines);
 }
 
 // A total over all iterations, reported per iteration.

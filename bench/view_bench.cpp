@@ -33,8 +33,9 @@ KlovaForm* FormOrSkip(benchmark::State& state) {
     return form;
 }
 
-void ReportPage(benchmark::State& state, const KlovaForm& form, long blockReads) {
-    state.counters["block_reads"] = PerIteration(static_cast<double>(blockReads));
+void ReportPage(benchmark::State& state, const KlovaForm& form, const ListFileReads& reads) {
+    state.counters["block_reads"] = PerIteration(static_cast<double>(reads.blocks));
+    state.counters["text_reads"] = PerIteration(static_cast<double>(reads.texts));
     state.counters["visible_rows"] = form.Record().VisibleRows;
     state.counters["top_index"] = form.Record().TopIndex;
 }
@@ -44,13 +45,14 @@ void BM_JumpToMiddle(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
     const LONG lines = static_cast<LONG>(state.range(0));
+    const WORD topIndex = form->Property("TopIndex");
     driver::CountingFileSystem files;
-    long blockReads = 0;
+    ListFileReads reads;
     for (auto _ : state) {
-        form->SetProperty("TopIndex", 0);
-        TimeIteration(state, files, blockReads, [&] { form->SetProperty("TopIndex", lines / 2); });
+        form->SetProperty(topIndex, 0);
+        TimeIteration(state, files, reads, [&] { form->SetProperty(topIndex, lines / 2); });
     }
-    ReportPage(state, *form, blockReads);
+    ReportPage(state, *form, reads);
 }
 
 // Ctrl+End from the first line: the caret goes to the last line, the page follows, the control paints.
@@ -58,12 +60,12 @@ void BM_CtrlEnd(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
     driver::CountingFileSystem files;
-    long blockReads = 0;
+    ListFileReads reads;
     for (auto _ : state) {
         form->KeyDown(VK_HOME, true);
-        TimeIteration(state, files, blockReads, [&] { form->KeyDown(VK_END, true); });
+        TimeIteration(state, files, reads, [&] { form->KeyDown(VK_END, true); });
     }
-    ReportPage(state, *form, blockReads);
+    ReportPage(state, *form, reads);
     state.counters["list_index"] = form->Record().ListIndex;
 }
 
@@ -74,21 +76,24 @@ void BM_Paint(benchmark::State& state) {
     const auto page = static_cast<Page>(state.range(1));
     form->SetProperty("TopIndex", TopIndexOf(page, static_cast<LONG>(state.range(0))));
     driver::CountingFileSystem files;
-    long blockReads = 0;
+    ListFileReads reads;
     for (auto _ : state) {
-        TimeIteration(state, files, blockReads, [&] { form->Paint(); });
+        TimeIteration(state, files, reads, [&] { form->Paint(); });
     }
-    ReportPage(state, *form, blockReads);
+    ReportPage(state, *form, reads);
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(ONE_MILLION)->Arg(FIVE_MILLION)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark->Apply(AtEveryListSize)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 void Pages(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"lines", "page"})->UseManualTime()->Unit(benchmark::kMicrosecond);
-    for (LONG lines : {ONE_MILLION, FIVE_MILLION}) {
-        for (int page : {TOP, MIDDLE, ACROSS_BLOCKS}) benchmark->Args({lines, page});
+    for (LONG lines : LIST_SIZES) {
+        for (int page : {TOP, MIDDLE, ACROSS_BLOCKS}) {
+            // A shorter list has no page across blocks below its last page.
+            if (page != ACROSS_BLOCKS || lines >= 3 * LINES_PER_BLOCK) benchmark->Args({lines, page});
+        }
     }
 }
 

@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
-#include "action_codes.h"
+#include "driver/action_codes.h"
 #include "host/messages.h"
 #include "script/names.h"
 #include "script/script_words.h"
 
 namespace {
 
-using fuzz::Action;
-using fuzz::ActionWriter;
+using driver::Action;
+using driver::ActionWriter;
 using script::Arguments;
 using script::Word;
 
 // The control's property list, in the order of the property numbers.
-constexpr const char* PROPERTY_NAMES[fuzz::PROPERTY_COUNT] = {
+constexpr const char* PROPERTY_NAMES[driver::PROPERTY_COUNT] = {
     "CtlName",   "BackColor", "DragIcon",       "DragMode",      "Enabled",   "FontBold", "FontItalic",
     "FontName",  "FontSize",  "FontStrikethru", "FontUnderline", "ForeColor", "Height",   "HelpContextID",
     "Index",     "Left",      "MousePointer",   "MultiSelect",   "TabIndex",  "TabStop",  "Tag",
@@ -36,7 +36,7 @@ constexpr const char* PROPERTY_NAMES[fuzz::PROPERTY_COUNT] = {
     "NoResize",  "ListStyle"};
 
 std::uint8_t PropertyNumber(const std::string& name) {
-    for (std::uint8_t number = 0; number < fuzz::PROPERTY_COUNT; ++number) {
+    for (std::uint8_t number = 0; number < driver::PROPERTY_COUNT; ++number) {
         std::string known = PROPERTY_NAMES[number];
         if (std::equal(known.begin(), known.end(), name.begin(), name.end(),
                        [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
@@ -48,7 +48,7 @@ std::uint8_t PropertyNumber(const std::string& name) {
 // "List(3)" is the property List and the element 3; "ListIndex" names no element.
 std::pair<std::uint8_t, std::uint8_t> PropertyAndElement(const std::string& word) {
     const std::size_t open = word.find('(');
-    if (open == std::string::npos) return {PropertyNumber(word), fuzz::NO_ELEMENT};
+    if (open == std::string::npos) return {PropertyNumber(word), driver::NO_ELEMENT};
     const auto element = script::ParseNumber(word.substr(open + 1, word.size() - open - 2)).value_or(0);
     return {PropertyNumber(word.substr(0, open)), static_cast<std::uint8_t>(element & 0x7F)};
 }
@@ -111,7 +111,7 @@ private:
             const std::string& word = arguments.Text(i, "argument");
             const std::size_t equals = word.find('=');
             if (equals != std::string::npos) {
-                const auto& names = fuzz::StoredPropertyNames();
+                const auto& names = driver::StoredPropertyNames();
                 const auto found = std::find(names.begin(), names.end(), word.substr(0, equals));
                 if (found != names.end())
                     stored.emplace_back(static_cast<std::uint8_t>(found - names.begin()), word.substr(equals + 1));
@@ -190,7 +190,7 @@ private:
     }
     void Message(UINT message, WPARAM wParam, std::uint32_t lParam, const std::vector<std::uint8_t>& payload = {}) {
         out_.Kind(Action::Message).Byte(current_).Message(message).Small(wParam).Long(lParam);
-        for (std::size_t i = 0; i < fuzz::PAYLOAD_BYTES; ++i) out_.Byte(i < payload.size() ? payload[i] : 0);
+        for (std::size_t i = 0; i < driver::PAYLOAD_BYTES; ++i) out_.Byte(i < payload.size() ? payload[i] : 0);
     }
     void Send(const Arguments& arguments) {
         const UINT message = script::MessageArgument(arguments, 0);
@@ -235,7 +235,7 @@ private:
     }
     void CancelMode(const Arguments&) { Message(WM_CANCELMODE, 0, 0); }
     void Focus(const Arguments&) { out_.Kind(Action::Focus).Byte(current_); }
-    void Blur(const Arguments&) { out_.Kind(Action::Focus).Byte(fuzz::WINDOW_FORM); }
+    void Blur(const Arguments&) { out_.Kind(Action::Focus).Byte(driver::WINDOW_FORM); }
     void Scroll(UINT message, const Arguments& arguments) {
         const WPARAM code = script::ScrollCodeArgument(arguments, 0);
         Message(message, code, arguments.Has(1) ? arguments.Word16(1, "thumb") : 0);
@@ -254,18 +254,18 @@ private:
         std::uint8_t modifiers = 0;
         for (std::size_t i = from; i < arguments.Count(); ++i) {
             const std::string& word = arguments.Text(i, "modifier");
-            modifiers |= word == "shift" ? fuzz::SHIFT : word == "ctrl" ? fuzz::CTRL : fuzz::BUTTON;
+            modifiers |= word == "shift" ? driver::SHIFT : word == "ctrl" ? driver::CTRL : driver::BUTTON;
         }
         return modifiers;
     }
     void Value(const std::string& text) {
         const auto number = script::ParseNumber(text);
-        if (number && *number >= 0 && *number < 256 - fuzz::STORED_SMALL) {
-            out_.Byte(static_cast<std::uint8_t>(*number + fuzz::STORED_SMALL));
+        if (number && *number >= 0 && *number < 256 - driver::STORED_SMALL) {
+            out_.Byte(static_cast<std::uint8_t>(*number + driver::STORED_SMALL));
         } else if (number) {
-            out_.Byte(fuzz::STORED_NUMBER).Long(static_cast<std::uint32_t>(*number));
+            out_.Byte(driver::STORED_NUMBER).Long(static_cast<std::uint32_t>(*number));
         } else {
-            out_.Byte(fuzz::STORED_TEXT).Text(text);
+            out_.Byte(driver::STORED_TEXT).Text(text);
         }
     }
     std::uint8_t SlotOf(const std::string& name) const {
@@ -308,8 +308,8 @@ private:
     static ActionWriter Filled(std::uint8_t mode, std::uint16_t lines, const std::string& prefix) {
         ActionWriter out;
         out.Kind(Action::Create).Byte(SLOT).Byte(0).Byte(2);
-        out.Byte(MULTISELECT_INDEX).Byte(static_cast<std::uint8_t>(mode + fuzz::STORED_SMALL));
-        out.Byte(HSCROLL_INDEX).Byte(fuzz::STORED_NUMBER).Long(0xFFFFFFFF);
+        out.Byte(MULTISELECT_INDEX).Byte(static_cast<std::uint8_t>(mode + driver::STORED_SMALL));
+        out.Byte(HSCROLL_INDEX).Byte(driver::STORED_NUMBER).Long(0xFFFFFFFF);
         out.Kind(Action::Fill).Byte(SLOT).Word(lines).Text(prefix);
         out.Kind(Action::Focus).Byte(SLOT);
         return out;
@@ -317,10 +317,10 @@ private:
     static void Send(ActionWriter& out, UINT message, WPARAM wParam, std::uint32_t lParam = 0,
                      const std::vector<std::uint8_t>& payload = {}) {
         out.Kind(Action::Message).Byte(SLOT).Message(message).Small(static_cast<std::uint16_t>(wParam)).Long(lParam);
-        for (std::size_t i = 0; i < fuzz::PAYLOAD_BYTES; ++i) out.Byte(i < payload.size() ? payload[i] : 0);
+        for (std::size_t i = 0; i < driver::PAYLOAD_BYTES; ++i) out.Byte(i < payload.size() ? payload[i] : 0);
     }
     static void SetText(ActionWriter& out, WPARAM property, const std::string& text) {
-        out.Kind(Action::SetText).Byte(SLOT).Byte(static_cast<std::uint8_t>(property)).Byte(fuzz::NO_ELEMENT).Text(text);
+        out.Kind(Action::SetText).Byte(SLOT).Byte(static_cast<std::uint8_t>(property)).Byte(driver::NO_ELEMENT).Text(text);
     }
     static void SetNumber(ActionWriter& out, WPARAM property, std::uint8_t element, std::uint32_t value) {
         out.Kind(Action::SetNumber).Byte(SLOT).Byte(static_cast<std::uint8_t>(property)).Byte(element).Long(value);
@@ -338,7 +338,7 @@ private:
                                  "99999999999999999999", ",,,", "32767, 65536", ""}) {
             SetText(out, PROPERTY_TABS, text);
             Send(out, WM_PAINT, 0);
-            Get(out, PROPERTY_TABS, fuzz::NO_ELEMENT);
+            Get(out, PROPERTY_TABS, driver::NO_ELEMENT);
         }
         for (WPARAM count : {3, 20, 21, 0}) {
             Send(out, LM_SETTABSTOPS, count, 0, {10, 0, 20, 0, 0xFF, 0x7F, 0, 0x80});
@@ -353,7 +353,7 @@ private:
         for (std::uint8_t modifiers = 0; modifiers < 8; ++modifiers)
             for (std::uint8_t key = 0; key < 9; ++key) out.Kind(Action::Key).Byte(SLOT).Byte(key).Byte(modifiers);
         out.Kind(Action::Key).Byte(SLOT).Byte(0xFF).Byte(0);  // a key the control does not handle
-        Get(out, PROPERTY_LISTINDEX, fuzz::NO_ELEMENT);
+        Get(out, PROPERTY_LISTINDEX, driver::NO_ELEMENT);
         for (std::uint8_t element : {0, 1, 5, 0x7F}) Get(out, PROPERTY_SELECTED, element);
         return out.Bytes();
     }
@@ -414,7 +414,7 @@ private:
             for (WPARAM code = SB_LINEUP; code <= SB_ENDSCROLL; ++code) Send(out, WM_VSCROLL, code, thumb);
         Send(out, LM_SETOPTIONS, 1);
         for (std::uint32_t top : {0u, 10995u, 11000u, 0xFFFFFFFFu, 0x80000000u}) {
-            SetNumber(out, PROPERTY_TOPINDEX, fuzz::NO_ELEMENT, top);
+            SetNumber(out, PROPERTY_TOPINDEX, driver::NO_ELEMENT, top);
             Send(out, WM_PAINT, 0);
         }
         Send(out, LM_CLEAROPTIONS, 1);
@@ -429,13 +429,13 @@ private:
         ActionWriter out = Filled(0, 30, "p");
         out.Kind(Action::Create).Byte(1).Byte(1).Byte(0);  // a design-mode control beside it
         for (std::uint8_t slot : {SLOT, std::uint8_t{1}})
-            for (std::uint8_t property = 0; property < fuzz::PROPERTY_COUNT; ++property) {
-                out.Kind(Action::Get).Byte(slot).Byte(property).Byte(fuzz::NO_ELEMENT);
+            for (std::uint8_t property = 0; property < driver::PROPERTY_COUNT; ++property) {
+                out.Kind(Action::Get).Byte(slot).Byte(property).Byte(driver::NO_ELEMENT);
                 out.Kind(Action::Get).Byte(slot).Byte(property).Byte(2);
                 for (std::uint32_t value : {0u, 1u, 2u, 0xFFFFFFFFu, 99999u})
-                    out.Kind(Action::SetNumber).Byte(slot).Byte(property).Byte(fuzz::NO_ELEMENT).Long(value);
+                    out.Kind(Action::SetNumber).Byte(slot).Byte(property).Byte(driver::NO_ELEMENT).Long(value);
                 out.Kind(Action::SetNumber).Byte(slot).Byte(property).Byte(3).Long(7);
-                out.Kind(Action::SetText).Byte(slot).Byte(property).Byte(fuzz::NO_ELEMENT).Text("Three D");
+                out.Kind(Action::SetText).Byte(slot).Byte(property).Byte(driver::NO_ELEMENT).Text("Three D");
             }
         return out.Bytes();
     }

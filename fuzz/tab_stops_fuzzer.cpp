@@ -5,7 +5,7 @@
 // from what was given.
 //
 // Input: steps, each a kind byte (modulo 7) and its arguments in the
-// encoding of action_codes.h: 0 a Tabs text; 1 a small count, then as many
+// encoding of driver/action_codes.h: 0 a Tabs text; 1 a small count, then as many
 // 16-bit stops; 2 a paint; 3 a line's text; 4 HScroll (a byte, bit 0) then a
 // WM_HSCROLL code byte and a 16-bit thumb; 5 a width and a height; 6 a
 // FontSize byte.
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "action_reader.h"
+#include "driver/action_reader.h"
 #include "driver/control_invariants.h"
 #include "driver/far_bytes.h"
 #include "driver/klova_form.h"
@@ -101,7 +101,7 @@ public:
     }
     ~TabSession() { klova_.Host().DestroyControl(control_); }
 
-    void Step(fuzz::ActionReader& input) {
+    void Step(driver::ActionReader& input) {
         switch (input.Byte() % STEP_KINDS) {
             case 0:
                 return SetText(input.Text());
@@ -154,7 +154,7 @@ private:
         expectedText_ = text;
     }
 
-    void SetArray(fuzz::ActionReader& input) {
+    void SetArray(driver::ActionReader& input) {
         const std::uint16_t count = input.Small();
         std::vector<INT16> values(count);
         for (INT16& value : values) value = static_cast<INT16>(input.Word());
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
         TabSession session;
-        fuzz::ActionReader input(data, size);
+        driver::ActionReader input(data, size);
         while (!input.AtEnd()) {
             session.Step(input);
             session.Check();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds every program (klova-demo, klova-view, klova-script, klova-bitmaps)
-# and the tests, and runs the main job, klova-demo: a control filled
+# Builds every program (klova-demo, klova-view, klova-script, klova-bitmaps,
+# klova-soak) and the tests, and runs the main job, klova-demo: a control filled
 # with 5,000,000 lines and used as a person would, with a screenshot of each
 # step in out/. Arguments go to klova-demo (--lines N, --out DIR, FILE).
 set -euo pipefail

@@ -18,6 +18,11 @@ long CountingFileSystem::CallCount() const {
     return total;
 }
 
+long CountingFileSystem::TextReads() const {
+    const auto reads = calls.find(Call::Read);
+    return (reads != calls.end() ? reads->second : 0) - blockReads_;
+}
+
 void CountingFileSystem::Restart() {
     calls.clear();
     blockReads_ = 0;

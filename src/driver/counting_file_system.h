@@ -23,6 +23,8 @@ public:
     std::map<Call, long> calls;
     long CallCount() const;
     long BlockReads() const { return blockReads_; }
+    // Reads of anything but a whole block record: the texts'.
+    long TextReads() const;
     void Restart();
 
     KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/list_files.h"
 #include "platform/loader/loader.h"
 #include "platform/user/user.h"
 
@@ -28,7 +27,7 @@ ReferencePlatform::ReferencePlatform(bool strict) {
     previousWindowSystem_ = InstallWindowSystem(&windowSystem_);
     host_ = std::make_unique<host::ReferenceHost>();
     previousHost_ = InstallHostServices(host_.get());
-    previousListFiles_ = InstallListFileSystem(&kernel::ListFiles());
+    previousListFiles_ = InstallListFileSystem(&kernel::ListFileCalls());
 }
 
 ReferencePlatform::~ReferencePlatform() {

@@ -27,7 +27,7 @@ bool FetchLine(const ControlRecord& record, const BlockRecord* buffer, WORD slot
     const auto maxLineLength = static_cast<std::size_t>(record.MaxLineLength);
     ListFile* listFile = ListFileOf(record);
     long got =
-        listFile != nullptr ? listFile->Read(buffer->LineOffset[slot], text, maxLineLength + sizes.readExtra) : -1;
+        listFile != nullptr ? listFile->ReadText(buffer->LineOffset[slot], text, maxLineLength + sizes.readExtra) : -1;
     const std::size_t scanned = std::min(static_cast<std::size_t>(std::max(got, 0L)), maxLineLength + sizes.scanExtra);
     const void* lineFeed = std::memchr(text, '\n', scanned);
     const std::size_t end =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "store/file_system.h"
@@ -60,6 +61,25 @@ bool ListFile::ReadBlock(std::int64_t position, BlockRecord* block) {
 long ListFile::Read(std::int64_t position, char* bytes, std::size_t count) {
     Flush();
     return InstalledListFileSystem().ReadAt(file_, bytes, count, position);
+}
+
+long ListFile::ReadText(std::int64_t position, char* bytes, std::size_t count) {
+    const long held = readAhead_.Copy(position, bytes, count, TextReadAhead::Reach::WHOLE_TEXT);
+    if (held >= 0) {
+        return held;
+    }
+    if (count > TextReadAhead::BYTES) {
+        return Read(position, bytes, count);
+    }
+    Flush();
+    const long got = InstalledListFileSystem().ReadAt(file_, readAhead_.Room(), TextReadAhead::BYTES, position);
+    if (got < 0) {
+        return got;
+    }
+    // Bytes past the written ones are left over from appends taken back.
+    const std::int64_t written = std::clamp<std::int64_t>(PendingStart() - position, 0, got);
+    readAhead_.Hold(position, static_cast<std::size_t>(written));
+    return readAhead_.Copy(position, bytes, count, TextReadAhead::Reach::AS_HELD);
 }
 
 bool ListFile::Flush() {
@@ -132,5 +152,6 @@ std::size_t ListFile::WriteSome(const char* bytes, std::size_t count, std::int64
         }
         done += static_cast<std::size_t>(wrote);
     }
+    readAhead_.Forget(position, position + static_cast<std::int64_t>(count));
     return done;
 }

@@ -13,6 +13,9 @@
 // An append is answered true only when its bytes are sure to reach the file:
 // written already, or buffered inside disk space reserved ahead for the file.
 // Where space cannot be reserved the bytes are written through at once.
+//
+// Texts are read through a small read-ahead of the file (TextReadAhead), so
+// that the texts of consecutive lines cost one read between them.
 #pragma once
 
 #include <array>
@@ -20,6 +23,7 @@
 #include <cstdint>
 
 #include "store/block_record.h"
+#include "store/text_read_ahead.h"
 
 class ListFile {
 public:
@@ -48,6 +52,11 @@ public:
     bool ReadBlock(std::int64_t position, BlockRecord* block);
     // Reads up to count bytes; the number read, or -1.
     long Read(std::int64_t position, char* bytes, std::size_t count);
+    // Reads the text at position through its line feed, at most count bytes,
+    // from the read-ahead where it holds them, else with one read: into the
+    // read-ahead, or straight into bytes when count is more than it holds.
+    // The number read, or -1.
+    long ReadText(std::int64_t position, char* bytes, std::size_t count);
 
     // Writes out the buffered bytes; what cannot be written stays buffered.
     bool Flush();
@@ -74,4 +83,5 @@ private:
     bool canReserve_ = true;
     std::size_t pending_ = 0;
     std::array<char, BUFFER_BYTES> buffer_;
+    TextReadAhead readAhead_;
 };

@@ -44,6 +44,7 @@ bool BeginRunPaint(RunPaint& paint, ControlRecord& record) {
     paint.previousFont = SelectControlFont(paint.dc, record.Font);
     GetTextMetrics(paint.dc, &LastMetrics);
     paint.avg = LastMetrics.tmAveCharWidth;
+    paint.cellHeight = LastMetrics.tmHeight;
     if (paint.lineBuffer == nullptr || !HasLineStore(record)) return false;
 
     SetVerticalRange(paint.window, record, REDRAW);

@@ -48,13 +48,21 @@ void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* b
     const HBRUSH rowBrush = selected ? paint.highlightBrush : paint.background;
 
     const INT16 y = row.top;
-    if (row.threeD) {
-        Fill(paint, 0, static_cast<INT16>(y - 1), paint.right, static_cast<INT16>(y + row.height + 1), rowBrush);
+    const INT16 shift = static_cast<INT16>(paint.hpos * paint.avg);
+    const auto rowTop = static_cast<INT16>(row.threeD ? y - 1 : y);
+    const auto rowBottom = static_cast<INT16>(row.threeD ? y + row.height + 1 : y + row.height);
+    if (record.TabCount == 0 && shift >= 0) {
+        // The text's cell, from the row's left edge (the text starts there or
+        // left of it) to the text's end, is drawn opaque over whatever is
+        // there, and the rest of its height is filled after the text: only
+        // the row's parts above and below the cell are filled first.
+        const auto cellBottom = static_cast<INT16>(y + paint.cellHeight);
+        if (rowTop < y) Fill(paint, 0, rowTop, paint.right, y, rowBrush);
+        if (cellBottom < rowBottom) Fill(paint, 0, cellBottom, paint.right, rowBottom, rowBrush);
     } else {
-        Fill(paint, 0, y, paint.right, static_cast<INT16>(y + row.height), rowBrush);
+        Fill(paint, 0, rowTop, paint.right, rowBottom, rowBrush);
     }
 
-    const INT16 shift = static_cast<INT16>(paint.hpos * paint.avg);
     const INT16 textEnd = static_cast<INT16>(MeasureText(paint, record, length) - shift);
     DrawLineText(paint, record, static_cast<INT16>(-shift), y, length);
     if (textEnd <= paint.right) Fill(paint, textEnd, y, paint.right, static_cast<INT16>(y + row.height), rowBrush);

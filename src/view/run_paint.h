@@ -11,6 +11,7 @@ struct RunPaint {
     HGDIOBJ previousFont = 0;  // what the control's font replaced in the context
 
     INT16 avg = 0;   // average character width of the control's font
+    INT16 cellHeight = 0;  // the font's tmHeight: the height of the cells text is drawn in, opaque
     INT16 hpos = 0;  // horizontal scroll position in columns
     // Tab positions for measuring a text, from its start (TabStopPixels holds
     // the drawing positions, shifted left by hpos).

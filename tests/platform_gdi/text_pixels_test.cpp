@@ -135,6 +135,7 @@ struct Scene {
     POINT origin{0, 0};
     RECT clip{0, 0, 0, 0};
     std::vector<TextDraw> draws;
+    gdi::CodePage codePage = gdi::CodePage::Windows1252;
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) {
@@ -214,6 +215,17 @@ std::vector<Scene> Scenes() {
          {0, 0, 90, 40},
          {Plain(SERIF_BOLD14, 0, 0, "jjjj fff", BLACK, WHITE), Plain(SERIF_BOLD14, 20, 8, "Tjy", RED, YELLOW),
           Plain(SYSTEM, 5, 20, "", RED, BLUE), Plain(SANS_EMBOLDENED12, -1, 22, "jump", GREEN, WHITE)}},
+        // Greek and Cyrillic from the font, Chinese and Korean from the
+        // fallback, bad bytes as U+FFFD, cut by the clip as other text is.
+        {"utf8_in_several_scripts",
+         180,
+         60,
+         {0, 0},
+         {0, 0, 170, 58},
+         {Plain(SYSTEM, 1, 0, "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xD0\xBC\xD0\xB8\xD1\x80"),
+          Tabbed(SYSTEM, -3, 18, "\xE4\xB8\xAD\xE6\x96\x87\t\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4", BLUE, YELLOW, {40}),
+          Plain(SERIF_BOLD14, 120, 42, "\xFF\xC3(\xE4\xB8\xAD", WHITE, GREEN)},
+         gdi::CodePage::Utf8},
     };
 }
 
@@ -228,6 +240,7 @@ TEST_P(TextPixels, AreAsThePlainPainterDrewThem) {
     framebuffer.Resize(scene.width, scene.height, GREY);
     const HDC dc = gdi::CreateTargetDC({&framebuffer, scene.origin, scene.clip});
     ASSERT_NE(dc, 0);
+    gdi::SetSystemCodePage(scene.codePage);
     for (const TextDraw& draw : scene.draws) Draw(dc, draw);
     gdi::ReleaseDC(0, dc);
     ExpectPicture(scene.name, framebuffer);

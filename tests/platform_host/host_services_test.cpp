@@ -29,11 +29,15 @@ TEST_F(HostServicesTest, DerefControlAnswersTheRecordOrZero) {
     EXPECT_EQ(HostDerefControl(control), 0u);
 }
 
-TEST_F(HostServicesTest, ControlFromWindowKnowsOnlyControlWindows) {
+TEST_F(HostServicesTest, ControlFromWindowKnowsOnlyLiveControlWindows) {
     HCTL control = Create();
-    EXPECT_EQ(HostControlFromWindow(host_.ControlWindow(control)), control);
+    const HWND window = host_.ControlWindow(control);
+    EXPECT_EQ(HostControlFromWindow(window), control);
     EXPECT_EQ(HostControlFromWindow(form_), 0u);
     EXPECT_EQ(HostControlFromWindow(0), 0u);
+    EXPECT_EQ(HostControlFromWindow(window), control);
+    host_.DestroyControl(control);
+    EXPECT_EQ(HostControlFromWindow(window), 0u);
 }
 
 TEST_F(HostServicesTest, DefaultProcessingOfPaintValidatesTheWindow) {

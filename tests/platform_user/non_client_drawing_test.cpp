@@ -70,6 +70,35 @@ TEST_F(NonClientDrawingTest, ThumbIsRedrawnWhereTheApplicationPutsIt) {
     EXPECT_EQ(Pixel(90, 150), GREY) << "an empty range shows no thumb";
 }
 
+TEST_F(NonClientDrawingTest, ARangeLeftUndrawnIsDrawnWhenSetAgainWithRedraw) {
+    user::SetScrollPos(window, SB_VERT, 50, 1);
+    user::SetScrollRange(window, SB_VERT, 0, 50, 0);
+    EXPECT_EQ(Pixel(90, 150), GREY) << "without redraw the thumb stays in the middle";
+    user::SetScrollRange(window, SB_VERT, 0, 50, 1);
+    EXPECT_EQ(Pixel(90, 149), BLACK);
+    EXPECT_EQ(Pixel(90, 150), WHITE) << "position 50 of 0..50 is the bottom";
+}
+
+// A bar drawn as it stands is not drawn again for the same values: a pixel
+// marked on its track stays, and the window hears nothing.
+TEST_F(NonClientDrawingTest, ValuesSetAgainUnchangedDrawNothing) {
+    constexpr COLORREF MARK = RGB(1, 2, 3);
+    user::SetScrollRange(window, SB_VERT, 0, 50, 1);
+    user::SetScrollPos(window, SB_VERT, 20, 1);
+    user::GetWindowTarget(window).framebuffer->Set(90, 140, MARK);
+    Forget();
+
+    user::SetScrollRange(window, SB_VERT, 0, 50, 1);
+    EXPECT_EQ(user::SetScrollPos(window, SB_VERT, 20, 1), 20);
+    user::SetScrollRange(window, SB_VERT, 0, 50, 0);
+    user::SetScrollPos(window, SB_VERT, 20, 0);
+
+    EXPECT_EQ(Pixel(90, 140), MARK);
+    EXPECT_TRUE(log.empty());
+    user::SetScrollPos(window, SB_VERT, 21, 1);
+    EXPECT_EQ(Pixel(90, 140), GREY) << "a new position is drawn";
+}
+
 TEST_F(NonClientDrawingTest, HeldArrowIsDrawnPushedIn) {
     user::MouseButtonDown(90, 170);
     EXPECT_EQ(Pixel(83, 170), SHADOW);

@@ -75,6 +75,12 @@ void ToolProcess::Say(const std::string& lines) {
     }
 }
 
+std::string ToolProcess::ReadLine() {
+    std::string line;
+    for (char byte; ::read(output_, &byte, 1) == 1 && byte != '\n';) line += byte;
+    return line;
+}
+
 void ToolProcess::Signal(int signal) {
     ::kill(pid_, signal);
 }

@@ -22,6 +22,9 @@ public:
     ~ToolProcess();
 
     void Say(const std::string& lines);
+    // The next line of its output, without its line feed; what it wrote
+    // before its end when it ends first.
+    std::string ReadLine();
     void Signal(int signal);
     // Waits until it sleeps, as it does waiting for its next input: false when
     // it did not within a minute.

@@ -2,7 +2,6 @@
 // refused creation, and the pictures screenshot writes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,12 +9,13 @@
 #include <vector>
 
 #include "script/script_run.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
 TEST(ScriptCreate, ARefusedCreationLeavesNoCurrentControlAndTheHostHasItsText) {
     script_test::ScriptDirectory directory;
-    ::setenv("TMPDIR", (directory.Path() / "missing").c_str(), 1);
+    const TmpdirSetting missing(directory.Path() / "missing");
     script_test::ScriptRun run = directory.Run("create run\nerror\nrecord ListCount\n");
     EXPECT_EQ(run.out, "create Klova1 = 30000\nerror = 30000 \"Unable to Open List File\"\n");
     EXPECT_EQ(run.err, "error: line 3: no current control\n");

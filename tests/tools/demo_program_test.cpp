@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/line_files.h"
 #include "support/temporary_directory.h"
 #include "view_tool/child_process.h"
 
@@ -36,16 +37,25 @@ TEST_F(DemoProgramTest, TellsProgressByTheBytesRead) {
 }
 
 // The list file may grow to 51,200 bytes only: the control refuses the lines past it.
-TEST_F(DemoProgramTest, CountsTheLinesRefusedInTheTableAndOnStandardError) {
+TEST_F(DemoProgramTest, CountsTheLinesNotLoadedInTheTableAndOnStandardErrorAndEndsWithStatus4) {
     const std::string file = WriteLines(20000);
     const view_tool::CommandResult result = view_tool::RunCommand(
         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; exec \"$0\" --out \"$1\" \"$2\"", PROGRAM, Out(), file},
         {"TMPDIR=" + files_.Path().string()}, DEADLINE);
-    ASSERT_EQ(result.status, std::optional<int>(0)) << result.errors;
+    ASSERT_EQ(result.status, std::optional<int>(4)) << result.errors;
     EXPECT_NE(result.output.find(" refused "), std::string::npos) << "no refused column: " << result.output;
-    EXPECT_NE(result.output.find(" lines refused: Unable to Write List File\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(" lines not loaded: Unable to Write List File\n"), std::string::npos) << result.output;
     EXPECT_NE(result.errors.find("klova-demo: "), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find(" lines refused: Unable to Write List File\n"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(" lines not loaded: Unable to Write List File\n"), std::string::npos) << result.errors;
+}
+
+TEST_F(DemoProgramTest, CountsTheLinesPastAFullListAndEndsWithStatus4) {
+    const std::string file = files_ / "many.txt";
+    WriteListFullInput(file);
+    const view_tool::CommandResult result =
+        view_tool::RunCommand({PROGRAM, "--out", Out(), file}, {"TMPDIR=" + files_.Path().string()}, DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(4)) << result.errors;
+    EXPECT_NE(result.output.find("\n3 lines not loaded: List Is Full\n"), std::string::npos) << result.output;
 }
 
 TEST_F(DemoProgramTest, AFolderAsFileIsOneLineOfErrorAndStatus1) {

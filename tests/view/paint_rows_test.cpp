@@ -1,5 +1,6 @@
 // The row loop: where each line is drawn, in which colours, from which block.
 #include <ostream>
+#include <string>
 
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
@@ -172,6 +173,46 @@ TEST_P(FocusRectangleTest, IsDrawnOnlyWhileFocusedAroundADrawnCaretRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FocusRectangleTest, testing::ValuesIn(FOCUS_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every pixel of a row is painted over what was there, in either style, for
+// a selected row, and with the text scrolled partly or wholly out of sight.
+struct CoverCase {
+    const char* name;
+    WORD style;
+    INT16 scrolledColumns;
+};
+
+void PrintTo(const CoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RowCoverTest : public PaintTest, public testing::WithParamInterface<CoverCase> {};
+
+TEST_P(RowCoverTest, LeavesNothingOfWhatWasUnderTheRows) {
+    CreateControl(200, 120);
+    UseMonoFont();
+    Record()->ListStyle = GetParam().style;
+    Record()->HScroll = 1;
+    AppendLines(3);
+    Append(std::string(60, 'x'));  // wide enough to scroll
+    Select(1);
+    Paint();
+    SetScrollPos(window_, SB_HORZ, GetParam().scrolledColumns, 1);
+    Smear();
+
+    Paint();
+
+    const Snapshot painted = Capture();
+    EXPECT_FALSE(painted.Contains(SMEAR));
+    EXPECT_TRUE(painted.Contains(NAVY)) << "the selected row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowCoverTest,
+                         testing::Values(CoverCase{"Standard", LIST_STYLE_STANDARD, 0},
+                                         CoverCase{"ThreeD", LIST_STYLE_THREE_D, 0},
+                                         CoverCase{"ScrolledIntoTheTexts", LIST_STYLE_STANDARD, 3},
+                                         CoverCase{"ScrolledPastTheShortTexts", LIST_STYLE_THREE_D, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "common/sample_lines.h"
+#include "platform/gdi/gdi.h"
 #include "support/temporary_directory.h"
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
+#include "view_tool/viewer_window_test.h"
 #include "view_tool/virtual_display.h"
 
 namespace view_tool {
@@ -21,58 +26,8 @@ const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr int WIDTH = 520;
 constexpr int ROWS = 20;
 const std::string MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-
-std::vector<std::string> SampleLines(long count) {
-    std::vector<std::string> lines;
-    for (long i = 0; i < count; ++i) lines.push_back(common::SampleLine(i));
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    return text;
-}
-
-bool IsDark(COLORREF c) {
-    return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128;
-}
-
-// Every pixel of a stretch of one pixel row is of one colour.
-::testing::AssertionResult RowIs(const platform::gdi::Framebuffer& picture, int y, int left, int right,
-                                 COLORREF colour) {
-    for (int x = left; x < right; ++x)
-        if (picture.At(x, y) != colour)
-            return ::testing::AssertionFailure()
-                   << "pixel " << x << "," << y << " is " << std::hex << picture.At(x, y) << ", not " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-bool HasDarkPixel(const platform::gdi::Framebuffer& picture, int top, int bottom, int left, int right) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (IsDark(picture.At(x, y))) return true;
-    return false;
-}
-
-class KlovaViewWindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!display_.Started()) GTEST_SKIP() << "no X server for the viewer: " << display_.Failure();
-    }
-
-    // The lines, one a line, in a file of the test's own: its path.
-    std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-        const std::string path = files_ / name;
-        std::ofstream out(path);
-        for (const std::string& line : lines) out << line << '\n';
-        return path;
-    }
-    std::string ScreenshotPath(const std::string& name) const { return files_ / name; }
-
-    TemporaryDirectory files_{"klova-view"};
-    VirtualDisplay display_;
-};
+// Two presses at one place within this time are a double click.
+constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
 
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);
@@ -214,7 +169,9 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     viewer.Click(100, look.rowHeight + look.rowHeight / 2);
     viewer.WaitFor("a click", [](const TitleStatus& s) { return s.listIndex == 1 && s.selected == 1; });
     // With every line in view the drag timer does nothing: held below the
-    // window for a dozen ticks, the caret stays.
+    // window for a dozen ticks, the caret stays. (The press waits out the
+    // double-click time, or it would pick the line.)
+    std::this_thread::sleep_for(DOUBLE_CLICK_TIME);
     viewer.Press(100, look.rowHeight + look.rowHeight / 2);
     viewer.MoveTo(100, 600);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -299,6 +256,91 @@ TEST_F(KlovaViewWindowTest, TakesAFaceNameInAnyCase) {
     viewer.WaitUntilLoaded(1);
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
 }
+
+struct CodePageCase {
+    const char* name;
+    std::vector<std::string> arguments;  // before the file
+    std::vector<std::string> locale;     // the variables set, through env(1)
+    platform::gdi::CodePage shownIn;
+};
+
+// The dark points of a part of a picture, from the top left of the box
+// around them.
+std::set<std::pair<int, int>> InkShape(const platform::gdi::Framebuffer& picture, int top, int bottom, int left,
+                                       int right) {
+    std::set<std::pair<int, int>> ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (IsDark(picture.At(x, y))) ink.insert({x, y});
+    int leftmost = right, topmost = bottom;
+    for (const auto& [x, y] : ink) leftmost = std::min(leftmost, x), topmost = std::min(topmost, y);
+    std::set<std::pair<int, int>> shape;
+    for (const auto& [x, y] : ink) shape.insert({x - leftmost, y - topmost});
+    return shape;
+}
+
+// The text's ink in the system font, drawn here in the code page given.
+std::set<std::pair<int, int>> InkShapeOf(const std::string& text, platform::gdi::CodePage codePage) {
+    namespace gdi = platform::gdi;
+    constexpr INT16 WIDE = 300, HIGH = 20;
+    gdi::Framebuffer picture;
+    picture.Resize(WIDE, HIGH, RGB(255, 255, 255));
+    gdi::SetSystemCodePage(codePage);
+    const HDC dc = gdi::CreateTargetDC({&picture, {0, 0}, {0, 0, WIDE, HIGH}});
+    gdi::TextOut(dc, 0, 0, text.data(), static_cast<INT16>(text.size()));
+    gdi::ReleaseDC(0, dc);
+    gdi::Reset();
+    return InkShape(picture, 0, HIGH, 0, WIDE);
+}
+
+void PrintTo(const CodePageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KlovaViewCodePageTest : public KlovaViewWindowTest, public testing::WithParamInterface<CodePageCase> {};
+
+// The bytes of "café" in UTF-8, on the second row, clear of the caret's
+// focus frame on the first and of the control's border.
+TEST_P(KlovaViewCodePageTest, ShowsUtf8TextAsTheLocaleOrTheOptionSays) {
+    const std::string cafe = "  caf\xC3\xA9";
+    const ControlLook look = MeasureLook(false);
+    const std::string file = WriteLines("cafe.txt", {"first", cafe});
+    std::vector<std::string> command = {"env"};
+    command.insert(command.end(), GetParam().locale.begin(), GetParam().locale.end());
+    command.push_back(PROGRAM);
+    command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    command.push_back(file);
+
+    ViewerSession viewer(display_, command);
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(2);
+    const std::optional<platform::gdi::Framebuffer> shot =
+        viewer.Screenshot(ScreenshotPath(std::string(GetParam().name) + ".png"));
+    ASSERT_TRUE(shot.has_value());
+    const auto shown = InkShape(*shot, look.rowHeight + 1, 2 * look.rowHeight - 1, 3, 300);
+    const platform::gdi::CodePage other = GetParam().shownIn == platform::gdi::CodePage::Utf8
+                                              ? platform::gdi::CodePage::Windows1252
+                                              : platform::gdi::CodePage::Utf8;
+    ASSERT_NE(InkShapeOf(cafe, GetParam().shownIn), InkShapeOf(cafe, other));
+    EXPECT_EQ(shown, InkShapeOf(cafe, GetParam().shownIn));
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, KlovaViewCodePageTest,
+    testing::Values(
+        CodePageCase{"AUtf8Locale", {}, {"LC_ALL=", "LC_CTYPE=", "LANG=C.UTF-8"}, platform::gdi::CodePage::Utf8},
+        CodePageCase{"LcCtypeBeforeLang", {}, {"LC_ALL=", "LC_CTYPE=C.UTF-8", "LANG=C"}, platform::gdi::CodePage::Utf8},
+        // Taken by its name: what the user types is UTF-8 all the same.
+        CodePageCase{
+            "AUtf8LocaleNotInstalled", {}, {"LC_ALL=", "LC_CTYPE=", "LANG=xx_YY.UTF-8"}, platform::gdi::CodePage::Utf8},
+        CodePageCase{"TheCLocale", {}, {"LC_ALL=", "LC_CTYPE=", "LANG=C"}, platform::gdi::CodePage::Windows1252},
+        CodePageCase{"Codepage1252InAUtf8Locale",
+                     {"--codepage", "1252"},
+                     {"LC_ALL=C.UTF-8"},
+                     platform::gdi::CodePage::Windows1252},
+        CodePageCase{"CodepageUtf8InTheCLocale", {"--codepage", "utf-8"}, {"LC_ALL=C"}, platform::gdi::CodePage::Utf8}),
+    [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.name); });
 
 struct DisplayCase {
     const char* name;
@@ -396,9 +438,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "bad value for --font: \"Comic\": no face of that name; the faces known are "
                        "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif, or give a font file"},
         BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+        BadCommandLine{"AnUnknownCodePage",
+                       {"--codepage", "437"},
+                       "bad value for --codepage: \"437\": the code pages are 1252 and utf-8"},
         BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
-        BadCommandLine{"AMissingFile", {"/nonexistent/lines.txt"}, "cannot open /nonexistent/lines.txt"},
+        BadCommandLine{"AMissingFile",
+                       {"/nonexistent/lines.txt"},
+                       "cannot read /nonexistent/lines.txt: No such file or directory"},
+        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory"},
         BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 

@@ -52,11 +52,16 @@ std::vector<std::string> ViewerEnvironment(const VirtualDisplay& display) {
 
 std::optional<TitleStatus> ParseTitle(const std::string& title) {
     static const std::regex pattern(
-        R"(^klova-view  (loading[^L]*)?ListCount (\d+)  ListIndex (\d+)  TopIndex (\d+)  Selected (\d+)$)");
+        R"(^klova-view  (.+?)  (loading[^L]*)?ListCount (\d+)  ListIndex (\d+)  TopIndex (\d+)  Selected (\d+)(  (.*))?$)");
     std::smatch match;
     if (!std::regex_match(title, match, pattern)) return std::nullopt;
-    return TitleStatus{match[1].matched, std::stol(match[2]), std::stol(match[3]), std::stol(match[4]),
-                       std::stol(match[5])};
+    return TitleStatus{match[1],
+                       match[2].matched,
+                       std::stol(match[3]),
+                       std::stol(match[4]),
+                       std::stol(match[5]),
+                       std::stol(match[6]),
+                       match[8].matched ? match[8].str() : ""};
 }
 
 ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<std::string>& command)
@@ -78,8 +83,9 @@ ViewerSession::ViewerSession(const VirtualDisplay& display, const std::vector<st
     Xdo({"windowfocus", "--sync", window_});
 }
 
-TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check) {
-    const auto until = Clock::now() + COMMAND_DEADLINE;
+TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check,
+                                   std::chrono::milliseconds deadline) {
+    const auto until = Clock::now() + deadline;
     std::string title;
     TitleStatus status;
     while (HasWindow()) {
@@ -95,9 +101,10 @@ TitleStatus ViewerSession::WaitFor(const std::string& what, const std::function<
     return status;
 }
 
-TitleStatus ViewerSession::WaitUntilLoaded(long lines) {
-    return WaitFor(std::to_string(lines) + " lines loaded",
-                   [lines](const TitleStatus& s) { return !s.loading && s.listCount == lines; });
+TitleStatus ViewerSession::WaitUntilLoaded(long lines, std::chrono::milliseconds deadline) {
+    return WaitFor(
+        std::to_string(lines) + " lines loaded",
+        [lines](const TitleStatus& s) { return !s.loading && s.listCount == lines; }, deadline);
 }
 
 void ViewerSession::Resize(int width, int height) {
@@ -106,6 +113,10 @@ void ViewerSession::Resize(int width, int height) {
 
 void ViewerSession::Key(const std::string& key) {
     Xdo({"key", key});
+}
+
+void ViewerSession::Type(const std::string& text) {
+    Xdo({"type", text});
 }
 
 void ViewerSession::Click(int x, int y, const std::string& modifier) {
@@ -139,6 +150,11 @@ std::optional<platform::gdi::Framebuffer> ViewerSession::Screenshot(const std::s
 
 Ending ViewerSession::EndWith(const std::string& key) {
     Key(key);
+    return AwaitEnd();
+}
+
+Ending ViewerSession::EndWithDoubleClick(int x, int y) {
+    Xdo({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "--repeat", "2", "1"});
     return AwaitEnd();
 }
 

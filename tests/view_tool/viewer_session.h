@@ -15,13 +15,16 @@
 
 namespace view_tool {
 
-// What the title tells: "klova-view  loading 42%  ListCount 84000  ListIndex 0  TopIndex 0  Selected 0".
+// What the title tells: "klova-view  lines.txt  loading 42%  ListCount 84000  ListIndex 0  TopIndex 0
+// Selected 0", and a notice of lines not loaded after it.
 struct TitleStatus {
+    std::string input;
     bool loading = false;
     long listCount = -1;
     long listIndex = -1;
     long topIndex = -1;
     long selected = -1;
+    std::string notice;
 };
 std::optional<TitleStatus> ParseTitle(const std::string& title);
 
@@ -43,11 +46,14 @@ public:
 
     // Polls the title until the check holds; a test failure naming what was
     // awaited when it does not within the deadline. The last status read.
-    TitleStatus WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check);
-    TitleStatus WaitUntilLoaded(long lines);
+    TitleStatus WaitFor(const std::string& what, const std::function<bool(const TitleStatus&)>& check,
+                        std::chrono::milliseconds deadline = COMMAND_DEADLINE);
+    TitleStatus WaitUntilLoaded(long lines, std::chrono::milliseconds deadline = COMMAND_DEADLINE);
 
     void Resize(int width, int height);
     void Key(const std::string& key);
+    // Types the text as keys.
+    void Type(const std::string& text);
     // A left click at a point of the window, with a modifier key ("shift",
     // "ctrl") held when one is named.
     void Click(int x, int y, const std::string& modifier = "");
@@ -62,6 +68,8 @@ public:
 
     // Presses the key and waits for the viewer to end.
     Ending EndWith(const std::string& key);
+    // Double-clicks at a point of the window and waits for the viewer to end.
+    Ending EndWithDoubleClick(int x, int y);
     // Sends the signal and waits for the viewer to end.
     Ending EndWithSignal(int signal);
 

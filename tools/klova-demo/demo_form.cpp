@@ -8,7 +8,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "store/control_record.h"
-#include "store/lines.h"
 
 namespace demo {
 namespace {
@@ -31,8 +30,8 @@ HCTL DemoForm::Create(WORD mode, const std::string& name, RECT where, const std:
     return made.control;
 }
 
-INT16 DemoForm::AddLine(HCTL control, const std::string& text) {
-    return klova_.AddLine(klova_.Window(control), std::string_view(text).substr(0, MAX_LINE_BYTES));
+INT16 DemoForm::AddLine(HCTL control, std::string_view text) {
+    return klova_.AddLine(klova_.Window(control), text);
 }
 
 std::string DemoForm::RefusalText(INT16 code) const {

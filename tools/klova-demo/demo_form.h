@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/klova_form.h"
@@ -25,9 +26,8 @@ public:
     DemoForm(INT16 width, INT16 height);
 
     HCTL Create(WORD mode, const std::string& name, RECT where, const std::vector<StoredProperty>& stored);
-    // Texts longer than the store takes are cut to that length. The
-    // control's answer: 0, or the code of its refusal.
-    INT16 AddLine(HCTL control, const std::string& text);
+    // The control's answer: 0, or the code of its refusal.
+    INT16 AddLine(HCTL control, std::string_view text);
     // The host's text for a refusal's code.
     std::string RefusalText(INT16 code) const;
     void SetProperty(HCTL control, const std::string& name, LONG value);

@@ -4,17 +4,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "common/input_lines.h"
+#include "common/line_intake.h"
 #include "common/process_memory.h"
 #include "common/progress.h"
-#include "common/readable_file.h"
 #include "common/sample_lines.h"
 #include "demo_form.h"
 #include "driver/stop_signals.h"
+#include "store/lines.h"
 
 namespace demo {
 namespace {
@@ -29,56 +30,42 @@ struct StepRow {
     Snapshot look;
     long peakKiB = 0;
     std::string screenshot;
-    long refused = 0;  // lines the control did not take
+    long refused = 0;  // lines not loaded
 };
 
-// What filling did: the lines the control took, and those it refused with
-// the host's text for the last refusal.
-struct Filled {
-    long added = 0;
-    long refused = 0;
-    std::string refusal;
-};
-
-void Count(const DemoForm& form, INT16 answer, Filled& filled) {
-    if (answer == 0) {
-        ++filled.added;
-        return;
-    }
-    ++filled.refused;
-    filled.refusal = form.RefusalText(answer);
-}
-
-// Fills the control from the file, or with generated lines; nothing when
-// the file cannot be read.
-std::optional<Filled> Fill(DemoForm& form, HCTL control, const DemoOptions& options) {
-    Filled filled;
+// Fills the control from the file, by the tools' policy for lines it cannot
+// hold, or with generated lines; nothing when the file cannot be read.
+std::optional<common::LineIntake> Fill(DemoForm& form, HCTL control, const DemoOptions& options) {
+    common::LineIntake intake([&](std::string_view line) { return form.AddLine(control, line); },
+                              [&](INT16 code) { return form.RefusalText(code); });
     if (options.file) {
-        if (const std::string why = common::UnreadableReason(*options.file); !why.empty()) {
-            std::fprintf(stderr, "klova-demo: cannot read %s: %s\n", options.file->c_str(), why.c_str());
+        std::string error;
+        std::optional<common::InputLines> input = common::InputLines::Open({*options.file}, MAX_LINE_BYTES, error);
+        if (!input) {
+            std::fprintf(stderr, "klova-demo: %s\n", error.c_str());
             return std::nullopt;
         }
-        std::ifstream in(*options.file, std::ios::binary);
-        std::error_code unknown;
-        const auto total = static_cast<long>(std::filesystem::file_size(*options.file, unknown));
+        input->WaitForInput();
+        const long total = static_cast<long>(input->TotalBytes().value_or(0));
         common::Progress progress(stderr, "loading", total, "bytes");
-        long read = 0;
-        for (std::string line; std::getline(in, line);) {
-            read += static_cast<long>(line.size()) + 1;  // and its line feed
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            Count(form, form.AddLine(control, line), filled);
-            progress.Update(std::min(read, total));
+        for (;;) {
+            const common::InputLines::Result got = input->Next();
+            if (got == common::InputLines::Result::End) break;
+            if (got == common::InputLines::Result::Line) intake.Take(input->line());
+            driver::StopIfAsked();
+            progress.Update(static_cast<long>(std::min<long long>(input->BytesRead(), total)));
         }
-        progress.Finish(total);
-        return filled;
+        if (!input->error().empty()) intake.ReadFailed(input->error());
+        progress.Finish(static_cast<long>(input->BytesRead()));
+        return intake;
     }
     common::Progress progress(stderr, "filling", options.lines);
     for (long i = 0; i < options.lines; ++i) {
-        Count(form, form.AddLine(control, common::SampleLine(i)), filled);
+        intake.Take(common::SampleLine(i));
         if ((i & 0x3FF) == 0) progress.Update(i);
     }
     progress.Finish(options.lines);
-    return filled;
+    return intake;
 }
 
 std::string ThreeDLine(LONG i) {
@@ -126,18 +113,18 @@ int RunDemo(const DemoOptions& options) {
     };
 
     HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{EXTENDED}}});
-    std::optional<Filled> filled;
+    std::optional<common::LineIntake> filled;
     step("fill", list, "Klova1", [&] {
         filled = Fill(form, list, options);
         form.Paint(list);
     });
     if (!filled) return 1;
-    rows.back().refused = filled->refused;
+    rows.back().refused = filled->NotLoaded();
     step("Ctrl+End", list, "Klova1", [&] { form.Key(list, VK_END, true); });
     step("Page Up", list, "Klova1", [&] { form.Key(list, VK_PRIOR); });
     step("click row 3", list, "Klova1", [&] { form.ClickRow(list, 3); });
     step("Shift+click row 12", list, "Klova1", [&] { form.ClickRow(list, 12, true); });
-    step("TopIndex = half the list", list, "Klova1", [&] { form.SetProperty(list, "TopIndex", filled->added / 2); });
+    step("TopIndex = half the list", list, "Klova1", [&] { form.SetProperty(list, "TopIndex", filled->Added() / 2); });
 
     HCTL threeD = form.Create(2, "Klova2", RECT{320, 10, 650, 212},
                               {{"ListStyle", LONG{1}},
@@ -155,14 +142,13 @@ int RunDemo(const DemoOptions& options) {
     step("design-mode control", design, "Klova3", [&] { form.Paint(design); });
 
     PrintTable(rows);
-    if (filled->refused > 0) {
-        const std::string refused = std::to_string(filled->refused) + " lines refused: " + filled->refusal;
-        std::printf("\n%s\n", refused.c_str());
-        std::fprintf(stderr, "klova-demo: %s\n", refused.c_str());
+    if (!filled->Complete()) {
+        std::printf("\n%s\n", filled->Notice().c_str());
+        std::fprintf(stderr, "klova-demo: %s\n", filled->Notice().c_str());
     }
     std::printf("\nscreenshots: %s\n", options.outDirectory.c_str());
     for (const StepRow& r : rows) std::printf("  %-28s %s\n", r.name.c_str(), r.screenshot.c_str());
-    return 0;
+    return filled->Complete() ? 0 : common::NOT_ALL_LOADED;
 }
 
 }  // namespace demo

@@ -1,13 +1,14 @@
-// Feeds the input's lines to the control in batches between events, and
-// keeps count of how far it got and what it had to leave out.
+// Feeds the input's lines to the control in batches between events, by the
+// tools' one policy for lines it cannot hold, and keeps count of how far it
+// got and what it did not load.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
 #include <string>
 
-#include "line_reader.h"
+#include "common/input_lines.h"
+#include "common/line_intake.h"
 #include "load_progress.h"
 #include "viewer_form.h"
 
@@ -15,27 +16,28 @@ namespace view {
 
 class LineLoading {
 public:
-    LineLoading(LineReader& reader, ViewerForm& form);
+    LineLoading(common::InputLines& input, ViewerForm& form);
 
     // Adds lines for about the given time, or until nothing is ready to read.
     void Step(std::chrono::milliseconds budget);
     bool Done() const { return done_; }
     // How much of the input is in.
     LoadProgress Progress() const;
-    // A line on what was loaded, how fast, and what was left out.
+    // Every line of the input is in the list.
+    bool Complete() const { return intake_.Complete(); }
+    // What was not loaded and why ("1,000,000 lines not loaded: List Is
+    // Full"); "" while every line read so far is in.
+    std::string Notice() const { return intake_.Notice(); }
+    // A line on what was loaded, how fast, the memory then, and what was not loaded.
     void Report(std::FILE* out) const;
 
 private:
-    void Stop(std::string why);
-
-    LineReader& reader_;
-    ViewerForm& form_;
+    common::InputLines& input_;
+    common::LineIntake intake_;
     bool done_ = false;
-    long added_ = 0;
-    long tooLong_ = 0;
-    std::string stopReason_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point end_;
+    long peakKiB_ = 0;  // when loading ended
 };
 
 }  // namespace view

@@ -8,8 +8,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "common/input_lines.h"
 #include "driver/stop_signals.h"
-#include "line_reader.h"
 #include "no_window.h"
 #include "store/lines.h"
 #include "view_options.h"
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
         return BadUsage("no FILE given, and standard input is a terminal");
 
     std::string error;
-    std::optional<view::LineReader> reader = view::LineReader::Open(options.files, MAX_LINE_BYTES, error);
-    if (!reader) {
+    std::optional<common::InputLines> input = common::InputLines::Open(options.files, MAX_LINE_BYTES, error);
+    if (!input) {
         std::fprintf(stderr, "klova-view: %s\n", error.c_str());
         return BAD_USAGE;
     }
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     driver::CatchStopSignals();
     std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);
     try {
-        return view::RunViewer(options, *reader, stdout);
+        return view::RunViewer(options, *input, stdout);
     } catch (const driver::StopRequest& stop) {
         return stop.ExitStatus();
     } catch (const view::NoWindow& e) {

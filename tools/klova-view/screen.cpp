@@ -52,6 +52,12 @@ bool ShowsNothing(const char* driver) {
 }  // namespace
 
 Screen::Screen(const std::string& title, int width, int height) : title_(title) {
+    // Pixels drawn by the platform need no graphics stack: without these, SDL
+    // loads a software OpenGL (with its compiler), a hundred MB resident.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // A double click is two presses within a few pixels, not on two lines.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
     if (ShowsNothing(SDL_GetCurrentVideoDriver())) NoDisplay();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
@@ -59,7 +65,8 @@ Screen::Screen(const std::string& title, int width, int height) : title_(title) 
     if (window_ == nullptr) Fail("cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) Fail("cannot draw in the window");
-    SDL_StopTextInput();
+    // The find and go-to fields take typed text; the list ignores it.
+    SDL_StartTextInput();
 }
 
 Screen::~Screen() {

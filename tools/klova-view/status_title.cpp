@@ -4,8 +4,15 @@
 
 namespace view {
 
-std::string StatusTitle(const ListStatus& status, const std::optional<LoadProgress>& loading) {
-    std::string title = "klova-view";
+std::string InputName(const std::vector<std::string>& files) {
+    std::string name;
+    for (const std::string& file : files) name += (name.empty() ? "" : ", ") + (file == "-" ? "standard input" : file);
+    return name.empty() ? "standard input" : name;
+}
+
+std::string StatusTitle(const std::string& inputName, const ListStatus& status,
+                        const std::optional<LoadProgress>& loading, const std::string& notice) {
+    std::string title = "klova-view  " + inputName;
     if (loading) {
         title += "  loading";
         if (loading->fraction)
@@ -15,6 +22,7 @@ std::string StatusTitle(const ListStatus& status, const std::optional<LoadProgre
     title += "  ListIndex " + std::to_string(status.listIndex);
     title += "  TopIndex " + std::to_string(status.topIndex);
     title += "  Selected " + std::to_string(status.selected);
+    if (!notice.empty()) title += "  " + notice;
     return title;
 }
 

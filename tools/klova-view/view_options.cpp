@@ -13,8 +13,11 @@ namespace view {
 const char* const USAGE =
     "usage: klova-view [options] [FILE...]\n"
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
-    "  Enter writes the selected lines to standard output and exits; Escape exits without output (status 1).\n"
-    "  Exit status 2 for a bad command line or input, 3 when no window can be opened.\n"
+    "  Enter (or a double click on a line) writes the selected lines to standard output and exits;\n"
+    "  Escape exits without output (status 1). Ctrl+F or / finds, F3 and Shift+F3 find again,\n"
+    "  Ctrl+G goes to a line, Ctrl+A selects every line.\n"
+    "  Exit status 0 after Enter, 4 after Enter when lines of the input were not loaded (the window\n"
+    "  says why), 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
     "  --multiselect none|simple|extended   selection mode (default extended)\n"
     "  --style standard|3d                  row style (default standard)\n"
@@ -25,6 +28,8 @@ const char* const USAGE =
     "                                       (DejaVu Sans, DejaVu Sans Mono, DejaVu Serif)\n"
     "  --size N                             font size in points, 1 to 192 (default 10 with --font)\n"
     "  --free-top-index                     let the first visible line go past the last full page\n"
+    "  --codepage 1252|utf-8                how the lines' bytes are read into characters (default utf-8 when\n"
+    "                                       the locale's character set is UTF-8, else 1252)\n"
     "  --help                               this text\n";
 
 namespace {
@@ -129,6 +134,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          [&](const std::string& v) {
              options.font = FontOf(v, why);
              return options.font.has_value();
+         }},
+        {"--codepage",
+         [&](const std::string& v) {
+             if (v == "1252") {
+                 options.codePage = platform::gdi::CodePage::Windows1252;
+             } else if (SameIgnoringCase(v, "utf-8") || SameIgnoringCase(v, "utf8")) {
+                 options.codePage = platform::gdi::CodePage::Utf8;
+             } else {
+                 why = "the code pages are 1252 and utf-8";
+                 return false;
+             }
+             return true;
          }},
         {"--size",
          [&](const std::string& v) {

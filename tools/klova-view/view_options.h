@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/code_page.h"
+
 namespace view {
 
 enum class MultiSelectMode { None = 0, Simple = 1, Extended = 2 };
@@ -22,6 +24,8 @@ struct ViewOptions {
     std::optional<std::string> font;  // a font file (or face name)
     std::optional<long> fontPoints;
     bool freeTopIndex = false;
+    // None: UTF-8 when the locale's character set is, else Windows-1252.
+    std::optional<platform::gdi::CodePage> codePage;
     std::vector<std::string> files;  // none: standard input
 };
 

@@ -6,7 +6,10 @@
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
+#include "locale_code_page.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "store/control_record.h"
 #include "view/list_options.h"
 
 namespace view {
@@ -40,7 +43,9 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 }  // namespace
 
 // The viewer measures, so memory does not move on every unlock as it does in tests.
-ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height) : klova_(false, width, height) {
+ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
+    : klova_(false, width, height), mode_(options.multiSelect), width_(width), height_(height) {
+    platform::gdi::SetSystemCodePage(options.codePage ? *options.codePage : LocaleCodePage());
     const platform::host::ControlCreation made =
         klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
     if (made.control == 0)
@@ -105,13 +110,27 @@ void ViewerForm::AdvanceClockTo(DWORD milliseconds) {
 }
 
 void ViewerForm::Resize(INT16 width, INT16 height) {
+    width_ = width;
+    height_ = height;
     platform::user::MoveWindow(klova_.Form(), 0, 0, width, height, 1);
-    // The control takes the whole height; its next paint fits it to whole rows.
-    platform::user::MoveWindow(controlWindow_, 0, 0, width, height, 1);
+    PlaceControl();
+}
+
+void ViewerForm::PlaceControl() {
+    // The control takes the height above the strip; its next paint fits it to whole rows.
+    const INT16 strip = strip_ ? StripHeight(klova_.Form()) : INT16{0};
+    platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - strip)), 1);
+}
+
+void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
+    const bool moved = strip.has_value() != strip_.has_value();
+    strip_ = strip;
+    if (moved) PlaceControl();
 }
 
 void ViewerForm::Paint() {
     platform::user::DispatchPaints();
+    if (strip_) DrawStrip(klova_.Form(), *strip_);
 }
 
 void ViewerForm::ForgetEvents() {
@@ -122,10 +141,18 @@ const platform::gdi::Framebuffer& ViewerForm::Pixels() const {
     return *platform::user::GetWindowTarget(klova_.Form()).framebuffer;
 }
 
+LONG ViewerForm::ListCount() const {
+    return NumberOf(host_.GetProperty(control_, "ListCount"));
+}
+
+LONG ViewerForm::ListIndex() const {
+    return NumberOf(host_.GetProperty(control_, "ListIndex"));
+}
+
 ListStatus ViewerForm::Status() {
     ListStatus status;
-    status.listCount = NumberOf(host_.GetProperty(control_, "ListCount"));
-    status.listIndex = NumberOf(host_.GetProperty(control_, "ListIndex"));
+    status.listCount = ListCount();
+    status.listIndex = ListIndex();
     status.topIndex = NumberOf(host_.GetProperty(control_, "TopIndex"));
     status.selected = driver::LinesIn(driver::SelectedRanges(control_));
     return status;
@@ -133,6 +160,56 @@ ListStatus ViewerForm::Status() {
 
 bool ViewerForm::WriteSelected(std::FILE* out) {
     return driver::WriteSelectedLines(control_, out);
+}
+
+bool ViewerForm::GoToLine(LONG line) {
+    const LONG count = ListCount();
+    if (line < 0 || line >= count) return false;
+    // None mode's keys clear only the old caret line's mark: the others go first.
+    if (mode_ == MultiSelectMode::None)
+        for (const driver::LineRange& range : driver::SelectedRanges(control_))
+            for (LONG selected = range.first; selected <= range.last; ++selected)
+                klova_.Exports().SelectRange(controlWindow_, 0, selected, selected);
+    // The caret next to the line, then the key that moves it there with no
+    // modifier held: the control selects, scrolls and repaints by its rules.
+    const bool fromAbove = line > 0 || count == 1;
+    const WPARAM key = line > 0 ? VK_DOWN : count > 1 ? VK_UP : VK_HOME;
+    host_.SetProperty(control_, "ListIndex", std::nullopt,
+                      PropertyValue(LONG{fromAbove ? std::max<LONG>(line - 1, 0) : 1}));
+    const bool shift = platform::user::GetKeyState(VK_SHIFT) < 0;
+    const bool ctrl = platform::user::GetKeyState(VK_CONTROL) < 0;
+    SetKeyHeld(VK_SHIFT, false);
+    SetKeyHeld(VK_CONTROL, false);
+    driver::SendKeyDown(controlWindow_, key);
+    SetKeyHeld(VK_SHIFT, shift);
+    SetKeyHeld(VK_CONTROL, ctrl);
+    return true;
+}
+
+std::optional<LONG> ViewerForm::Find(LONG from, std::string_view text, driver::FindDirection direction) {
+    return driver::FindLine(control_, from, text, direction);
+}
+
+void ViewerForm::SelectAll() {
+    const LONG count = ListCount();
+    if (count > 0) klova_.Exports().SelectRange(controlWindow_, -1, 0, count - 1);
+}
+
+void ViewerForm::SelectLine(LONG line) {
+    klova_.Exports().SelectRange(controlWindow_, -1, line, line);
+}
+
+std::optional<LONG> ViewerForm::LineAt(INT16 x, INT16 y) const {
+    POINT at{x, y};
+    platform::user::ScreenToClient(controlWindow_, &at);
+    RECT client;
+    platform::user::GetClientRect(controlWindow_, &client);
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr || record->RowHeight <= 0) return std::nullopt;
+    if (at.x < client.left || at.x >= client.right || at.y < client.top || at.y >= client.bottom) return std::nullopt;
+    const LONG line = record->TopIndex + at.y / record->RowHeight;
+    if (line >= record->ListCount) return std::nullopt;
+    return line;
 }
 
 }  // namespace view

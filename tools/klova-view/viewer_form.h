@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "driver/klova_form.h"
+#include "driver/line_finding.h"
 #include "platform/gdi/framebuffer.h"
+#include "strip.h"
 #include "view_options.h"
 
 namespace view {
@@ -48,20 +50,45 @@ public:
     // that fell due.
     void AdvanceClockTo(DWORD milliseconds);
     void Resize(INT16 width, INT16 height);
+    // The strip at the form's foot, or none; the control gives it room.
+    void ShowStrip(const std::optional<Strip>& strip);
     void Paint();
     // The host records every event raised, for whoever drives it; the viewer
     // reads none, and a long session must not pile them up.
     void ForgetEvents();
 
     const platform::gdi::Framebuffer& Pixels() const;
+    // The figures of the title; Status() also counts the selected lines, reading every block.
     ListStatus Status();
+    LONG ListCount() const;
+    LONG ListIndex() const;
     bool WriteSelected(std::FILE* out);
 
+    // Makes the line the caret line, in view, as the control's own Down or
+    // Up key would: selected alone in None and Extended mode, the selection
+    // unchanged in Simple mode. False for a line the list does not have.
+    bool GoToLine(LONG line);
+    // The next line (or the previous) containing the text, from `from` on,
+    // round the end once.
+    std::optional<LONG> Find(LONG from, std::string_view text, driver::FindDirection direction);
+    // Every line selected, through SELECTRANGE (Simple and Extended mode).
+    void SelectAll();
+    // SELECTRANGE of the one line.
+    void SelectLine(LONG line);
+    // The line under a point of the window; none where no line is drawn.
+    std::optional<LONG> LineAt(INT16 x, INT16 y) const;
+
 private:
+    void PlaceControl();
+
     driver::KlovaForm klova_;
     platform::host::ReferenceHost& host_ = klova_.Host();
     HCTL control_ = 0;
     HWND controlWindow_ = 0;
+    MultiSelectMode mode_;
+    INT16 width_;
+    INT16 height_;
+    std::optional<Strip> strip_;
     DWORD clockSeen_ = 0;
     bool clockStarted_ = false;
 };

@@ -5,14 +5,15 @@
 
 #include <cstdio>
 
-#include "line_reader.h"
+#include "common/input_lines.h"
 #include "view_options.h"
 
 namespace view {
 
-// Runs the window until Enter, which writes the selected lines to out (0, or 1
-// when they cannot be written), or Escape or closing the window (1). Throws
+// Runs the window until Enter or a double click on a line, which writes the
+// selected lines to out (0; 4 when lines of the input were not loaded; 1 when
+// they cannot be written), or Escape or closing the window (1). Throws
 // driver::StopRequest, with the form and window gone, when a stop signal came.
-int RunViewer(const ViewOptions& options, LineReader& reader, std::FILE* out);
+int RunViewer(const ViewOptions& options, common::InputLines& input, std::FILE* out);
 
 }  // namespace view

@@ -2,11 +2,11 @@
 // it with lines, and its messages.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/readable_file.h"
+#include "common/input_lines.h"
+#include "common/line_intake.h"
 #include "driver/far_bytes.h"
 #include "driver/stop_signals.h"
 #include "host/messages.h"
@@ -16,6 +16,7 @@
 #include "script/property_arguments.h"
 #include "script/script_output.h"
 #include "store/control_record.h"
+#include "store/lines.h"
 
 namespace script {
 namespace {
@@ -166,19 +167,34 @@ void Fill(Session& session, const Arguments& arguments) {
     session.Answer("fill", std::to_string(accepted));
 }
 
+// Appends FILE's lines by the tools' policy for lines the control cannot
+// hold: the answer counts those not loaded and says why.
 void Load(Session& session, const Arguments& arguments) {
     const std::string& path = arguments.Text(0, "file");
     arguments.End(1);
     session.NeedFiles("load");
-    if (const std::string why = common::UnreadableReason(path); !why.empty())
-        throw ScriptError("cannot read " + path + ": " + why);
-    std::ifstream file(path, std::ios::binary);
-    long accepted = AppendLines(session, INT32_MAX, [&](std::string& text) {
-        if (!std::getline(file, text)) return false;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        return true;
-    });
-    session.Answer("load", std::to_string(accepted));
+    std::string error;
+    std::optional<common::InputLines> input = common::InputLines::Open({path}, MAX_LINE_BYTES, error);
+    if (!input) throw ScriptError(error);
+    input->WaitForInput();
+    const HWND window = session.Window();
+    common::LineIntake intake(
+        [&](std::string_view line) {
+            FarBytes far{std::string(line)};
+            return session.Exports().AddLine(window, far.Address());
+        },
+        [&](INT16 code) {
+            return session.Host().ErrorMessage(static_cast<WORD>(code)).value_or(std::to_string(code));
+        });
+    for (;;) {
+        driver::StopIfAsked();
+        const common::InputLines::Result got = input->Next();
+        if (got == common::InputLines::Result::End) break;
+        if (got == common::InputLines::Result::Line) intake.Take(input->line());
+    }
+    if (!input->error().empty()) intake.ReadFailed(input->error());
+    const std::string notice = intake.Notice();
+    session.Answer("load", std::to_string(intake.Added()) + (notice.empty() ? "" : ", " + notice));
 }
 
 // A quoted LPARAM is handed over as the far address of the text.

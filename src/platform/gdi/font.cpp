@@ -1,5 +1,6 @@
-// Renders a face with FreeType: every glyph once, at load time, so that
-// drawing text is copying bits.
+// Renders faces with FreeType: the 256 bytes of the ANSI character set at load
+// time and any other character at its first use, so that drawing text is
+// copying bits.
 #include "platform/gdi/font.h"
 
 #include <ft2build.h>
@@ -10,22 +11,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
+#include <set>
+
+#include "platform/gdi/code_page.h"
+#include "platform/gdi/font_faces.h"
 
 namespace platform::gdi {
 namespace {
-
-// Text is in the ANSI character set (Windows code page 1252): Latin-1 but for
-// 0x80..0x9F. 0 marks a byte with no character, drawn as the missing-glyph box.
-char32_t CodePointOf(unsigned byte) {
-    static constexpr char32_t HIGH_CONTROLS[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (byte < 0x20 || byte == 0x7F) return 0;
-    if (byte >= 0x80 && byte < 0xA0) return HIGH_CONTROLS[byte - 0x80];
-    return byte;
-}
 
 class FreeTypeFace {
 public:
@@ -77,9 +69,8 @@ VerticalMetrics VerticalMetricsAt(FT_Face face, int emPixels) {
     return {scale(ascent), scale(descent), scale(lineGap)};
 }
 
-bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
-    const char32_t codePoint = CodePointOf(byte);
-    const FT_UInt index = codePoint == 0 ? 0 : FT_Get_Char_Index(face, codePoint);
+// The glyph at a face's index, 0 being its missing-glyph box.
+bool RenderGlyph(FT_Face face, FT_UInt index, bool embolden, Glyph& glyph) {
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return false;
     FT_GlyphSlot slot = face->glyph;
     if (embolden) FT_GlyphSlot_Embolden(slot);
@@ -100,6 +91,16 @@ bool RenderGlyph(FT_Face face, unsigned byte, bool embolden, Glyph& glyph) {
                 glyph.ink.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column)});
     }
     return true;
+}
+
+bool IsControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+bool IsBold(FT_Face face) {
+    constexpr FT_UShort SEMIBOLD = 600;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    return os2 != nullptr && os2->usWeightClass >= SEMIBOLD;
 }
 
 BYTE PitchAndFamily(FT_Face face) {
@@ -140,24 +141,107 @@ TEXTMETRIC MetricsOf(FT_Face face, int emPixels, bool embolden, const RenderedFo
     return tm;
 }
 
+// A face set to the em size, or what is wrong with it.
+std::unique_ptr<FreeTypeFace> SizedFace(const std::string& file, int emPixels, std::string& error) {
+    auto face = std::make_unique<FreeTypeFace>(file);
+    error = face->error();
+    if (error.empty() && FT_Set_Pixel_Sizes(face->face(), 0, static_cast<FT_UInt>(emPixels)) != 0)
+        error = "cannot be set to " + std::to_string(emPixels) + " pixels";
+    return error.empty() ? std::move(face) : nullptr;
+}
+
+}  // namespace
+
+class GlyphFaces {
+public:
+    // The font's own face; the fallbacks are opened when a character first
+    // needs them. Bold fonts have their fallback glyphs emboldened.
+    GlyphFaces(const std::string& file, int emPixels, bool embolden)
+        : own_(SizedFace(file, emPixels, error_)), emPixels_(emPixels), embolden_(embolden) {
+        if (own_ == nullptr) return;
+        fallbackEmbolden_ = embolden || IsBold(own_->face());
+        for (const char* fallback : FALLBACK_FACE_FILES)
+            if (fallback != file) fallbacks_.push_back({fallback, nullptr, false});
+    }
+
+    // Empty when the font's own face is usable at its size.
+    const std::string& error() const { return error_; }
+    FT_Face face() const { return own_->face(); }
+
+    // The glyph of a character from the first face that has it, or the own
+    // face's missing-glyph box for 0 or a character no face has.
+    bool Render(char32_t character, Glyph& glyph) {
+        if (character != 0) {
+            if (const FT_UInt index = FT_Get_Char_Index(own_->face(), character); index != 0)
+                return RenderGlyph(own_->face(), index, embolden_, glyph);
+            for (Fallback& fallback : fallbacks_) {
+                const FT_Face face = Opened(fallback);
+                if (face == nullptr) continue;
+                if (const FT_UInt index = FT_Get_Char_Index(face, character); index != 0)
+                    return RenderGlyph(face, index, fallbackEmbolden_, glyph);
+            }
+        }
+        return RenderGlyph(own_->face(), 0, embolden_, glyph);
+    }
+
+private:
+    struct Fallback {
+        std::string file;
+        std::unique_ptr<FreeTypeFace> face;
+        bool tried;
+    };
+
+    // A fallback that cannot be had is told once for the whole run.
+    FT_Face Opened(Fallback& fallback) {
+        if (!fallback.tried) {
+            fallback.tried = true;
+            std::string error;
+            fallback.face = SizedFace(fallback.file, emPixels_, error);
+            static std::set<std::string> told;
+            if (!error.empty() && told.insert(fallback.file).second)
+                std::fprintf(stderr,
+                             "klova: fallback font file %s %s; the characters only it has show as boxes "
+                             "(scripts/install-deps.sh installs it)\n",
+                             fallback.file.c_str(), error.c_str());
+        }
+        return fallback.face != nullptr ? fallback.face->face() : nullptr;
+    }
+
+    std::string error_;
+    std::unique_ptr<FreeTypeFace> own_;
+    int emPixels_;
+    bool embolden_;
+    bool fallbackEmbolden_ = false;
+    std::vector<Fallback> fallbacks_;
+};
+
+RenderedFont::RenderedFont(std::unique_ptr<GlyphFaces> faces) : faces_(std::move(faces)) {}
+RenderedFont::~RenderedFont() = default;
+
+const Glyph& RenderedFont::GlyphBeyondAscii(char32_t character) const {
+    const auto [found, added] = characters_.try_emplace(character);
+    Glyph& glyph = found->second;
+    if (added && (IsControl(character) || !faces_->Render(character, glyph))) glyph = glyphs[0];
+    return glyph;
+}
+
+namespace {
+
 std::unique_ptr<RenderedFont> Render(const std::string& file, int emPixels, bool embolden) {
-    FreeTypeFace face(file);
-    if (!face.error().empty()) {
-        std::fprintf(stderr, "klova: font file %s %s\n", file.c_str(), face.error().c_str());
+    auto faces = std::make_unique<GlyphFaces>(file, emPixels, embolden);
+    if (!faces->error().empty()) {
+        std::fprintf(stderr, "klova: font file %s %s\n", file.c_str(), faces->error().c_str());
         return nullptr;
     }
-    auto font = std::make_unique<RenderedFont>();
-    if (FT_Set_Pixel_Sizes(face.face(), 0, static_cast<FT_UInt>(emPixels)) != 0) {
-        std::fprintf(stderr, "klova: font file %s cannot be set to %d pixels\n", file.c_str(), emPixels);
-        return nullptr;
-    }
+    GlyphFaces& rendering = *faces;
+    auto font = std::make_unique<RenderedFont>(std::move(faces));
     for (unsigned byte = 0; byte < font->glyphs.size(); ++byte) {
-        if (!RenderGlyph(face.face(), byte, embolden, font->glyphs[byte])) {
+        if (!rendering.Render(Windows1252Character(static_cast<unsigned char>(byte)), font->glyphs[byte])) {
             std::fprintf(stderr, "klova: font file %s: character 0x%02X cannot be rendered\n", file.c_str(), byte);
             return nullptr;
         }
     }
-    font->metrics = MetricsOf(face.face(), emPixels, embolden, *font);
+    font->metrics = MetricsOf(rendering.face(), emPixels, embolden, *font);
     return font;
 }
 

@@ -1,11 +1,14 @@
-// Fonts as the drawing layer uses them: a face rendered once, monochrome as on
-// Windows 3.1, for the 256 byte values of the ANSI character set, with the
-// metrics Windows would report for it.
+// Fonts as the drawing layer uses them: a face rendered monochrome as on
+// Windows 3.1, once for the 256 byte values of the ANSI character set and any
+// other character at its first use, with the metrics Windows would report for
+// it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "view/win16.h"
@@ -29,11 +32,33 @@ struct Glyph {
     std::vector<InkPixel> ink;  // row by row from the top, left to right
 };
 
+// The face a font is rendered from and the fallback faces for the characters
+// it lacks, kept open for the characters met later.
+class GlyphFaces;
+
 struct RenderedFont {
+    explicit RenderedFont(std::unique_ptr<GlyphFaces> faces);
+    ~RenderedFont();
+    RenderedFont(const RenderedFont&) = delete;
+    RenderedFont& operator=(const RenderedFont&) = delete;
+
     TEXTMETRIC metrics{};
-    std::array<Glyph, 256> glyphs;
+    std::array<Glyph, 256> glyphs;  // of the bytes read as Windows-1252
 
     const Glyph& GlyphOf(char c) const { return glyphs[static_cast<unsigned char>(c)]; }
+
+    // Any character's glyph, rendered at its first use: from the font's face,
+    // else from the first fallback face that has it, else the font's
+    // missing-glyph box, which also stands for every control character.
+    const Glyph& GlyphOfCharacter(char32_t character) const {
+        return character < 0x80 ? glyphs[character] : GlyphBeyondAscii(character);
+    }
+
+private:
+    const Glyph& GlyphBeyondAscii(char32_t character) const;
+
+    std::unique_ptr<GlyphFaces> faces_;
+    mutable std::unordered_map<char32_t, Glyph> characters_;
 };
 
 // The largest em size accepted by LoadFont.

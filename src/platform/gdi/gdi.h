@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/gdi/code_page.h"
 #include "platform/user/user.h"
 #include "view/win16.h"
 
@@ -51,6 +52,13 @@ constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 //   frame, so that drawing it again restores it.
 KLOVA_DRAWING_SERVICES(KLOVA_FREE_SERVICE)
 
+// The system code page, in which text is measured and drawn: each byte one
+// character of Windows-1252, the first state, or UTF-8, where a byte that is
+// not part of a valid sequence is drawn as U+FFFD. A character that the
+// selected font lacks is drawn from a fallback font (font_faces.h).
+void SetSystemCodePage(CodePage);
+CodePage GetSystemCodePage();
+
 // A context over pixels the caller owns, for drawing without a window;
 // release it with ReleaseDC(0, context). 0 for a target with no framebuffer.
 HDC CreateTargetDC(const user::DrawingTarget& target);
@@ -72,7 +80,7 @@ COLORREF GetWindowPixel(HWND, INT16 clientX, INT16 clientY);
 bool WriteWindowPng(HWND, const std::string& path);
 
 // Puts the drawing layer back to its first state: no contexts or objects but
-// the stock ones.
+// the stock ones, the code page Windows-1252.
 void Reset();
 
 }  // namespace platform::gdi

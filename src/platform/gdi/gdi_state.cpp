@@ -60,6 +60,7 @@ void Reset() {
     gdi.fonts.RemoveAllBut(keepStock);
     gdi.pens.RemoveAllBut(keepStock);
     gdi.brushes.RemoveAllBut(keepStock);
+    gdi.codePage = CodePage::Windows1252;
 }
 
 }  // namespace platform::gdi

@@ -2,6 +2,7 @@
 // objects, which live as long as the program.
 #pragma once
 
+#include "platform/gdi/code_page.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/user/user.h"
@@ -48,6 +49,7 @@ struct GdiState {
     HFONT systemFont = 0;
     HPEN blackPen = 0;
     HBRUSH whiteBrush = 0;
+    CodePage codePage = CodePage::Windows1252;
 
     bool IsStock(HGDIOBJ object) const { return object == systemFont || object == blackPen || object == whiteBrush; }
     const RenderedFont& FontOf(const DeviceContext& context) { return *fonts.Find(context.font)->font; }

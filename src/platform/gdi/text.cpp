@@ -1,4 +1,6 @@
-// Measuring and drawing text in the selected font, with and without tabs.
+// Measuring and drawing text in the selected font and the system code page,
+// with and without tabs.
+#include "platform/gdi/code_page.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_state.h"
 #include "platform/gdi/surface.h"
@@ -11,21 +13,56 @@ bool ValidText(LPCSTR text, INT16 length) {
     return length >= 0 && (text != nullptr || length == 0);
 }
 
-int RunWidth(const RenderedFont& font, LPCSTR text, int length) {
+// How a text's bytes are read into glyphs, one reader for each code page, so
+// that the loops that measure and draw are made for each and a byte of
+// Windows-1252 text costs one table look-up. Tabs are split off by their byte
+// in both: in UTF-8 no other character's bytes include a tab's.
+struct Windows1252Glyphs {
+    const RenderedFont& font;
+
+    template <typename EachGlyph>
+    void ForEach(LPCSTR text, int length, EachGlyph eachGlyph) const {
+        for (int k = 0; k < length; ++k) eachGlyph(font.GlyphOf(text[k]));
+    }
+};
+
+struct Utf8Glyphs {
+    const RenderedFont& font;
+
+    template <typename EachGlyph>
+    void ForEach(LPCSTR text, int length, EachGlyph eachGlyph) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+        for (int k = 0; k < length;) {
+            const DecodedCharacter decoded = DecodeUtf8(bytes + k, length - k);
+            eachGlyph(font.GlyphOfCharacter(decoded.character));
+            k += decoded.bytes;
+        }
+    }
+};
+
+// What work answers, done with the reader of the system code page.
+template <typename Work>
+auto InSystemCodePage(const GdiState& gdi, const RenderedFont& font, Work work) {
+    if (gdi.codePage == CodePage::Utf8) return work(Utf8Glyphs{font});
+    return work(Windows1252Glyphs{font});
+}
+
+template <typename Glyphs>
+int RunWidth(const Glyphs& glyphs, LPCSTR text, int length) {
     int width = 0;
-    for (int k = 0; k < length; ++k) width += font.GlyphOf(text[k]).advance;
+    glyphs.ForEach(text, length, [&width](const Glyph& glyph) { width += glyph.advance; });
     return width;
 }
 
 // Walks the runs between tabs from x, handing each to eachRun with its x;
 // answers where the text ends.
-template <typename EachRun>
-int LayOutTabbed(const RenderedFont& font, LPCSTR text, int length, int x, const TabStops& stops, EachRun eachRun) {
+template <typename Glyphs, typename EachRun>
+int LayOutTabbed(const Glyphs& glyphs, LPCSTR text, int length, int x, const TabStops& stops, EachRun eachRun) {
     int start = 0;
     for (int k = 0; k <= length; ++k) {
         if (k < length && text[k] != '\t') continue;
         eachRun(text + start, k - start, x);
-        x += RunWidth(font, text + start, k - start);
+        x += RunWidth(glyphs, text + start, k - start);
         if (k < length) x = stops.After(x);
         start = k + 1;
     }
@@ -43,10 +80,11 @@ DWORD Extent(const RenderedFont& font, int width) {
 // Text is drawn opaque in cells: the cell takes the background colour and the
 // glyphs, cut to the cell, the text colour, so that every pixel drawn is one
 // of the two.
+template <typename Glyphs>
 class TextPainter {
 public:
-    TextPainter(const DeviceContext& context, const RenderedFont& font)
-        : surface_(context.CurrentTarget()), font_(font), context_(context) {}
+    TextPainter(const DeviceContext& context, const Glyphs& glyphs)
+        : surface_(context.CurrentTarget()), glyphs_(glyphs), font_(glyphs.font), context_(context) {}
 
     void FillCell(int left, int top, int right) {
         cell_ = PixelRect{left, top, right, top + font_.metrics.tmHeight};
@@ -56,11 +94,10 @@ public:
 
     void DrawRun(LPCSTR text, int length, int x) {
         const int baseline = cell_.top + font_.metrics.tmAscent;
-        for (int k = 0; k < length; ++k) {
-            const Glyph& glyph = font_.GlyphOf(text[k]);
+        glyphs_.ForEach(text, length, [&](const Glyph& glyph) {
             DrawGlyph(glyph, x + glyph.left, baseline - glyph.top);
             x += glyph.advance;
-        }
+        });
     }
 
 private:
@@ -90,6 +127,7 @@ private:
     }
 
     Surface surface_;
+    const Glyphs& glyphs_;
     const RenderedFont& font_;
     const DeviceContext& context_;
     PixelRect cell_;
@@ -103,7 +141,8 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, INT16 length) {
     const DeviceContext* context = gdi.contexts.Find(hdc);
     if (context == nullptr || !ValidText(text, length)) return 0;
     const RenderedFont& font = gdi.FontOf(*context);
-    return Extent(font, RunWidth(font, text, length));
+    return InSystemCodePage(gdi, font,
+                            [&](const auto& glyphs) { return Extent(font, RunWidth(glyphs, text, length)); });
 }
 
 DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) {
@@ -112,18 +151,21 @@ DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, INT16 length, INT16 tabCount, co
     if (context == nullptr || !ValidText(text, length)) return 0;
     const RenderedFont& font = gdi.FontOf(*context);
     const TabStops stops = StopsFor(font, tabCount, tabPositions, 0);
-    return Extent(font, LayOutTabbed(font, text, length, 0, stops, [](LPCSTR, int, int) {}));
+    return InSystemCodePage(gdi, font, [&](const auto& glyphs) {
+        return Extent(font, LayOutTabbed(glyphs, text, length, 0, stops, [](LPCSTR, int, int) {}));
+    });
 }
 
 BOOL TextOut(HDC hdc, INT16 x, INT16 y, LPCSTR text, INT16 length) {
     GdiState& gdi = Gdi();
     const DeviceContext* context = gdi.contexts.Find(hdc);
     if (context == nullptr || !ValidText(text, length)) return 0;
-    const RenderedFont& font = gdi.FontOf(*context);
-    TextPainter painter(*context, font);
-    painter.FillCell(x, y, x + RunWidth(font, text, length));
-    painter.DrawRun(text, length, x);
-    return 1;
+    return InSystemCodePage(gdi, gdi.FontOf(*context), [&](const auto& glyphs) {
+        TextPainter painter(*context, glyphs);
+        painter.FillCell(x, y, x + RunWidth(glyphs, text, length));
+        painter.DrawRun(text, length, x);
+        return BOOL{1};
+    });
 }
 
 LONG TabbedTextOut(HDC hdc, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions,
@@ -133,12 +175,14 @@ LONG TabbedTextOut(HDC hdc, INT16 x, INT16 y, LPCSTR text, INT16 length, INT16 t
     if (context == nullptr || !ValidText(text, length)) return 0;
     const RenderedFont& font = gdi.FontOf(*context);
     const TabStops stops = StopsFor(font, tabCount, tabPositions, tabOrigin);
-    const int end = LayOutTabbed(font, text, length, x, stops, [](LPCSTR, int, int) {});
-    TextPainter painter(*context, font);
-    painter.FillCell(x, y, end);
-    LayOutTabbed(font, text, length, x, stops,
-                 [&painter](LPCSTR run, int runLength, int runX) { painter.DrawRun(run, runLength, runX); });
-    return static_cast<LONG>(Extent(font, end - x));
+    return InSystemCodePage(gdi, font, [&](const auto& glyphs) {
+        const int end = LayOutTabbed(glyphs, text, length, x, stops, [](LPCSTR, int, int) {});
+        TextPainter painter(*context, glyphs);
+        painter.FillCell(x, y, end);
+        LayOutTabbed(glyphs, text, length, x, stops,
+                     [&painter](LPCSTR run, int runLength, int runX) { painter.DrawRun(run, runLength, runX); });
+        return static_cast<LONG>(Extent(font, end - x));
+    });
 }
 
 }  // namespace platform::gdi

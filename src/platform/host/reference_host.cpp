@@ -130,8 +130,12 @@ WORD ReferenceHost::HostGetMode() {
 }
 
 HCTL ReferenceHost::HostControlFromWindow(HWND window) {
+    if (window == lastWindow_ && window != 0) return lastWindowControl_;
     auto found = controlOfWindow_.find(window);
-    return found == controlOfWindow_.end() ? 0 : found->second;
+    if (found == controlOfWindow_.end()) return 0;
+    lastWindow_ = window;
+    lastWindowControl_ = found->second;
+    return lastWindowControl_;
 }
 
 LONG ReferenceHost::HostXPixelsToTwips(INT16 pixels) {
@@ -334,6 +338,10 @@ void ReferenceHost::Forget(HCTL handle) {
     if (strings_.IsAlive(control.nameString)) strings_.Destroy(control.nameString, "forgetting a control");
     controlOfWindow_.erase(control.window);
     controls_.erase(handle);
+    lastHandle_ = 0;
+    lastControl_ = nullptr;
+    lastWindow_ = 0;
+    lastWindowControl_ = 0;
 }
 
 void ReferenceHost::RaiseStandardEvents(HCTL handle, UINT message) {
@@ -401,8 +409,12 @@ std::optional<std::string> ReferenceHost::ErrorMessage(WORD code) const {
 }
 
 ReferenceHost::Control* ReferenceHost::Find(HCTL control) {
+    if (control == lastHandle_ && control != 0) return lastControl_;
     auto found = controls_.find(control);
-    return found == controls_.end() ? nullptr : &found->second;
+    if (found == controls_.end()) return nullptr;
+    lastHandle_ = control;
+    lastControl_ = &found->second;
+    return lastControl_;
 }
 
 const ReferenceHost::Control& ReferenceHost::Known(HCTL control) const {

@@ -209,6 +209,13 @@ private:
     std::vector<HWND> forms_;
     std::map<HCTL, Control> controls_;
     std::map<HWND, HCTL> controlOfWindow_;
+    // The control found last, by its handle and by its window: a control's
+    // calls come in runs (a fill dereferences its record twice a line), and a
+    // comparison is cheaper than a search. Cleared when a control goes.
+    HCTL lastHandle_ = 0;
+    Control* lastControl_ = nullptr;
+    HWND lastWindow_ = 0;
+    HCTL lastWindowControl_ = 0;
     HCTL creating_ = 0;  // the control whose window is being made
     WORD nextControlNumber_ = 1;
     HostStringTable strings_;

@@ -80,7 +80,8 @@ void Discard(BYTE* bytes, DWORD size) {
     std::free(bytes);
 }
 
-void MoveBytes(HGLOBAL handle, Block& block) {
+// Out of line, so that an unlock that moves nothing needs no stack frame.
+[[gnu::noinline]] void MoveBytes(HGLOBAL handle, Block& block) {
     auto* moved = static_cast<BYTE*>(std::malloc(block.size));
     if (moved == nullptr) return;  // no room to move to: stays where it is
     std::memcpy(moved, block.bytes, block.size);

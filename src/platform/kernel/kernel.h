@@ -3,6 +3,7 @@
 // move, temporary file names and strings.
 #pragma once
 
+#include "store/file_system.h"
 #include "view/win16.h"
 
 namespace platform::kernel {
@@ -22,6 +23,9 @@ bool StrictMode();
 // process asks for first removes the stale list files of the folder
 // (stale_list_files.h).
 KLOVA_MEMORY_SERVICES(KLOVA_FREE_SERVICE)
+
+// The list file's calls, which the platform installs behind the file seam.
+ListFileSystem& ListFileCalls();
 
 // Global memory beyond the seam.
 WORD GlobalLockCount(HGLOBAL);

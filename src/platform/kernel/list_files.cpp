@@ -57,4 +57,8 @@ PosixListFiles& ListFiles() {
     return files;
 }
 
+ListFileSystem& ListFileCalls() {
+    return ListFiles();
+}
+
 }  // namespace platform::kernel

@@ -26,11 +26,12 @@ void DrawBorder(const Canvas& canvas, const Window& window, POINT origin) {
 }  // namespace
 
 void DrawScrollBar(HWND handle, INT16 bar) {
-    const Window* window = LookUpWindow(handle);
+    Window* window = LookUpWindow(handle);
     if (window == nullptr || (bar != SB_HORZ && bar != SB_VERT) || !window->bars[bar].shown) return;
     const POINT origin = FramebufferOrigin(*window);
     PaintScrollBar(WindowCanvas(handle), Offset(ScrollBarRectInWindow(*window, bar), origin.x, origin.y),
                    bar == SB_VERT, window->bars[bar], PressedScrollBarPart(handle, bar));
+    window->barDrawn[bar] = true;
 }
 
 void DrawNonClient(HWND handle) {

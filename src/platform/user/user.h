@@ -49,7 +49,9 @@ constexpr INT16 COLOR_BTNHIGHLIGHT = 20;
 // - GetClassName copies the class name cut to maxCount - 1 bytes and
 //   terminated, and answers its length, 0 for no window.
 // - Scroll ranges and positions are kept as given: no clamping of the position
-//   to the range, and a bar is shown or hidden only by ShowScrollBar.
+//   to the range, and a bar is shown or hidden only by ShowScrollBar. Values
+//   set again unchanged change and draw nothing, unless values set before
+//   without redraw are still to be drawn.
 // - SetTimer: elapse 0 counts as 1 ms; with a callback the callback is called
 //   instead of sending WM_TIMER; id 0 is refused.
 KLOVA_WINDOW_SERVICES(KLOVA_FREE_SERVICE)

@@ -5,33 +5,27 @@
 
 namespace platform::user {
 
+constinit std::array<Window*, LAST_WINDOW_HANDLE + 1 - FIRST_WINDOW_HANDLE> windowByHandle{};
+
 namespace {
 
-// Window handles start well above the small numbers that stand for "some
-// handle" in callers' mistakes, and only ever count up, so a stale handle
-// never names a newer window.
-constexpr DWORD FIRST_WINDOW_HANDLE = 0x1000;
-constexpr DWORD LAST_WINDOW_HANDLE = 0xFFFF;
-
+// The windows in handle order, which is creation order.
 std::map<HWND, Window> windows;
 DWORD nextHandle = FIRST_WINDOW_HANDLE;
 
 }  // namespace
 
-Window* LookUpWindow(HWND handle) {
-    const auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : &found->second;
-}
-
 Window* AddWindow(Window window) {
     if (nextHandle > LAST_WINDOW_HANDLE) return nullptr;
     window.handle = static_cast<HWND>(nextHandle++);
     const HWND handle = window.handle;
-    return &windows.emplace(handle, std::move(window)).first->second;
+    Window* added = &windows.emplace(handle, std::move(window)).first->second;
+    windowByHandle[handle - FIRST_WINDOW_HANDLE] = added;
+    return added;
 }
 
 void RemoveWindow(HWND handle) {
-    windows.erase(handle);
+    if (windows.erase(handle) != 0) windowByHandle[handle - FIRST_WINDOW_HANDLE] = nullptr;
 }
 
 std::vector<HWND> ChildWindows(HWND parent) {
@@ -60,6 +54,7 @@ std::vector<HWND> AllWindows() {
 }
 
 void ResetWindowStore() {
+    for (const auto& [handle, window] : windows) windowByHandle[handle - FIRST_WINDOW_HANDLE] = nullptr;
     windows.clear();
     nextHandle = FIRST_WINDOW_HANDLE;
 }

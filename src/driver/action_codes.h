@@ -1,7 +1,8 @@
-// The fuzzer's input: a sequence of actions, each one byte of its kind
-// (taken modulo ACTION_KINDS) followed by its arguments. Numbers are
-// little-endian; an input that ends early reads zeros. The seed-corpus
-// builder writes the same encoding.
+// Host-level actions on a form of up to two controls, as the fuzzer's inputs
+// and the soak's random actions give them: a sequence of actions, each one
+// byte of its kind (taken modulo ACTION_KINDS) followed by its arguments.
+// Numbers are little-endian; an input that ends early reads zeros. The
+// fuzzer's seed-corpus builder writes the same encoding.
 //
 // Arguments, by kind:
 //   Create       slot, mode (0 run, 1 design, b >= 2 the host mode b - 2), stored count, then for each a
@@ -45,7 +46,7 @@
 
 #include "host/messages.h"
 
-namespace fuzz {
+namespace driver {
 
 enum class Action : std::uint8_t {
     Create,
@@ -141,4 +142,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace fuzz
+}  // namespace driver

@@ -1,4 +1,4 @@
-// Reads the fuzzer's input in the encoding of action_codes.h; past its end
+// Reads actions in the encoding of action_codes.h; past its end
 // every read gives zeros.
 #pragma once
 
@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <string>
 
-#include "action_codes.h"
+#include "driver/action_codes.h"
 
-namespace fuzz {
+namespace driver {
 
 class ActionReader {
 public:
     ActionReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     bool AtEnd() const { return next_ >= size_; }
+    Action Kind() { return static_cast<Action>(Byte() % ACTION_KINDS); }
     std::uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
     std::uint16_t Word() {
         const std::uint8_t low = Byte();
@@ -54,4 +55,4 @@ private:
     std::size_t next_ = 0;
 };
 
-}  // namespace fuzz
+}  // namespace driver

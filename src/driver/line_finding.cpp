@@ -1,0 +1,81 @@
+#include "driver/line_finding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "store/block_record.h"
+#include "store/control_record.h"
+#include "store/list_reader.h"
+
+namespace driver {
+namespace {
+
+constexpr std::array<char, 256> SMALL_LETTERS = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return table;
+}();
+
+bool HasCapital(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool Contains(std::string_view line, std::string_view text) {
+    return text.empty() || memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
+}
+
+enum class Which { First, Last };
+
+// The first or the last matching line of first to last; none when none
+// matches or the list cannot be read.
+std::optional<LONG> MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last, Which which) {
+    std::optional<LONG> found;
+    LONG line = first;
+    reader.ReadTexts(first, last, [&](std::string_view text) {
+        if (matcher.Matches(text)) found = line;
+        ++line;
+        return which == Which::Last || !found;
+    });
+    return found;
+}
+
+// Backward, a block at a time from last down to first.
+std::optional<LONG> LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
+    while (last >= first) {
+        const LONG blockFirst = std::max(first, last - last % LINES_PER_BLOCK);
+        if (const std::optional<LONG> found = MatchIn(reader, matcher, blockFirst, last, Which::Last)) return found;
+        last = blockFirst - 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LineMatcher::LineMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
+
+bool LineMatcher::Matches(std::string_view line) {
+    if (!foldCase_) return Contains(line, text_);
+    folded_.resize(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) folded_[i] = SMALL_LETTERS[static_cast<unsigned char>(line[i])];
+    return Contains(folded_, text_);
+}
+
+std::optional<LONG> FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
+    const ControlRecord* record = DerefControlRecord(control);
+    if (record == nullptr) return std::nullopt;
+    ListReader reader(*record);
+    const LONG count = reader.LineCount();
+    if (count == 0) return std::nullopt;
+    LineMatcher matcher(text);
+    if (direction == FindDirection::Forward) {
+        if (from < 0 || from >= count) from = 0;
+        if (const std::optional<LONG> found = MatchIn(reader, matcher, from, count - 1, Which::First)) return found;
+        return MatchIn(reader, matcher, 0, from - 1, Which::First);
+    }
+    if (from < 0 || from >= count) from = count - 1;
+    if (const std::optional<LONG> found = LastMatchBackIn(reader, matcher, 0, from)) return found;
+    return LastMatchBackIn(reader, matcher, from + 1, count - 1);
+}
+
+}  // namespace driver

@@ -1,0 +1,34 @@
+// Finds the next line of a control's list that contains a text, through the
+// store's reader: the list is read block by block and no line is kept.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/vbapi.h"
+
+namespace driver {
+
+enum class FindDirection { Forward, Backward };
+
+// What to look for. Letters match in either case unless the text has a
+// capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
+class LineMatcher {
+public:
+    explicit LineMatcher(std::string_view text);
+    bool Matches(std::string_view line);
+
+private:
+    std::string text_;
+    bool foldCase_;
+    std::string folded_;  // the line being looked at, in small letters
+};
+
+// The first line from `from` on (or back, from `from` down), going round
+// the list's end once, whose text contains the text; none when no line does,
+// the list is empty, or it cannot be read. A `from` outside the list starts
+// at its first line (forward) or its last (backward).
+std::optional<LONG> FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
+
+}  // namespace driver

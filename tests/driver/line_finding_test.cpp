@@ -1,0 +1,72 @@
+// Finding lines of a list through the store's reader: from where, which way,
+// round the end once, in either case unless the text has a capital, across
+// blocks.
+#include "driver/line_finding.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "support/klova_control_fixture.h"
+
+namespace {
+
+using driver::FindDirection;
+
+constexpr LONG LINES = 12'000;  // three blocks
+// The lines with a word to find, among "line N" for every other.
+std::string TextOf(LONG line) {
+    switch (line) {
+        case 3:
+            return "a Needle in lower block";
+        case 5000:
+            return "needle at the start of block 1";
+        case 11'999:
+            return "the last line, a NEEDLE";
+        default:
+            return "line " + std::to_string(line);
+    }
+}
+
+struct FindCase {
+    const char* name;
+    LONG from;
+    std::string text;
+    FindDirection direction;
+    std::optional<LONG> found;
+};
+
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LineFindingTest : public KlovaControlTest, public testing::WithParamInterface<FindCase> {};
+
+TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
+    const HCTL control = CreateRun();
+    for (LONG line = 0; line < LINES; ++line) ASSERT_EQ(klova_.AddLine(Window(control), TextOf(line)), 0);
+    const FindCase& c = GetParam();
+    EXPECT_EQ(driver::FindLine(control, c.from, c.text, c.direction), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineFindingTest,
+    testing::Values(FindCase{"FromTheLineItselfOn", 3, "needle", FindDirection::Forward, 3},
+                    FindCase{"OnIntoTheNextBlock", 4, "needle", FindDirection::Forward, 5000},
+                    FindCase{"RoundTheEndOnce", 11'999 + 0, "in lower", FindDirection::Forward, 3},
+                    FindCase{"ACapitalMatchesOnlyItsCase", 0, "NEEDLE", FindDirection::Forward, 11'999},
+                    FindCase{"SmallLettersMatchEitherCase", 5001, "needle", FindDirection::Forward, 11'999},
+                    FindCase{"BackFromTheLineItself", 5000, "needle", FindDirection::Backward, 5000},
+                    FindCase{"BackIntoTheBlockBefore", 4999, "needle", FindDirection::Backward, 3},
+                    FindCase{"BackRoundTheStart", 2, "needle", FindDirection::Backward, 11'999},
+                    FindCase{"BackFromOutsideStartsAtTheLast", -1, "line 11998", FindDirection::Backward, 11'998},
+                    FindCase{"NoLineContainsIt", 0, "haystack", FindDirection::Forward, std::nullopt},
+                    FindCase{"NoLineBackEither", 6000, "haystack", FindDirection::Backward, std::nullopt}),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(KlovaControlTest, FindingInAnEmptyListFindsNothing) {
+    EXPECT_EQ(driver::FindLine(CreateRun(), 0, "x", FindDirection::Forward), std::nullopt);
+}
+
+}  // namespace

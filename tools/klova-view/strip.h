@@ -1,0 +1,24 @@
+// The row at the foot of the viewer's form, drawn with the platform's own
+// drawing calls so that it is in the form's pixels: a notice of lines not
+// loaded, or the find and go-to fields with what came of them.
+#pragma once
+
+#include <string>
+
+#include "view/win16.h"
+
+namespace view {
+
+struct Strip {
+    enum class Kind { Notice, Field };
+    Kind kind = Kind::Notice;
+    std::string text;     // a field's prompt and what was typed into it
+    std::string message;  // after a field's caret: what came of it ("no line contains it")
+};
+
+// The strip's height in pixels, for the system font.
+INT16 StripHeight(HWND form);
+// Draws the strip across the form's client area, its bottom at the form's.
+void DrawStrip(HWND form, const Strip& strip);
+
+}  // namespace view
