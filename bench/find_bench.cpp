@@ -19,7 +19,7 @@ void FindNothing(benchmark::State& state, const char* text) {
         return;
     }
     for (auto _ : state) {
-        if (driver::FindLine(form->Control(), 0, text, driver::FindDirection::Forward)) {
+        if (driver::FindLine(form->Control(), 0, text, driver::FindDirection::Forward).line) {
             state.SkipWithError("a line holds the text looked for");
             return;
         }

@@ -4,17 +4,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "list_file_directory.h"
+
 namespace fuzz {
-namespace {
 
-[[noreturn]] void Broken(const std::string& what) {
-    std::fprintf(stderr, "klova fuzzer: %s\n", what.c_str());
-    std::abort();
-}
-
-}  // namespace
-
-FuzzSession::FuzzSession(std::string directory) try : directory_(std::move(directory)) {
+FuzzSession::FuzzSession() try {
 } catch (const std::runtime_error& error) {
     Broken(error.what());
 }
@@ -26,13 +20,16 @@ void FuzzSession::Run(ActionReader& input) {
         const driver::Action action = input.Kind();
         if (trace) std::fprintf(stderr, "%s\n", driver::ActionName(action));
         session_.Do(action, input);
-        if (const std::optional<std::string> broken = session_.Check(true))
+        if (const std::optional<std::string> broken = session_.Check(driver::ReadBack::ListFile))
             Broken(std::string("after ") + driver::ActionName(action) + ": " + *broken);
     }
 }
 
 void FuzzSession::Finish() {
-    if (const std::optional<std::string> left = session_.DestroyAll(directory_)) Broken(*left);
+    // Once an input, as it reads every line again: the lists as the input leaves them.
+    if (const std::optional<std::string> broken = session_.Check(driver::ReadBack::ListFileAndReader))
+        Broken("at the end: " + *broken);
+    if (const std::optional<std::string> left = session_.DestroyAll(ListFileDirectory())) Broken(*left);
 }
 
 }  // namespace fuzz

@@ -1,11 +1,10 @@
 // One fuzzer input's run: its actions done one after another by a fresh
 // action session (driver/action_session.h), and the invariant check and
-// the read-back of every live control after each action. Whatever breaks
+// the read-back of every live control after each action, and once at
+// the end the read-back through the store's reader too. Whatever breaks
 // stops the program with a message: a check that fails, a protection fault
 // of the platform, or a sanitizer's report.
 #pragma once
-
-#include <string>
 
 #include "driver/action_session.h"
 
@@ -15,8 +14,8 @@ using driver::ActionReader;
 
 class FuzzSession {
 public:
-    // The list files go to directory, which must be empty.
-    explicit FuzzSession(std::string directory);
+    // The list files go to the fuzzer's own folder (list_file_directory.h).
+    FuzzSession();
     FuzzSession(const FuzzSession&) = delete;
     FuzzSession& operator=(const FuzzSession&) = delete;
 
@@ -25,7 +24,6 @@ public:
     void Finish();
 
 private:
-    std::string directory_;
     driver::ActionSession session_;
 };
 

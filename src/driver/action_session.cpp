@@ -8,10 +8,13 @@
 #include "driver/control_invariants.h"
 #include "driver/far_bytes.h"
 #include "driver/input.h"
+#include "driver/list_reading.h"
 #include "host/control_procedure.h"
 #include "host/messages.h"
 #include "platform/user/user.h"
 #include "store/control_record.h"
+#include "store/line_store.h"
+#include "store/list_reader.h"
 
 namespace driver {
 namespace {
@@ -349,29 +352,62 @@ platform::host::PropertyValue ActionSession::Value(ActionReader& input) {
     return LONG{kind - STORED_SMALL};
 }
 
-std::optional<std::string> ActionSession::Check(bool readBack) {
+std::optional<std::string> ActionSession::Check(ReadBack readBack) {
     // The check reads the list file; a fault still due waits for the next action.
     const int faultsDue = faultsLeft_;
     faultsLeft_ = 0;
+    const bool readsLines = readBack != ReadBack::None;
     std::optional<std::string> found;
     std::vector<std::string> texts;
     for (std::size_t slot = 0; slot < SLOTS && !found; ++slot) {
         if (controls_[slot] == 0) continue;
         const std::vector<std::string> violations =
-            ControlInvariantViolations(controls_[slot], readBack ? &texts : nullptr);
+            ControlInvariantViolations(controls_[slot], readsLines ? &texts : nullptr);
         if (!violations.empty()) {
             found = violations.front();
-        } else if (readBack && texts.size() != accepted_[slot].size()) {
+        } else if (readsLines && texts.size() != accepted_[slot].size()) {
             found = "the list holds " + std::to_string(texts.size()) + " lines, " +
                     std::to_string(accepted_[slot].size()) + " were accepted";
-        } else if (readBack) {
+        } else if (readsLines) {
             const auto changed = std::mismatch(texts.begin(), texts.end(), accepted_[slot].begin());
             if (changed.first != texts.end())
                 found = "line " + std::to_string(changed.first - texts.begin()) + " changed";
+            else if (readBack == ReadBack::ListFileAndReader)
+                found = CheckReader(slot);
         }
     }
     faultsLeft_ = faultsDue;
     return found;
+}
+
+// The programs read a list through the store's reader, which gives each
+// text up to its first line feed (a line given with one keeps it): it must
+// agree with what was accepted.
+std::optional<std::string> ActionSession::CheckReader(std::size_t slot) const {
+    const ControlRecord* record = DerefControlRecord(controls_[slot]);
+    if (record == nullptr || !HasLineStore(*record)) return std::nullopt;
+    const std::vector<std::string>& lines = accepted_[slot];
+    auto asRead = [&](std::size_t line) { return std::string_view(lines[line]).substr(0, lines[line].find('\n')); };
+    std::size_t next = 0;
+    bool same = true;
+    ListReader reader(*record);
+    const bool read = reader.ReadTexts(0, reader.LineCount() - 1, [&](std::string_view text) {
+        same = next < lines.size() && text == asRead(next);
+        return same && ++next > 0;
+    });
+    if (!same) return "the reader gives line " + std::to_string(next) + " another text";
+    if (!read || next != lines.size()) return "the reader gives " + std::to_string(next) + " lines";
+    if (!lines.empty())
+        for (std::size_t line : {std::size_t{0}, lines.size() / 2, lines.size() - 1})
+            if (reader.LineText(static_cast<LONG>(line)) != asRead(line))
+                return "the reader gives line " + std::to_string(line) + " another text alone";
+    LONG after = -1;
+    for (const LineRange& range : SelectedRanges(controls_[slot])) {
+        if (range.first <= after || range.last < range.first || range.last >= static_cast<LONG>(lines.size()))
+            return std::string("the selected ranges are out of order or past the list");
+        after = range.last;
+    }
+    return std::nullopt;
 }
 
 }  // namespace driver

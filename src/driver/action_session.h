@@ -21,6 +21,11 @@ namespace driver {
 
 const char* ActionName(Action action);
 
+// How much of each list a check reads again: none; every line through the
+// list file; and also through the store's reader, as the programs read a
+// list, with the selected ranges it gives.
+enum class ReadBack { None, ListFile, ListFileAndReader };
+
 class ActionSession {
 public:
     static constexpr std::size_t SLOTS = 2;
@@ -37,9 +42,9 @@ public:
     std::size_t AddLines(std::size_t slot, std::size_t count, const std::string& prefix);
 
     // The first thing found wrong with a live control: a broken invariant, or
-    // with readBack its list's lines not those it accepted. No fault fires
+    // with a read-back its list's lines not those it accepted. No fault fires
     // during the check.
-    std::optional<std::string> Check(bool readBack);
+    std::optional<std::string> Check(ReadBack readBack);
     // Destroys the controls; the first thing they left: a list file in the
     // folder, or a resource of the platform more than at the start.
     std::optional<std::string> DestroyAll(const std::string& listFileFolder);
@@ -74,6 +79,8 @@ private:
     // The control's list was emptied or the control is gone.
     void ForgetLines(std::size_t slot);
     HWND WindowArgument(ActionReader& input) const;
+    // What the store's reader gives of the slot's list, if it is not what was accepted.
+    std::optional<std::string> CheckReader(std::size_t slot) const;
     // A value for the host's property machinery: a number or a text.
     platform::host::PropertyValue Value(ActionReader& input);
 

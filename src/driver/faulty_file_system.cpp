@@ -49,6 +49,9 @@ long FaultyFileSystem::WriteAt(int file, const void* bytes, std::size_t count, s
     if (Fails(Call::Write, position, count)) {
         return -1;
     }
+    if (keepsNothing) {
+        return static_cast<long>(count);
+    }
     if (freeBytes) {
         // As much as the room left takes.
         const std::int64_t roomEnd = allocatedEnd_[file] + *freeBytes;
@@ -73,6 +76,9 @@ int FaultyFileSystem::Reserve(int file, std::int64_t position, std::int64_t leng
     if (!canReserve) {
         errno = EOPNOTSUPP;
         return -1;
+    }
+    if (keepsNothing) {
+        return 0;
     }
     if (!Allocate(file, position + length)) {
         errno = ENOSPC;

@@ -25,6 +25,10 @@ public:
     bool canReserve = true;
     // Reads give at most this many bytes.
     std::optional<std::size_t> readLimit;
+    // Writes and reservations succeed and keep nothing, so that a test can
+    // grow a list file to sizes that no disk needs to hold; reads then find
+    // only what the file held before.
+    bool keepsNothing = false;
 
     KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
 

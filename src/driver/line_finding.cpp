@@ -27,27 +27,31 @@ bool Contains(std::string_view line, std::string_view text) {
 
 enum class Which { First, Last };
 
-// The first or the last matching line of first to last; none when none
-// matches or the list cannot be read.
-std::optional<LONG> MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last, Which which) {
-    std::optional<LONG> found;
+// The first or the last matching line of first to last.
+FoundLine MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last, Which which) {
+    FoundLine found;
     LONG line = first;
-    reader.ReadTexts(first, last, [&](std::string_view text) {
-        if (matcher.Matches(text)) found = line;
+    const bool read = reader.ReadTexts(first, last, [&](std::string_view text) {
+        if (matcher.Matches(text)) found.line = line;
         ++line;
-        return which == Which::Last || !found;
+        return which == Which::Last || !found.line;
     });
+    // Stopped at the first match, or read to the end; else a read failed.
+    found.unreadable = !read && !(which == Which::First && found.line);
+    if (found.unreadable) found.line.reset();
     return found;
 }
 
 // Backward, a block at a time from last down to first.
-std::optional<LONG> LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
+FoundLine LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
     while (last >= first) {
         const LONG blockFirst = std::max(first, last - last % LINES_PER_BLOCK);
-        if (const std::optional<LONG> found = MatchIn(reader, matcher, blockFirst, last, Which::Last)) return found;
+        if (const FoundLine found = MatchIn(reader, matcher, blockFirst, last, Which::Last);
+            found.line || found.unreadable)
+            return found;
         last = blockFirst - 1;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -61,20 +65,21 @@ bool LineMatcher::Matches(std::string_view line) {
     return Contains(folded_, text_);
 }
 
-std::optional<LONG> FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
+FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
     const ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr) return std::nullopt;
+    if (record == nullptr) return {};
     ListReader reader(*record);
     const LONG count = reader.LineCount();
-    if (count == 0) return std::nullopt;
+    if (count == 0) return {};
     LineMatcher matcher(text);
+    const auto done = [](const FoundLine& found) { return found.line || found.unreadable; };
     if (direction == FindDirection::Forward) {
         if (from < 0 || from >= count) from = 0;
-        if (const std::optional<LONG> found = MatchIn(reader, matcher, from, count - 1, Which::First)) return found;
+        if (const FoundLine found = MatchIn(reader, matcher, from, count - 1, Which::First); done(found)) return found;
         return MatchIn(reader, matcher, 0, from - 1, Which::First);
     }
     if (from < 0 || from >= count) from = count - 1;
-    if (const std::optional<LONG> found = LastMatchBackIn(reader, matcher, 0, from)) return found;
+    if (const FoundLine found = LastMatchBackIn(reader, matcher, 0, from); done(found)) return found;
     return LastMatchBackIn(reader, matcher, from + 1, count - 1);
 }
 

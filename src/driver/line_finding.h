@@ -25,10 +25,18 @@ private:
     std::string folded_;  // the line being looked at, in small letters
 };
 
+// The line found, or none: no line contains the text, or with unreadable
+// the list file could not be read, so that the lines not looked at may.
+struct FoundLine {
+    std::optional<LONG> line;
+    bool unreadable = false;
+    bool operator==(const FoundLine&) const = default;
+};
+
 // The first line from `from` on (or back, from `from` down), going round
-// the list's end once, whose text contains the text; none when no line does,
-// the list is empty, or it cannot be read. A `from` outside the list starts
-// at its first line (forward) or its last (backward).
-std::optional<LONG> FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
+// the list's end once, whose text contains the text; none when no line does
+// or the list is empty. A `from` outside the list starts at its first line
+// (forward) or its last (backward).
+FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
 
 }  // namespace driver

@@ -12,13 +12,17 @@
 namespace driver {
 namespace {
 
-// The selected lines of the reader's list; a block that cannot be read counts as having none.
-std::vector<LineRange> SelectedRangesOf(ListReader& reader) {
+// The selected lines of the reader's list; a block that cannot be read counts
+// as having none, and makes unreadable true.
+std::vector<LineRange> SelectedRangesOf(ListReader& reader, bool& unreadable) {
     std::vector<LineRange> ranges;
     if (!reader.HasStore()) return ranges;
     std::array<WORD, LINES_PER_BLOCK> flags;
     for (LONG block = 0; block <= reader.LastBlock(); ++block) {
-        if (!reader.ReadSelectedFlags(block, flags)) continue;
+        if (!reader.ReadSelectedFlags(block, flags)) {
+            unreadable = true;
+            continue;
+        }
         const LONG first = block * LINES_PER_BLOCK;
         for (LONG slot = 0; slot < LINES_PER_BLOCK && first + slot < reader.LineCount(); ++slot) {
             if (flags[slot] == 0) continue;
@@ -38,7 +42,8 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     const ControlRecord* record = DerefControlRecord(control);
     if (record == nullptr) return {};
     ListReader reader(*record);
-    return SelectedRangesOf(reader);
+    bool unreadable = false;
+    return SelectedRangesOf(reader, unreadable);
 }
 
 std::string FormatRanges(const std::vector<LineRange>& ranges) {
@@ -58,23 +63,35 @@ long LinesIn(const std::vector<LineRange>& ranges) {
     return lines;
 }
 
-std::optional<std::string> LineText(HCTL control, LONG line) {
+LineRead LineText(HCTL control, LONG line) {
     const ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr) return std::nullopt;
-    return ListReader(*record).LineText(line);
+    if (record == nullptr) return {};
+    ListReader reader(*record);
+    LineRead read{reader.LineText(line)};
+    read.unreadable = !read.text && line >= 0 && line < reader.LineCount();
+    return read;
 }
 
-bool WriteSelectedLines(HCTL control, std::FILE* out) {
+LinesWritten WriteSelectedLines(HCTL control, std::FILE* out) {
     const ControlRecord* record = DerefControlRecord(control);
+    bool refused = false;
     if (record != nullptr) {
         ListReader reader(*record);
-        const auto write = [out](std::string_view text) {
-            return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
+        const auto write = [out, &refused](std::string_view text) {
+            refused = std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fputc('\n', out) == EOF;
+            return !refused;
         };
-        for (const LineRange& range : SelectedRangesOf(reader))
-            if (!reader.ReadTexts(range.first, range.last, write)) return false;
+        bool unreadable = false;
+        const std::vector<LineRange> ranges = SelectedRangesOf(reader, unreadable);
+        // Not one line of a selection that is not known whole.
+        if (unreadable) return LinesWritten::ListUnreadable;
+        for (const LineRange& range : ranges) {
+            if (reader.ReadTexts(range.first, range.last, write)) continue;
+            std::fflush(out);
+            return refused ? LinesWritten::OutputRefused : LinesWritten::ListUnreadable;
+        }
     }
-    return std::fflush(out) == 0;
+    return std::fflush(out) == 0 ? LinesWritten::All : LinesWritten::OutputRefused;
 }
 
 std::optional<long long> ListFileBytes(HCTL control) {

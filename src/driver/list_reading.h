@@ -22,13 +22,20 @@ std::vector<LineRange> SelectedRanges(HCTL control);
 std::string FormatRanges(const std::vector<LineRange>& ranges);
 long LinesIn(const std::vector<LineRange>& ranges);
 
-// The line's text as the list file holds it, up to its line feed; nothing
-// for a control without lines or a line the list does not have.
-std::optional<std::string> LineText(HCTL control, LONG line);
+// A line's text as the list file holds it, up to its line feed: none for a
+// control without lines or a line the list does not have, and none with
+// unreadable for a line it has whose text cannot be read whole.
+struct LineRead {
+    std::optional<std::string> text;
+    bool unreadable = false;
+};
+LineRead LineText(HCTL control, LONG line);
 
-// Writes the texts of the selected lines in order, each with a line feed.
-// False when the output refused them or the list could not be read.
-bool WriteSelectedLines(HCTL control, std::FILE* out);
+enum class LinesWritten { All, OutputRefused, ListUnreadable };
+// Writes the texts of the selected lines in order, each with a line feed;
+// none when the selection cannot be read whole, the lines before the failure
+// when a text cannot, and never a text cut.
+LinesWritten WriteSelectedLines(HCTL control, std::FILE* out);
 
 // The list file's size once what the store buffers is written out; none for
 // a control without a store.

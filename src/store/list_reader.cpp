@@ -72,7 +72,7 @@ std::optional<std::string> ListReader::LineText(LONG line) {
     for (std::int64_t position = offsets[line % LINES_PER_BLOCK];;) {
         const long got = listFile_->Read(position, chunk, sizeof chunk);
         if (got <= 0) {
-            return text;
+            return std::nullopt;  // the read failed, or the file ended before the line feed
         }
         const auto* feed = static_cast<const char*>(std::memchr(chunk, '\n', static_cast<std::size_t>(got)));
         if (feed != nullptr) {
@@ -117,7 +117,9 @@ bool ListReader::ReadBlockTexts(LONG first, LONG last, const std::function<bool(
             const std::size_t room = at < have ? std::min(have - at, textLimit) : 0;
             const char* text = span_.data() + at;
             const auto* feed = static_cast<const char*>(std::memchr(text, '\n', room));
-            if (!take(std::string_view(text, feed != nullptr ? static_cast<std::size_t>(feed - text) : room))) {
+            // Every text is stored with its line feed within the longest line's length: without
+            // one, the read failed or ended early.
+            if (feed == nullptr || !take(std::string_view(text, static_cast<std::size_t>(feed - text)))) {
                 return false;
             }
         }

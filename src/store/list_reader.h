@@ -35,13 +35,15 @@ public:
     bool ReadSelectedFlags(LONG block, std::array<WORD, LINES_PER_BLOCK>& flags);
     bool ReadLineOffsets(LONG block, std::array<LONG, LINES_PER_BLOCK>& offsets);
 
-    // The line's text up to its first line feed (or the end of the file);
-    // none for a line the list does not have or whose block cannot be read.
+    // The line's text up to its first line feed; none for a line the list
+    // does not have, or whose block or text cannot be read whole (a read
+    // fails, or the file ends before the text's line feed).
     std::optional<std::string> LineText(LONG line);
 
     // Hands take the texts of lines first to last in order, each up to its
-    // line feed and at most MaxLineLength bytes. False when a read failed or
-    // take answered false.
+    // line feed and at most MaxLineLength bytes. False when a read failed,
+    // a text was cut short by the file's end, or take answered false: no
+    // text is handed over cut.
     bool ReadTexts(LONG first, LONG last, const std::function<bool(std::string_view)>& take);
 
 private:

@@ -47,7 +47,7 @@ TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
     const HCTL control = CreateRun();
     for (LONG line = 0; line < LINES; ++line) ASSERT_EQ(klova_.AddLine(Window(control), TextOf(line)), 0);
     const FindCase& c = GetParam();
-    EXPECT_EQ(driver::FindLine(control, c.from, c.text, c.direction), c.found);
+    EXPECT_EQ(driver::FindLine(control, c.from, c.text, c.direction), driver::FoundLine{c.found});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KlovaControlTest, FindingInAnEmptyListFindsNothing) {
-    EXPECT_EQ(driver::FindLine(CreateRun(), 0, "x", FindDirection::Forward), std::nullopt);
+    EXPECT_EQ(driver::FindLine(CreateRun(), 0, "x", FindDirection::Forward), driver::FoundLine{});
 }
 
 }  // namespace

@@ -4,14 +4,21 @@
 #include "driver/list_reading.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "driver/faulty_file_system.h"
+#include "driver/line_finding.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using Call = driver::FaultyFileSystem::Call;
 
 struct RangesCase {
     std::vector<driver::LineRange> ranges;
@@ -47,11 +54,11 @@ protected:
         char* bytes = nullptr;
         std::size_t size = 0;
         std::FILE* out = open_memstream(&bytes, &size);
-        const bool written = driver::WriteSelectedLines(control, out);
+        const driver::LinesWritten written = driver::WriteSelectedLines(control, out);
         std::fclose(out);
         std::string text(bytes, size);
         std::free(bytes);
-        return written ? text : "refused";
+        return written == driver::LinesWritten::All ? text : "refused";
     }
 };
 
@@ -69,15 +76,17 @@ TEST_F(LookingIntoTheList, TheSelectionIsSeenInEveryBlockAndWrittenInOrder) {
 
 TEST_F(LookingIntoTheList, LinesAreReadAsTheListFileHoldsThem) {
     const HCTL control = Filled(5002);
-    EXPECT_EQ(driver::LineText(control, 0), "line 0");
-    EXPECT_EQ(driver::LineText(control, 5001), "line 5001");
-    EXPECT_EQ(driver::LineText(control, 5002), std::nullopt);
+    EXPECT_EQ(driver::LineText(control, 0).text, "line 0");
+    EXPECT_EQ(driver::LineText(control, 5001).text, "line 5001");
+    EXPECT_EQ(driver::LineText(control, 5002).text, std::nullopt);
+    EXPECT_FALSE(driver::LineText(control, 5002).unreadable);
 }
 
 TEST_F(LookingIntoTheList, AControlWithoutAStoreHasNoLinesAndNoFile) {
     const HCTL control = Create(MODE_DESIGN);
     EXPECT_TRUE(driver::SelectedRanges(control).empty());
-    EXPECT_EQ(driver::LineText(control, 0), std::nullopt);
+    EXPECT_EQ(driver::LineText(control, 0).text, std::nullopt);
+    EXPECT_FALSE(driver::LineText(control, 0).unreadable);
     EXPECT_EQ(Written(control), "");
     EXPECT_EQ(driver::ListFileBytes(control), std::nullopt);
 }
@@ -86,5 +95,89 @@ TEST_F(LookingIntoTheList, TheListFileSizeCountsWhatTheStoreStillBuffers) {
     const HCTL control = Filled(2);
     EXPECT_EQ(driver::ListFileBytes(control), 50002 + 14);
 }
+
+// A text of the list file that cannot be read whole: every read failing, a
+// read cut short and the next failing, or the file ending inside the text.
+// Each reader says so, and none hands over the part it read as the line.
+enum class ReadFault { EveryReadFails, CutShortThenFails, FileEndsInTheText };
+
+struct FaultyReader {
+    const char* name;
+    // True when the reader told the failure, with nothing of the line given as its text.
+    std::function<bool(HCTL control, std::FILE* out)> tellsTheFailure;
+};
+
+void PrintTo(const FaultyReader& reader, std::ostream* out) {
+    *out << reader.name;
+}
+
+class ReadingAFaultyListFile : public LookingIntoTheList,
+                               public testing::WithParamInterface<std::tuple<FaultyReader, ReadFault>> {};
+
+constexpr LONG LAST_LINE = 5001;
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<FaultyReader, ReadFault>>& info) {
+    constexpr const char* FAULTS[] = {"EveryReadFails", "CutShortThenFails", "FileEndsInTheText"};
+    return std::string(std::get<0>(info.param).name) + "_" + FAULTS[static_cast<int>(std::get<1>(info.param))];
+}
+
+TEST_P(ReadingAFaultyListFile, TellsTheFailureAndGivesNoLineCut) {
+    driver::FaultyFileSystem files;
+    const HCTL control = Filled(LAST_LINE + 1);  // the last line's offset in the buffer, its text in the file
+    Select(control, LAST_LINE, LAST_LINE);
+    const std::optional<long long> bytes = driver::ListFileBytes(control);
+    ASSERT_TRUE(bytes);
+    switch (std::get<1>(GetParam())) {
+        case ReadFault::EveryReadFails:
+            files.fails = [](Call call, std::int64_t, std::size_t) { return call == Call::Read; };
+            break;
+        case ReadFault::CutShortThenFails: {
+            // The last line's text ends the file: its first read gives 3 bytes, the next fails.
+            const std::int64_t text = *bytes - static_cast<std::int64_t>(std::string("line 5001\n").size());
+            files.readLimit = 3;
+            files.fails = [text](Call call, std::int64_t at, std::size_t) { return call == Call::Read && at > text; };
+            break;
+        }
+        case ReadFault::FileEndsInTheText:
+            ASSERT_EQ(::truncate(Record(control).TempFileName, *bytes - 3), 0);
+            break;
+    }
+    char* written = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&written, &size);
+    EXPECT_TRUE(std::get<0>(GetParam()).tellsTheFailure(control, out));
+    std::fclose(out);
+    EXPECT_EQ(std::string(written, size), "") << "a cut line was written";
+    std::free(written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, ReadingAFaultyListFile,
+    testing::Combine(testing::Values(FaultyReader{"LineText",
+                                                  [](HCTL control, std::FILE*) {
+                                                      const driver::LineRead read =
+                                                          driver::LineText(control, LAST_LINE);
+                                                      return read.unreadable && !read.text;
+                                                  }},
+                                     FaultyReader{"FindForward",
+                                                  [](HCTL control, std::FILE*) {
+                                                      return driver::FindLine(control, LAST_LINE, "absent",
+                                                                              driver::FindDirection::Forward) ==
+                                                             driver::FoundLine{std::nullopt, true};
+                                                  }},
+                                     FaultyReader{"FindBackward",
+                                                  [](HCTL control, std::FILE*) {
+                                                      return driver::FindLine(control, LAST_LINE, "absent",
+                                                                              driver::FindDirection::Backward) ==
+                                                             driver::FoundLine{std::nullopt, true};
+                                                  }},
+                                     FaultyReader{"WriteSelectedLines",
+                                                  [](HCTL control, std::FILE* out) {
+                                                      return driver::WriteSelectedLines(control, out) ==
+                                                             driver::LinesWritten::ListUnreadable;
+                                                  }}),
+                     testing::Values(ReadFault::EveryReadFails, ReadFault::CutShortThenFails,
+                                     ReadFault::FileEndsInTheText)),
+    CaseName);
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <regex>
 #include <sstream>
 
-#include "script/script_runner.h"
 
 namespace script_test {
 namespace {
@@ -34,10 +33,14 @@ ScriptDirectory::~ScriptDirectory() {
 }
 
 ScriptRun ScriptDirectory::Run(const std::string& script, bool strict) const {
+    return Run(script, script::RunOptions{strict, {}});
+}
+
+ScriptRun ScriptDirectory::Run(const std::string& script, const script::RunOptions& options) const {
     std::istringstream in(script);
     std::ostringstream out, err;
     ScriptRun run;
-    run.status = script::RunScript(in, out, err, script::RunOptions{strict});
+    run.status = script::RunScript(in, out, err, options);
     run.out = Normalised(out.str(), Path());
     run.err = Normalised(err.str(), Path());
     return run;

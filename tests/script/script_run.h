@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "script/script_runner.h"
 #include "support/temporary_directory.h"
 
 namespace script_test {
@@ -31,6 +32,7 @@ public:
 
     const std::filesystem::path& Path() const { return directory_.Path(); }
     ScriptRun Run(const std::string& script, bool strict = true) const;
+    ScriptRun Run(const std::string& script, const script::RunOptions& options) const;
 
 private:
     TemporaryDirectory directory_{"klova-script"};

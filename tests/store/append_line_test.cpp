@@ -2,6 +2,7 @@
 // the scroll ranges and the repaint, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,8 @@
 #include "host/errors.h"
 #include "host/library_values.h"
 #include "store/line_store.h"
+#include "store/list_file.h"
+#include "store/list_file_table.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -199,7 +202,7 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
 
 // A line AppendLine refuses, and the control it is offered to.
 struct Refusal {
-    enum class Target { TwoLines, FullList, WithoutStore, ClosedStore };
+    enum class Target { TwoLines, FullList, FullFile, WithoutStore, ClosedStore };
     const char* name;
     Target target;
     std::string text;
@@ -222,6 +225,14 @@ protected:
                 // Only the count is looked at before anything else; the slow tests fill a list for real.
                 Record()->ListCount = MAX_LINES;
                 return control;
+            case Refusal::Target::FullFile: {
+                // Longest lines until the file's end is past what a signed 32-bit position reaches,
+                // on a file that keeps none of them.
+                files.keepsNothing = true;
+                const std::string longest(MAX_LINE_BYTES, 'f');
+                while (ListFileOf(*Record())->End() <= INT32_MAX) EXPECT_EQ(Append(longest), 0);
+                return control;
+            }
             case Refusal::Target::WithoutStore: {
                 const HCTL designControl = host.AddControl(0x0300);  // created in design mode: no store
                 host.Record(designControl)->MaxLineLength = 20;
@@ -273,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Appending, RefusedLines,
                                                  std::string(MAX_LINE_BYTES + 1, 'x'), ERR_LINE_TOO_LONG,
                                                  "Line Too Long"},
                                          Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many",
+                                                 ERR_LIST_FULL, "List Is Full"},
+                                         Refusal{"TheLineAfterAFullFile", Refusal::Target::FullFile, "one too many",
                                                  ERR_LIST_FULL, "List Is Full"},
                                          Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text",
                                                  ERR_OPEN_LIST_FILE, "Unable to Open List File"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/line_store.h"
+#include "store/lines.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -61,12 +62,16 @@ TEST_F(ReadingTheList, TextsStillInTheWriteBehindBufferAreWrittenOutFirst) {
 }
 
 TEST_F(ReadingTheList, ALineTextEndsAtItsFirstLineFeed) {
-    for (const char* text : {"", "first\nsecond", "plain"}) ASSERT_EQ(Append(text), 0);
+    // The longest line takes several reads of the file to reach its line feed.
+    const std::string longest(MAX_LINE_BYTES, 'w');
+    for (const std::string& text : {std::string(), std::string("first\nsecond"), std::string("plain"), longest})
+        ASSERT_EQ(Append(text), 0);
     ListReader reader(*Record());
     EXPECT_EQ(reader.LineText(0), "");
     EXPECT_EQ(reader.LineText(1), "first");
     EXPECT_EQ(reader.LineText(2), "plain");
-    EXPECT_EQ(Texts(0, 2), (std::vector<std::string>{"", "first", "plain"}));
+    EXPECT_EQ(reader.LineText(3), longest);
+    EXPECT_EQ(Texts(0, 3), (std::vector<std::string>{"", "first", "plain", longest}));
 }
 
 TEST_F(ReadingTheList, LinesTheListDoesNotHaveHaveNoText) {

@@ -80,7 +80,8 @@ protected:
     }
     std::vector<std::string> Texts(HCTL control) {
         std::vector<std::string> texts;
-        for (LONG line = 0; line < Record(control).ListCount; ++line) texts.push_back(*driver::LineText(control, line));
+        for (LONG line = 0; line < Record(control).ListCount; ++line)
+            texts.push_back(*driver::LineText(control, line).text);
         return texts;
     }
 };

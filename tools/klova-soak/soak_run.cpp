@@ -78,7 +78,7 @@ SoakFigures RunSoak(const SoakOptions& options) {
         figures.actionsDone = done + 1;
         if (figures.actionsDone % options.checkEvery == 0) {
             ++figures.checks;
-            if (const std::optional<std::string> broken = session.Check(false))
+            if (const std::optional<std::string> broken = session.Check(driver::ReadBack::None))
                 figures.broken = "after action " + std::to_string(figures.actionsDone) + " (" +
                                  driver::ActionName(action) + "): " + *broken;
         }
@@ -98,7 +98,8 @@ SoakFigures RunSoak(const SoakOptions& options) {
         if (const std::optional<HCTL> control = session.Control(static_cast<std::uint8_t>(slot)))
             figures.linesReadBack += DerefControlRecord(*control)->ListCount;
     start = Clock::now();
-    if (const std::optional<std::string> broken = session.Check(true)) figures.broken = "at the read-back: " + *broken;
+    if (const std::optional<std::string> broken = session.Check(driver::ReadBack::ListFile))
+        figures.broken = "at the read-back: " + *broken;
     figures.readBackSeconds = SecondsSince(start);
     if (figures.broken) return figures;
     if (const std::optional<std::string> left = session.DestroyAll(options.folder)) figures.broken = *left;

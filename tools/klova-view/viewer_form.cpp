@@ -158,7 +158,7 @@ ListStatus ViewerForm::Status() {
     return status;
 }
 
-bool ViewerForm::WriteSelected(std::FILE* out) {
+driver::LinesWritten ViewerForm::WriteSelected(std::FILE* out) {
     return driver::WriteSelectedLines(control_, out);
 }
 
@@ -186,7 +186,7 @@ bool ViewerForm::GoToLine(LONG line) {
     return true;
 }
 
-std::optional<LONG> ViewerForm::Find(LONG from, std::string_view text, driver::FindDirection direction) {
+driver::FoundLine ViewerForm::Find(LONG from, std::string_view text, driver::FindDirection direction) {
     return driver::FindLine(control_, from, text, direction);
 }
 

@@ -9,6 +9,7 @@
 
 #include "driver/klova_form.h"
 #include "driver/line_finding.h"
+#include "driver/list_reading.h"
 #include "platform/gdi/framebuffer.h"
 #include "strip.h"
 #include "view_options.h"
@@ -62,15 +63,15 @@ public:
     ListStatus Status();
     LONG ListCount() const;
     LONG ListIndex() const;
-    bool WriteSelected(std::FILE* out);
+    driver::LinesWritten WriteSelected(std::FILE* out);
 
     // Makes the line the caret line, in view, as the control's own Down or
     // Up key would: selected alone in None and Extended mode, the selection
     // unchanged in Simple mode. False for a line the list does not have.
     bool GoToLine(LONG line);
     // The next line (or the previous) containing the text, from `from` on,
-    // round the end once.
-    std::optional<LONG> Find(LONG from, std::string_view text, driver::FindDirection direction);
+    // round the end once; none, and unreadable, when the list file cannot be read.
+    driver::FoundLine Find(LONG from, std::string_view text, driver::FindDirection direction);
     // Every line selected, through SELECTRANGE (Simple and Extended mode).
     void SelectAll();
     // SELECTRANGE of the one line.

@@ -228,10 +228,12 @@ private:
     }
 
     void Find(LONG from, driver::FindDirection direction) {
-        const std::optional<LONG> found = form_.Find(from, findText_, direction);
-        foundOnce_ = found.has_value();
-        const std::string message = found ? "" : "no line contains \"" + findText_ + "\"";
-        if (found) form_.GoToLine(*found);
+        const driver::FoundLine found = form_.Find(from, findText_, direction);
+        foundOnce_ = found.line.has_value();
+        const std::string message = found.line         ? ""
+                                    : found.unreadable ? "the list file cannot be read"
+                                                       : "no line contains \"" + findText_ + "\"";
+        if (found.line) form_.GoToLine(*found.line);
         if (!field_) field_ = Field{Field::Kind::Find, findText_, ""};
         if (field_->kind == Field::Kind::Find) field_->message = message;
     }
@@ -312,9 +314,15 @@ private:
     }
 
     int Pick(std::FILE* out) {
-        if (!form_.WriteSelected(out)) {
-            std::fputs("klova-view: cannot write the selected lines\n", stderr);
-            return 1;
+        switch (form_.WriteSelected(out)) {
+            case driver::LinesWritten::All:
+                break;
+            case driver::LinesWritten::OutputRefused:
+                std::fputs("klova-view: cannot write the selected lines\n", stderr);
+                return 1;
+            case driver::LinesWritten::ListUnreadable:
+                std::fputs("klova-view: cannot read the selected lines from the list file\n", stderr);
+                return 1;
         }
         // The pick is made, but from a list that lacks lines of the input.
         return loading_.Complete() ? 0 : common::NOT_ALL_LOADED;

@@ -45,9 +45,10 @@ void Record(Session& session, const Arguments& arguments) {
 void Line(Session& session, const Arguments& arguments) {
     LONG index = arguments.Int32(0, "index");
     arguments.End(1);
-    std::optional<std::string> text = driver::LineText(session.Current(), index);
-    if (!text) throw ScriptError("the list has no line " + std::to_string(index));
-    session.Answer("line " + std::to_string(index), QuoteText(*text));
+    const driver::LineRead read = driver::LineText(session.Current(), index);
+    if (read.unreadable) throw ScriptError("cannot read line " + std::to_string(index) + " from the list file");
+    if (!read.text) throw ScriptError("the list has no line " + std::to_string(index));
+    session.Answer("line " + std::to_string(index), QuoteText(*read.text));
 }
 
 void Selected(Session& session, const Arguments& arguments) {
@@ -131,6 +132,7 @@ void Screenshot(Session& session, const Arguments& arguments) {
     const std::string& path = arguments.Text(0, "file");
     const bool ofForm = arguments.Has(1) && arguments.Choice(1, "window", {"control", "form"}) == 1;
     arguments.End(2);
+    session.NeedFiles("screenshot");
     if (!gdi::WriteWindowPng(ofForm ? session.Form() : session.Window(), path))
         throw ScriptError("cannot write " + path);
     session.Answer("screenshot", path);

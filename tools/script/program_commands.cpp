@@ -1,5 +1,7 @@
 // What a Basic program does with a control: the exported functions, filling
 // it with lines, and its messages.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -152,7 +154,8 @@ std::string FromTemplate(const std::string& pattern, LONG index) {
 }
 
 void Fill(Session& session, const Arguments& arguments) {
-    long count = static_cast<long>(arguments.Number(0, "count", 0, INT32_MAX));
+    std::int64_t& left = session.Limits().fillLines;
+    long count = static_cast<long>(std::min(arguments.Number(0, "count", 0, INT32_MAX), left));
     const std::string pattern = arguments.Has(1) ? arguments.Text(1, "template") : "line %d";
     arguments.End(2);
     HCTL control = session.Current();
@@ -160,6 +163,7 @@ void Fill(Session& session, const Arguments& arguments) {
         text = FromTemplate(pattern, DerefControlRecord(control)->ListCount);
         return true;
     });
+    left -= accepted;
     session.Answer("fill", std::to_string(accepted));
 }
 
@@ -168,6 +172,7 @@ void Fill(Session& session, const Arguments& arguments) {
 void Load(Session& session, const Arguments& arguments) {
     const std::string& path = arguments.Text(0, "file");
     arguments.End(1);
+    session.NeedFiles("load");
     std::string error;
     std::optional<common::InputLines> input = common::InputLines::Open({path}, MAX_LINE_BYTES, error);
     if (!input) throw ScriptError(error);

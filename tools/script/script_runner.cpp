@@ -32,7 +32,7 @@ void RunLine(Session& session, const std::string& line) {
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const RunOptions& options) {
     long lineNumber = 0;
     try {
-        Session session(options.strict, out);
+        Session session(options.strict, out, options.limits);
         std::string line;
         while (std::getline(in, line)) {
             driver::StopIfAsked();

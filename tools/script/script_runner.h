@@ -5,10 +5,13 @@
 #include <istream>
 #include <ostream>
 
+#include "script/session.h"
+
 namespace script {
 
 struct RunOptions {
     bool strict = true;  // memory really moves (the platform's strict mode)
+    RunLimits limits;
 };
 
 // The exit status: 0 at the end of the script, 1 after a script error.

@@ -6,7 +6,12 @@
 
 namespace script {
 
-Session::Session(bool strict, std::ostream& out) : klova_(strict, FORM_WIDTH, FORM_HEIGHT), out_(out) {}
+Session::Session(bool strict, std::ostream& out, const RunLimits& limits)
+    : klova_(strict, FORM_WIDTH, FORM_HEIGHT), out_(out), limits_(limits) {}
+
+void Session::NeedFiles(const std::string& command) const {
+    if (!limits_.files) throw ScriptError(command + " is not allowed in this run: it takes no files");
+}
 
 void Session::Answer(const std::string& name, const std::string& value) {
     out_ << name << " = " << value << '\n';

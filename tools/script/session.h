@@ -2,6 +2,7 @@
 // script made on it by name, the current control, and where answers go.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -15,10 +16,20 @@ namespace script {
 constexpr INT16 FORM_WIDTH = 640;
 constexpr INT16 FORM_HEIGHT = 480;
 
+// What a whole run may do, for a runner that must end soon whatever the
+// script asks (the fuzzer's): fills stop when the run has appended this many
+// lines, ticks when it has passed this many, and load and screenshot are
+// script errors without files. Unlimited by default.
+struct RunLimits {
+    std::int64_t fillLines = INT64_MAX;
+    std::int64_t ticks = INT64_MAX;
+    bool files = true;
+};
+
 class Session {
 public:
     // Throws std::runtime_error when the library cannot be loaded.
-    Session(bool strict, std::ostream& out);
+    Session(bool strict, std::ostream& out, const RunLimits& limits = {});
 
     driver::KlovaForm& Klova() { return klova_; }
     platform::host::ReferenceHost& Host() { return klova_.Host(); }
@@ -40,6 +51,11 @@ public:
     // The events the control raised that no earlier call answered.
     std::vector<platform::host::RaisedEvent> NewEvents(HCTL control);
 
+    // What is left of the run's limits; commands take from it what they use.
+    RunLimits& Limits() { return limits_; }
+    // A ScriptError naming the command when the run may use no files.
+    void NeedFiles(const std::string& command) const;
+
     void MakeCurrent(HCTL control) { current_ = control; }
     // The current control and its window; ScriptError when there is none.
     HCTL Current() const;
@@ -53,6 +69,7 @@ private:
 
     driver::KlovaForm klova_;
     std::ostream& out_;
+    RunLimits limits_;
     std::vector<NamedControl> controls_;
     HCTL current_ = 0;
     std::map<HCTL, std::size_t> eventsAnswered_;

@@ -2,6 +2,8 @@
 // focus, the scroll bars, and the host's paints and resizes. Messages are
 // sent straight to the control's window, so a press is never turned into a
 // double click and a drag reaches the control wherever the cursor goes.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "driver/input.h"
@@ -112,13 +114,15 @@ void Cursor(Session& session, const Arguments& arguments) {
     user::SetCursorPos(x, y);
 }
 
-void Tick(Session&, const Arguments& arguments) {
-    std::int64_t ticks = arguments.Has(0) ? arguments.Number(0, "ticks", 0, INT32_MAX) : 1;
+void Tick(Session& session, const Arguments& arguments) {
+    std::int64_t& left = session.Limits().ticks;
+    std::int64_t ticks = std::min(arguments.Has(0) ? arguments.Number(0, "ticks", 0, INT32_MAX) : 1, left);
     arguments.End(1);
     for (std::int64_t i = 0; i < ticks; ++i) {
         driver::StopIfAsked();
         user::AdvanceClock(TICK_MILLISECONDS);
     }
+    left -= ticks;
 }
 
 void CancelMode(Session& session, const Arguments& arguments) {
