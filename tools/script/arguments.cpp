@@ -23,7 +23,8 @@ std::size_t Arguments::Choice(std::size_t i, const char* what, std::initializer_
     std::string listed;
     for (const char* choice : choices) {
         if (!word.quoted && word.text == choice) return position;
-        listed += (position++ == 0 ? "" : "|") + std::string(choice);
+        if (position++ != 0) listed += '|';
+        listed += choice;
     }
     throw ScriptError(std::string(what) + " must be " + listed + ", not " + word.text);
 }
