@@ -1,17 +1,11 @@
 #include "support/temporary_directory.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <system_error>
 
-TemporaryDirectory::TemporaryDirectory(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
-    }
-    path_ = pattern;
-}
+// The parts that do not depend on the system; making the folder and setting
+// TMPDIR are in temporary_directory_posix.cpp and, for the Win32 runner,
+// tests/win32/temporary_directory_win32.cpp.
 
 TemporaryDirectory::~TemporaryDirectory() {
     std::error_code ignored;
@@ -20,7 +14,8 @@ TemporaryDirectory::~TemporaryDirectory() {
 
 std::vector<std::string> TemporaryDirectory::Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -28,16 +23,4 @@ std::vector<std::string> TemporaryDirectory::Files() const {
 TmpdirSetting::TmpdirSetting(const std::filesystem::path& directory) {
     if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
     Set(directory);
-}
-
-TmpdirSetting::~TmpdirSetting() {
-    if (previous_) {
-        ::setenv("TMPDIR", previous_->c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-}
-
-void TmpdirSetting::Set(const std::filesystem::path& directory) const {
-    ::setenv("TMPDIR", directory.c_str(), 1);
 }

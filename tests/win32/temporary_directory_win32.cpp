@@ -1,6 +1,5 @@
 // The test runners' temporary folders on Windows, which has neither mkdtemp
 // nor setenv: a folder of a free random name, and TMPDIR through _putenv_s.
-#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -32,24 +31,6 @@ TemporaryDirectory::TemporaryDirectory(const std::string& prefix) {
         }
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists), "cannot make a folder for " + prefix);
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TemporaryDirectory::Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-TmpdirSetting::TmpdirSetting(const std::filesystem::path& directory) {
-    if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
-    Set(directory);
 }
 
 TmpdirSetting::~TmpdirSetting() {
