@@ -8,7 +8,7 @@
 # "--- stderr" and standard error when there is any, then "--- exit N" for a
 # status N other than 0), and it compares from run to run in the same way:
 # the list files, which Windows names in its folder for temporary files
-# (C:\users\NAME\Temp\KLO1A2B.tmp), read "$DIR/~KLOVA??????.TMP".
+# (C:\users\NAME\Temp\KLO1A2B.tmp, with one to four hexadecimal digits), read "$DIR/~KLOVA??????.TMP".
 # Where the platforms differ on purpose (docs/platforms.md), the difference
 # kept in differences/NAME.diff is what the transcript must differ by.
 set -euo pipefail
@@ -30,7 +30,7 @@ wine "$exe" "$scripts/$name.klova" >out.txt 2>err.txt || status=$?
     cat err.txt
   fi
   if [ "$status" -ne 0 ]; then echo "--- exit $status"; fi
-} | sed -E 's#[A-Za-z]:(\\\\?[^"\\ ]+)*\\\\?KLO[0-9A-Fa-f]{4}\.(tmp|TMP)#$DIR/~KLOVA??????.TMP#g' >transcript.txt
+} | sed -E 's#[A-Za-z]:(\\\\?[^"\\ ]+)*\\\\?KLO[0-9A-Fa-f]{1,4}\.(tmp|TMP)#$DIR/~KLOVA??????.TMP#g' >transcript.txt
 
 kept="$(dirname "$0")/differences/$name.diff"
 if [ -f "$kept" ]; then
