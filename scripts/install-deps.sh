@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev fonts-dejavu-core fonts-wqy-microhei
   libsdl2-dev xvfb xdotool imagemagick
-  wine64 g++-mingw-w64-x86-64 libz-mingw-w64-dev
+  wine wine64 g++-mingw-w64-x86-64 libz-mingw-w64-dev
 )
 packages+=("$@")
 
