@@ -6,8 +6,10 @@
 
 #include <cstring>
 
-#include "platform/gdi/framebuffer.h"
-#include "platform/gdi/gdi.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/reference/gdi/code_page.h"
+#include "platform/reference/gdi/framebuffer.h"
+#include "platform/reference/gdi/target_dc.h"
 
 namespace {
 

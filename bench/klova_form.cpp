@@ -7,7 +7,7 @@
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "peers/sample_text.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 
 namespace bench {
 namespace {

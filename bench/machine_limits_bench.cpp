@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "klova_form.h"
-#include "platform/gdi/font.h"
-#include "platform/gdi/font_faces.h"
 #include "peers/peer_kit.h"
 #include "peers/sample_text.h"
+#include "platform/reference/gdi/font.h"
+#include "platform/reference/gdi/font_faces.h"
 #include "store/block_record.h"
 #include "timing.h"
 

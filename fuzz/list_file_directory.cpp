@@ -1,39 +1,38 @@
 #include "list_file_directory.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace fuzz {
 namespace {
 
-std::string& Directory() {
-    static std::string directory;
-    return directory;
-}
+// Made once, removed at exit.
+struct ListFileFolder {
+    platform::kernel::TemporaryFolder folder{"klova-fuzz"};
+    platform::kernel::TempFolderSetting setting{folder.Path()};
+    std::string path = folder.Path().string();
+};
 
-void RemoveDirectory() {
-    std::filesystem::remove_all(Directory());
+std::unique_ptr<ListFileFolder>& Folder() {
+    static std::unique_ptr<ListFileFolder> folder;
+    return folder;
 }
 
 }  // namespace
 
 void UseOwnListFileDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "klova-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    Directory() = pattern;
-    ::setenv("TMPDIR", pattern.c_str(), 1);
-    std::atexit(RemoveDirectory);
+    Folder() = std::make_unique<ListFileFolder>();
 }
 
 const std::string& ListFileDirectory() {
-    return Directory();
+    return Folder()->path;
 }
-
 void ExpectNoListFiles() {
-    for (const auto& entry : std::filesystem::directory_iterator(Directory()))
+    for (const auto& entry : std::filesystem::directory_iterator(ListFileDirectory()))
         Broken("the list file " + entry.path().string() + " outlived its control");
 }
 

@@ -23,7 +23,7 @@
 #include "driver/klova_form.h"
 #include "host/messages.h"
 #include "list_file_directory.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "store/control_record.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "driver/list_reading.h"
 #include "host/control_procedure.h"
 #include "host/messages.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
 #include "store/list_reader.h"
@@ -219,7 +219,7 @@ void ActionSession::Message(ActionReader& input) {
     for (std::size_t i = 0; i < PAYLOAD_BYTES; ++i) payload[i] = static_cast<char>(input.Byte());
     // Creation and destruction are the host's to send, once each: the Create and Destroy actions.
     if (!control || message == WM_CREATE || message == WM_DESTROY) return;
-    platform::host::ReferenceHost& host = klova_->Host();
+    platform::host::ControlHost& host = klova_->Host();
     FarBytes address(std::move(payload));
     auto* const block = reinterpret_cast<std::uint8_t*>(address.Bytes().data());  // as the control leaves it
     HSZ argument = 0;

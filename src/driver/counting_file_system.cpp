@@ -1,12 +1,12 @@
 #include "driver/counting_file_system.h"
 
-#include "platform/kernel/list_files.h"
+#include "platform/common/kernel/kernel.h"
 #include "store/block_record.h"
 
 namespace driver {
 
 CountingFileSystem::CountingFileSystem()
-    : ListFileSystemWrapper(platform::kernel::ListFiles()), previous_(InstallListFileSystem(this)) {}
+    : ListFileSystemWrapper(platform::kernel::ListFileCalls()), previous_(InstallListFileSystem(this)) {}
 
 CountingFileSystem::~CountingFileSystem() {
     InstallListFileSystem(previous_);

@@ -1,6 +1,6 @@
 #include "driver/far_bytes.h"
 
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 
 namespace driver {
 

@@ -1,7 +1,7 @@
 #include "driver/input.h"
 
-#include "platform/user/input_state.h"
-#include "platform/user/user.h"
+#include "platform/common/user/input_state.h"
+#include "platform/common/user/user.h"
 #include "view/list_options.h"
 
 namespace driver {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/exports.h"
-#include "platform/loader/loader.h"
+#include "platform/common/loader/loader.h"
 
 namespace driver {
 namespace {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char KLOVA_CLASS[] = "KlovaBox";
 
-HINSTANCE LoadKlova(platform::ReferencePlatform& platform) {
+HINSTANCE LoadKlova(platform::Platform& platform) {
     const HINSTANCE library = platform.LoadControlLibrary(KlovaModule());
     if (library == 0) throw std::runtime_error("the Klova library does not load");
     return library;

@@ -9,7 +9,7 @@
 
 #include "driver/klova_exports.h"
 #include "driver/line_buffer.h"
-#include "platform/reference_platform.h"
+#include "platform/common/platform.h"
 
 namespace driver {
 
@@ -32,8 +32,8 @@ public:
     KlovaForm(const KlovaForm&) = delete;
     KlovaForm& operator=(const KlovaForm&) = delete;
 
-    platform::ReferencePlatform& Platform() { return platform_; }
-    platform::host::ReferenceHost& Host() const { return host_; }
+    platform::Platform& Platform() { return platform_; }
+    platform::host::ControlHost& Host() const { return host_; }
     HINSTANCE Library() const { return library_; }
     const KlovaExports& Exports() const { return exports_; }
     HWND Form() const { return form_; }
@@ -50,8 +50,8 @@ public:
     INT16 AddLine(HWND window, std::string_view text);
 
 private:
-    platform::ReferencePlatform platform_;
-    platform::host::ReferenceHost& host_ = platform_.Host();
+    platform::Platform platform_;
+    platform::host::ControlHost& host_ = platform_.Host();
     HINSTANCE library_;
     KlovaExports exports_;
     HWND form_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 #include "store/lines.h"
 
 namespace driver {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
+#include "driver/text_search.h"
 #include "store/block_record.h"
 #include "store/control_record.h"
 #include "store/list_reader.h"
@@ -19,10 +19,6 @@ constexpr std::array<char, 256> SMALL_LETTERS = [] {
 
 bool HasCapital(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-bool Contains(std::string_view line, std::string_view text) {
-    return text.empty() || memmem(line.data(), line.size(), text.data(), text.size()) != nullptr;
 }
 
 enum class Which { First, Last };
@@ -59,10 +55,10 @@ FoundLine LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, 
 LineMatcher::LineMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
 
 bool LineMatcher::Matches(std::string_view line) {
-    if (!foldCase_) return Contains(line, text_);
+    if (!foldCase_) return ContainsText(line, text_);
     folded_.resize(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) folded_[i] = SMALL_LETTERS[static_cast<unsigned char>(line[i])];
-    return Contains(folded_, text_);
+    return ContainsText(folded_, text_);
 }
 
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {

@@ -1,47 +1,30 @@
 #include "driver/platform_resources.h"
 
-#include <filesystem>
-#include <iterator>
-
-#include "platform/gdi/gdi_state.h"
-#include "platform/host/reference_host.h"
-#include "platform/kernel/kernel.h"
-#include "platform/user/window_store.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/host/control_host.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/user/user.h"
 
 namespace driver {
-namespace {
 
-template <typename Table>
-std::size_t Live(const Table& table) {
-    std::size_t count = 0;
-    table.Any([&count](const auto&) {
-        ++count;
-        return false;
-    });
-    return count;
-}
-
-}  // namespace
-
-PlatformResources CountPlatformResources(const platform::host::ReferenceHost& host) {
-    const platform::gdi::GdiState& gdi = platform::gdi::Gdi();
+PlatformResources CountPlatformResources(const platform::host::ControlHost& host) {
+    const platform::gdi::ObjectCounts objects = platform::gdi::CountObjects();
     return PlatformResources{
         .globalBlocks = platform::kernel::GlobalBlockCount(),
-        .windows = platform::user::AllWindows().size(),
-        .contexts = Live(gdi.contexts),
-        .fonts = Live(gdi.fonts),
-        .pens = Live(gdi.pens),
-        .brushes = Live(gdi.brushes),
+        .windows = platform::user::WindowCount(),
+        .contexts = objects.contexts,
+        .fonts = objects.fonts,
+        .pens = objects.pens,
+        .brushes = objects.brushes,
         .hostStrings = host.LiveStringCount(),
-        .fileDescriptors = static_cast<std::size_t>(
-            std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{})),
+        .openFiles = platform::kernel::OpenFileCount(),
     };
 }
 
 std::ostream& operator<<(std::ostream& out, const PlatformResources& r) {
     return out << "global blocks " << r.globalBlocks << ", windows " << r.windows << ", contexts " << r.contexts
                << ", fonts " << r.fonts << ", pens " << r.pens << ", brushes " << r.brushes << ", host strings "
-               << r.hostStrings << ", file descriptors " << r.fileDescriptors;
+               << r.hostStrings << ", open files " << r.openFiles;
 }
 
 }  // namespace driver

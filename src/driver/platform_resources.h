@@ -1,4 +1,4 @@
-// What the process holds of the reference platform's resources, to compare
+// What the process holds of the platform's resources, to compare
 // before and after the lives of controls: a handle or block kept by a life
 // shows as a count that grew.
 #pragma once
@@ -7,7 +7,7 @@
 #include <ostream>
 
 namespace platform::host {
-class ReferenceHost;
+class ControlHost;
 }
 
 namespace driver {
@@ -20,11 +20,11 @@ struct PlatformResources {
     std::size_t pens = 0;
     std::size_t brushes = 0;
     std::size_t hostStrings = 0;
-    std::size_t fileDescriptors = 0;
+    std::size_t openFiles = 0;
     bool operator==(const PlatformResources&) const = default;
 };
 
-PlatformResources CountPlatformResources(const platform::host::ReferenceHost& host);
+PlatformResources CountPlatformResources(const platform::host::ControlHost& host);
 
 std::ostream& operator<<(std::ostream& out, const PlatformResources& resources);
 

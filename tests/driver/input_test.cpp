@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "driver/list_reading.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "support/klova_control_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "driver/counting_file_system.h"
 #include "driver/line_buffer.h"
-#include "platform_host/probe_library.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 

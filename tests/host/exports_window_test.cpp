@@ -11,9 +11,9 @@
 #include "driver/faulty_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
-#include "platform_host/probe_library.h"
 #include "store/block_record.h"
 #include "support/klova_control_fixture.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/library_values.h"
-#include "platform/loader/loader.h"
-#include "support/reference_platform_fixture.h"
+#include "platform/common/loader/loader.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
 namespace loader = platform::loader;
 
-class Library : public ReferencePlatformTest {
+class Library : public PlatformTest {
 protected:
     void SetUp() override {
         instance_ = platform_.LoadControlLibrary(KlovaModule());

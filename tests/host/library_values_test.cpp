@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/messages.h"
-#include "platform/gdi/gdi.h"
+#include "platform/common/gdi/gdi.h"
 #include "support/klova_control_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "host_properties/host_properties_fixture.h"
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host_properties/host_properties_fixture.h"
-#include "platform/kernel/kernel.h"
-#include "platform/user/user.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/user/user.h"
 
 namespace {
 

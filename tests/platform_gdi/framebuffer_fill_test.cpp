@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/gdi/framebuffer.h"
+#include "platform/reference/gdi/framebuffer.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // foreign handles refused rather than followed.
 #include <gtest/gtest.h>
 
-#include "platform/gdi/handle_table.h"
+#include "platform/common/gdi/handle_table.h"
+#include "platform/reference/gdi/target_dc.h"
 #include "target_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Screenshots written as PNG and read back.
-#include "platform/gdi/png.h"
+#include "platform/reference/gdi/png.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "target_fixture.h"
 
 namespace {
@@ -35,7 +35,7 @@ ReadBack ReadPng(const std::string& path) {
 
 TEST_F(Png, AnAreaIsWrittenAndReadsBack) {
     framebuffer.Set(0, 0, RGB(10, 20, 30));
-    const TemporaryDirectory directory;
+    const platform::kernel::TemporaryFolder directory;
     const std::string path = directory / "area.png";
     // The area from 0,0 to 50,12 is cut to the framebuffer's 40 columns.
     ASSERT_TRUE(gdi::WritePng(framebuffer, {0, 0, 50, 12}, path));
@@ -48,7 +48,7 @@ TEST_F(Png, AnAreaIsWrittenAndReadsBack) {
 }
 
 TEST_F(Png, NothingToWriteOrNowhereToWriteIsAFailure) {
-    const TemporaryDirectory directory;
+    const platform::kernel::TemporaryFolder directory;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(gdi::WritePng(framebuffer, {50, 0, 60, 10}, directory / "empty.png"));
     EXPECT_FALSE(gdi::WritePng(framebuffer, {0, 0, 10, 10}, "/nonexistent/dir/shot.png"));

@@ -6,8 +6,9 @@
 
 #include <vector>
 
-#include "platform/gdi/framebuffer.h"
-#include "platform/gdi/gdi.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/reference/gdi/framebuffer.h"
+#include "platform/reference/gdi/target_dc.h"
 
 namespace gdi = platform::gdi;
 

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/font_faces.h"
-#include "platform/gdi/framebuffer.h"
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
+#include "platform/reference/gdi/code_page.h"
+#include "platform/reference/gdi/font_faces.h"
+#include "platform/reference/gdi/framebuffer.h"
+#include "platform/reference/gdi/target_dc.h"
+#include "platform/reference/user/drawing_target.h"
 
 namespace {
 

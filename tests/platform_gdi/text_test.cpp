@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include "platform/gdi/font_faces.h"
+#include "platform/reference/gdi/font_faces.h"
 #include "target_fixture.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
-#include "support/temporary_directory.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
+#include "platform/reference/user/drawing_target.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(WindowDC, ContextsAreTakenAndGivenBackForTheirOwnWindow) {
 
 TEST_F(WindowDC, AScreenshotIsTheWindowsOuterRectangle) {
     FillAll(gdi::GetDC(child));
-    const TemporaryDirectory directory;
+    const platform::kernel::TemporaryFolder directory;
     const std::string path = directory / "window.png";
     ASSERT_TRUE(gdi::WriteWindowPng(child, path));
     png_image image{};
@@ -129,7 +130,7 @@ TEST_F(WindowDC, AScreenshotIsTheWindowsOuterRectangle) {
 }
 
 TEST_F(WindowDC, NoScreenshotOfNoWindow) {
-    const TemporaryDirectory directory;
+    const platform::kernel::TemporaryFolder directory;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(gdi::WriteWindowPng(0x7777, directory / "none.png"));
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());

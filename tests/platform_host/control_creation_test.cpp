@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/gdi/gdi.h"
-#include "platform/kernel/kernel.h"
-#include "platform/user/user.h"
-#include "platform_host/probe_library.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/user/user.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(ControlCreationTest, UnknownFormsAndModelsAreTheDriversMistake) {
 TEST(ControlLifetime, ThePlatformDestroysTheControlsItStillHolds) {
     probe::Reset();
     {
-        platform::ReferencePlatform platform;
+        platform::Platform platform;
         ASSERT_NE(platform.LoadControlLibrary(probe::Module()), 0);
         HWND form = platform.Host().CreateForm(0, 0, 100, 100);
         platform.Host().CreateControl(form, "ProbeBox", "", 0, 0, 20, 20);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_host/probe_library.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 

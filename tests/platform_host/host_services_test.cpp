@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/kernel/kernel.h"
-#include "platform/user/user.h"
-#include "platform_host/probe_library.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/user/user.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 

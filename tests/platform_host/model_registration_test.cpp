@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/kernel/kernel.h"
-#include "platform_host/probe_library.h"
+#include "platform/common/kernel/kernel.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(ModelRegistration, AClassRegisteredTwiceIsRefused) {
 }
 
 TEST(ControlLibraryLoading, RefusedInitialisationUnloadsTheLibrary) {
-    platform::ReferencePlatform platform;
+    platform::Platform platform;
     probe::Reset();
     probe::Observed().initAnswer = 0;
     EXPECT_EQ(platform.LoadControlLibrary(probe::Module()), 0);
@@ -91,7 +91,7 @@ TEST(ControlLibraryLoading, RefusedInitialisationUnloadsTheLibrary) {
 }
 
 TEST(ControlLibraryLoading, DesignModeInitialisesForDesign) {
-    platform::ReferencePlatform platform;
+    platform::Platform platform;
     probe::Reset();
     platform.Host().SetMode(MODE_DESIGN);
     ASSERT_NE(platform.LoadControlLibrary(probe::Module()), 0);
@@ -99,7 +99,7 @@ TEST(ControlLibraryLoading, DesignModeInitialisesForDesign) {
 }
 
 TEST(ControlLibraryLoading, ALibraryWithoutInitialisationIsRefused) {
-    platform::ReferencePlatform platform;
+    platform::Platform platform;
     constexpr BYTE data[16] = {};
     EXPECT_EQ(platform.LoadControlLibrary({"BARE", nullptr, {}, data, {}}), 0);
 }

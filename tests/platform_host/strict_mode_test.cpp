@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/kernel/kernel.h"
-#include "platform_host/probe_library.h"
+#include "platform/common/kernel/kernel.h"
+#include "support/probe/probe_library.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 
 namespace {
 

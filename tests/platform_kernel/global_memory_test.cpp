@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 
 namespace {
 

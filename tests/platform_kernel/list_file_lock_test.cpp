@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/kernel/kernel.h"
-#include "platform/kernel/list_files.h"
-#include "platform/kernel/locked_file_making.h"
-#include "platform/kernel/stale_list_files.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/locked_file_making.h"
+#include "platform/reference/kernel/stale_list_files.h"
 #include "platform_kernel/temporary_folder.h"
 
 namespace {

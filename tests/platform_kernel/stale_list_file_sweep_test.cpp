@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/kernel.h"
-#include "platform/kernel/list_files.h"
-#include "platform/kernel/stale_list_files.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/stale_list_files.h"
 #include "platform_kernel/temporary_folder.h"
 
 namespace {

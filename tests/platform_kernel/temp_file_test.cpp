@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/kernel/kernel.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 class TempFile : public testing::Test {
 protected:
-    TemporaryDirectory directory_;
-    TmpdirSetting tmpdir_{directory_.Path()};
+    platform::kernel::TemporaryFolder directory_;
+    platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
 };
 
 TEST_F(TempFile, CreatesAnEmptyOwnerOnlyFileWithThePrefixInTmpdir) {

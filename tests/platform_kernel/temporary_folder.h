@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace kernel_test {
 
@@ -31,8 +31,8 @@ public:
     }
 
 private:
-    TemporaryDirectory directory_{"klova-kernel"};
-    TmpdirSetting tmpdir_{directory_.Path()};
+    platform::kernel::TemporaryFolder directory_{"klova-kernel"};
+    platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
 };
 
 // Whether some open description holds an flock on the file: a new one, even

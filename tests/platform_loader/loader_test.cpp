@@ -1,12 +1,12 @@
-#include "platform/loader/loader.h"
+#include "platform/common/loader/loader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "platform/kernel/kernel.h"
-#include "support/reference_platform_fixture.h"
+#include "platform/common/kernel/kernel.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ DWORD ReadDword(WORD selector, WORD offset) {
     return value;
 }
 
-class Loader : public ReferencePlatformTest {
+class Loader : public PlatformTest {
 protected:
     void SetUp() override {
         startups.clear();

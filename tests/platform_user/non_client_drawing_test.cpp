@@ -1,4 +1,5 @@
 // Pixels of the frame and scroll bars the window system draws.
+#include "platform/reference/user/drawing_target.h"
 #include "recording_window.h"
 
 namespace user_test {

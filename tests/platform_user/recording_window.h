@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 
 namespace user_test {
 

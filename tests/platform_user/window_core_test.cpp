@@ -1,4 +1,5 @@
 // Creating windows, their rectangles, messages to them and stale handles.
+#include "platform/reference/user/drawing_target.h"
 #include "recording_window.h"
 
 namespace user_test {

@@ -1,4 +1,5 @@
 // Moving and sizing windows, showing and hiding their bars, and WM_SIZE.
+#include "platform/reference/user/drawing_target.h"
 #include "recording_window.h"
 
 namespace user_test {

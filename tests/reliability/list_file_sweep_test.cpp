@@ -60,7 +60,7 @@ class ListFileSweep : public testing::Test {
 protected:
     ListFileSweep() { fs::create_directory(lists_); }
 
-    TemporaryDirectory directory_;
+    platform::kernel::TemporaryFolder directory_;
     const fs::path lists_ = directory_.Path() / "lists";
 };
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "reliability/tool_process.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace reliability_test {
 namespace {
@@ -17,7 +17,7 @@ constexpr int PROCESSES = 16;
 constexpr int LINES_EACH = 1'000'000;
 
 TEST(ManyProcesses, SixteenProcessesFillingAMillionLinesEachKeepTheirOwnListFiles) {
-    TemporaryDirectory folder("klova-processes");
+    platform::kernel::TemporaryFolder folder("klova-processes");
     std::vector<std::unique_ptr<ToolProcess>> fillers;
     for (int i = 0; i < PROCESSES; ++i) {
         fillers.push_back(std::make_unique<ToolProcess>(

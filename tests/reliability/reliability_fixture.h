@@ -12,7 +12,7 @@
 #include "driver/control_invariants.h"
 #include "driver/faulty_file_system.h"
 #include "support/klova_control_fixture.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace reliability_test {
 
@@ -46,8 +46,8 @@ protected:
     void ExpectLinesIntact(HCTL control, LONG count);
     void ExpectInvariants(HCTL control) { EXPECT_EQ(ControlInvariantViolations(control), std::vector<std::string>{}); }
 
-    TemporaryDirectory directory_{"klova-reliability"};
-    TmpdirSetting tmpdir_{directory_.Path()};
+    platform::kernel::TemporaryFolder directory_{"klova-reliability"};
+    platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
     FaultyFileSystem files_;
 };
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "reliability/tool_process.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace reliability_test {
 namespace {
@@ -60,7 +60,7 @@ protected:
         fs::create_directory(shots_);
     }
 
-    TemporaryDirectory directory_;
+    platform::kernel::TemporaryFolder directory_;
     const fs::path lists_ = directory_.Path() / "lists";
     const fs::path shots_ = directory_.Path() / "shots";
 };

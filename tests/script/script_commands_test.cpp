@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "script/script_run.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace {
 
 TEST(ScriptCreate, ARefusedCreationLeavesNoCurrentControlAndTheHostHasItsText) {
     script_test::ScriptDirectory directory;
-    const TmpdirSetting missing(directory.Path() / "missing");
+    const platform::kernel::TempFolderSetting missing(directory.Path() / "missing");
     script_test::ScriptRun run = directory.Run("create run\nerror\nrecord ListCount\n");
     EXPECT_EQ(run.out, "create Klova1 = 30000\nerror = 30000 \"Unable to Open List File\"\n");
     EXPECT_EQ(run.err, "error: line 3: no current control\n");

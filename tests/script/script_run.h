@@ -8,7 +8,7 @@
 #include <string>
 
 #include "script/script_runner.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace script_test {
 
@@ -35,8 +35,8 @@ public:
     ScriptRun Run(const std::string& script, const script::RunOptions& options) const;
 
 private:
-    TemporaryDirectory directory_{"klova-script"};
-    TmpdirSetting tmpdir_{directory_.Path()};
+    platform::kernel::TemporaryFolder directory_{"klova-script"};
+    platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
     std::filesystem::path previousDirectory_;
 };
 

@@ -4,7 +4,7 @@
 #include "host/library_values.h"
 #include "host/messages.h"
 #include "host/model_tables.h"
-#include "platform/gdi/gdi.h"
+#include "platform/common/gdi/gdi.h"
 #include "scroll/scroll_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/messages.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
 #include "view/list_options.h"
 

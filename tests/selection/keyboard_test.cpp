@@ -5,7 +5,7 @@
 #include "host/exports.h"
 #include "host/messages.h"
 #include "host/model_tables.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
 
 namespace selection_test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/library_values.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "selection/hit_test.h"
 #include "selection/selection_fixture.h"
 

@@ -4,7 +4,8 @@
 
 #include "driver/far_bytes.h"
 #include "host/messages.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
+#include "platform/reference/user/drawing_target.h"
 #include "selection/selected_flags.h"
 #include "store/list_reader.h"
 

@@ -42,7 +42,7 @@ protected:
     }
 
     driver::KlovaForm klova_{false, 480, 360};
-    platform::host::ReferenceHost& host_ = klova_.Host();
+    platform::host::ControlHost& host_ = klova_.Host();
     HCTL control_ = 0;
     HWND window_ = 0;
 };

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/errors.h"
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "support/store_fixture.h"
-#include "support/temporary_directory.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ protected:
         EXPECT_EQ(files.CallCount(), 0);
     }
 
-    TemporaryDirectory directory_{"klova-store"};
-    TmpdirSetting tmpdir_{directory_.Path()};
+    platform::kernel::TemporaryFolder directory_{"klova-store"};
+    platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
 };
 
 TEST_F(LineStore, TheListFileIsMadeInTheTemporaryDirectoryForItsOwnerOnly) {

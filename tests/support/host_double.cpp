@@ -1,6 +1,6 @@
 #include "support/host_double.h"
 
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 
 namespace kernel = platform::kernel;
 

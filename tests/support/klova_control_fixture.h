@@ -61,8 +61,8 @@ protected:
     }
 
     driver::KlovaForm klova_{true, 480, 360};
-    platform::ReferencePlatform& platform_ = klova_.Platform();
-    platform::host::ReferenceHost& host_ = klova_.Host();
+    platform::Platform& platform_ = klova_.Platform();
+    platform::host::ControlHost& host_ = klova_.Host();
     const HWND form_ = klova_.Form();
 };
 

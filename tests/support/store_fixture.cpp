@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "host/library_values.h"
-#include "platform/kernel/kernel.h"
+#include "platform/common/kernel/kernel.h"
 #include "store/line_store.h"
 
 void StoreTest::SetUp() {

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/kernel/kernel.h"
-#include "platform/reference_window_system.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/window_system.h"
 
 namespace kernel = platform::kernel;
 
 namespace {
 // Stateless: one serves every double.
-platform::ReferenceWindowSystem referenceWindowSystem;
+platform::PlatformWindowSystem referenceWindowSystem;
 }  // namespace
 
 WindowDouble::WindowDouble() : WindowSystemWrapper(referenceWindowSystem), previous_(InstallWindowSystem(this)) {

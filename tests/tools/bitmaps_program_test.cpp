@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 
 namespace {
@@ -14,7 +14,8 @@ constexpr std::chrono::milliseconds DEADLINE{20000};
 namespace fs = std::filesystem;
 
 // Run in a folder of the test's own, so that a folder it makes shows there.
-view_tool::CommandResult RunIn(const TemporaryDirectory& folder, const std::vector<std::string>& arguments) {
+view_tool::CommandResult RunIn(const platform::kernel::TemporaryFolder& folder,
+                               const std::vector<std::string>& arguments) {
     std::string command = "cd \"$0\" && exec \"$@\"";
     std::vector<std::string> argv = {"/bin/sh", "-c", command, folder.Path().string(), PROGRAM};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -22,7 +23,7 @@ view_tool::CommandResult RunIn(const TemporaryDirectory& folder, const std::vect
 }
 
 TEST(BitmapsProgramTest, HelpPrintsTheUsageAndMakesNoFolder) {
-    TemporaryDirectory folder("klova-bitmaps");
+    platform::kernel::TemporaryFolder folder("klova-bitmaps");
     for (const char* help : {"--help", "-h"}) {
         const view_tool::CommandResult result = RunIn(folder, {help});
         EXPECT_EQ(result.status, std::optional<int>(0)) << help;
@@ -32,7 +33,7 @@ TEST(BitmapsProgramTest, HelpPrintsTheUsageAndMakesNoFolder) {
 }
 
 TEST(BitmapsProgramTest, MakesOneLevelOfFolderAndNoMore) {
-    TemporaryDirectory folder("klova-bitmaps");
+    platform::kernel::TemporaryFolder folder("klova-bitmaps");
     const view_tool::CommandResult made = RunIn(folder, {"pictures"});
     ASSERT_EQ(made.status, std::optional<int>(0)) << made.errors;
     EXPECT_TRUE(fs::exists(folder / "pictures" / "bitmap-8000.png"));
@@ -46,7 +47,7 @@ TEST(BitmapsProgramTest, MakesOneLevelOfFolderAndNoMore) {
 }
 
 TEST(BitmapsProgramTest, AnUnknownOptionIsABadCommandLine) {
-    TemporaryDirectory folder("klova-bitmaps");
+    platform::kernel::TemporaryFolder folder("klova-bitmaps");
     const view_tool::CommandResult result = RunIn(folder, {"--frobnicate"});
     EXPECT_EQ(result.status, std::optional<int>(2));
     EXPECT_EQ(result.errors.rfind("usage: klova-bitmaps", 0), 0u) << result.errors;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/line_files.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
     }
     std::string Out() const { return files_ / "out"; }
 
-    TemporaryDirectory files_{"klova-demo"};
+    platform::kernel::TemporaryFolder files_{"klova-demo"};
 };
 
 TEST_F(DemoProgramTest, TellsProgressByTheBytesRead) {

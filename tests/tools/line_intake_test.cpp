@@ -15,7 +15,7 @@
 #include "host/errors.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    TemporaryDirectory files_{"klova-input"};
+    platform::kernel::TemporaryFolder files_{"klova-input"};
 };
 
 TEST_F(InputLinesTest, EndsLinesAtLineFeedsDropsTheCrOfCrLfAndTakesALastLineWithoutLineFeed) {
@@ -104,8 +104,8 @@ TEST_F(LineIntakeTest, KeepsOutLinesWithANulByteOrTooLongAndCountsEachReason) {
 // The disk fills: from the first refusal on, every line is counted with it,
 // and none is added later in a gap that a short line would fit.
 TEST_F(LineIntakeTest, ARefusalOfTheListEndsTheAddingAndCountsTheRestWithIt) {
-    TemporaryDirectory lists("klova-intake");
-    TmpdirSetting tmpdir(lists.Path());
+    platform::kernel::TemporaryFolder lists("klova-intake");
+    platform::kernel::TempFolderSetting tmpdir(lists.Path());
     driver::FaultyFileSystem files;
     const HCTL control = CreateRun();
     files.freeBytes = 200'000;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "store/lines.h"
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 
 namespace {
@@ -21,7 +21,7 @@ const std::string NOTICE = "2 lines not loaded: Line Holds a NUL Byte (1), Line 
 struct ToolCase {
     const char* name;
     // The command that loads FILE, given the file and a folder of the test's own.
-    std::vector<std::string> (*command)(const std::string& file, const TemporaryDirectory& files);
+    std::vector<std::string> (*command)(const std::string& file, const platform::kernel::TemporaryFolder& files);
     int status;                        // what the run ends with
     std::vector<std::string> outputs;  // what its standard output holds
 };
@@ -30,11 +30,11 @@ void PrintTo(const ToolCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::vector<std::string> Demo(const std::string& file, const TemporaryDirectory& files) {
+std::vector<std::string> Demo(const std::string& file, const platform::kernel::TemporaryFolder& files) {
     return {KLOVA_DEMO_PROGRAM, "--out", files / "out", file};
 }
 
-std::vector<std::string> Script(const std::string& file, const TemporaryDirectory& files) {
+std::vector<std::string> Script(const std::string& file, const platform::kernel::TemporaryFolder& files) {
     const std::string script = files / "load.klova";
     std::ofstream(script) << "create run\nload \"" << file << "\"\nrecord ListCount\n";
     return {KLOVA_SCRIPT_PROGRAM, script};
@@ -43,7 +43,7 @@ std::vector<std::string> Script(const std::string& file, const TemporaryDirector
 class LinePolicyTest : public testing::TestWithParam<ToolCase> {};
 
 TEST_P(LinePolicyTest, KeepsOutALineWithANulByteAndOneTooLongAndCountsThem) {
-    TemporaryDirectory files("klova-policy");
+    platform::kernel::TemporaryFolder files("klova-policy");
     const std::string file = files / "odd.txt";
     std::ofstream(file, std::ios::binary)
         << "first\n"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "view/paint_control.h"

@@ -70,7 +70,7 @@ protected:
     INT16 OuterHeight() const;
 
     driver::KlovaForm klova_{true, 400, 400};
-    platform::host::ReferenceHost& host_ = klova_.Host();
+    platform::host::ControlHost& host_ = klova_.Host();
     const HWND form_ = klova_.Form();
     HCTL control_ = 0;
     HWND window_ = 0;

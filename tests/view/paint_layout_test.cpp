@@ -2,7 +2,7 @@
 // rows, the horizontal bar) and the vertical range and bar.
 #include <ostream>
 
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 

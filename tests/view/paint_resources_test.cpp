@@ -1,9 +1,9 @@
 // What a paint takes it gives back, and what it does when it cannot have
 // what it needs.
-#include "platform/gdi/gdi_state.h"
-#include "platform/kernel/kernel.h"
-#include "platform/reference_window_system.h"
-#include "platform/user/user.h"
+#include "platform/common/kernel/kernel.h"
+#include "platform/common/user/user.h"
+#include "platform/common/window_system.h"
+#include "platform/reference/gdi/gdi_state.h"
 #include "store/line_store.h"
 #include "view/line_buffer.h"
 #include "view/list_options.h"

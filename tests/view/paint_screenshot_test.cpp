@@ -1,6 +1,6 @@
 // A picture of a run-mode control for a person to look at: Three D rows,
 // tab stops, a selected line with the focus on it, both scroll bars.
-#include "platform/gdi/gdi.h"
+#include "platform/common/gdi/gdi.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 

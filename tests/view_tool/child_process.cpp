@@ -9,7 +9,7 @@
 #include <iterator>
 #include <thread>
 
-#include "support/temporary_directory.h"
+#include "platform/common/kernel/temporary_folder.h"
 
 namespace view_tool {
 namespace {
@@ -98,7 +98,7 @@ std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds wait) {
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                          std::chrono::milliseconds deadline) {
-    const TemporaryDirectory directory("klova-view-command");
+    const platform::kernel::TemporaryFolder directory("klova-view-command");
     const std::string output = directory / "out";
     const std::string errors = directory / "err";
     CommandResult result;

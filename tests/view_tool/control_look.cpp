@@ -1,15 +1,15 @@
 #include "view_tool/control_look.h"
 
-#include "platform/gdi/gdi.h"
-#include "platform/reference_platform.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/platform.h"
+#include "platform/common/user/user.h"
 
 namespace view_tool {
 
 ControlLook MeasureLook(bool threeD, const std::string& fontFile, int fontPixels) {
     namespace gdi = platform::gdi;
     namespace user = platform::user;
-    platform::ReferencePlatform platform(false);
+    platform::Platform platform(false);
     const HWND form = platform.Host().CreateForm(0, 0, 100, 100);
     const HDC dc = gdi::GetDC(form);
     const HFONT font = fontFile.empty() ? 0 : gdi::CreateFont(fontFile, static_cast<INT16>(fontPixels), false);

@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "common/sample_lines.h"
-#include "platform/gdi/gdi.h"
-#include "support/temporary_directory.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/reference/gdi/code_page.h"
+#include "platform/reference/gdi/target_dc.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
@@ -352,7 +354,7 @@ class KlovaViewDisplayTest : public testing::TestWithParam<DisplayCase> {};
 
 // Status 3 tells a missing window from Escape's 1 and a bad command line's 2.
 TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
-    TemporaryDirectory files("klova-view");
+    platform::kernel::TemporaryFolder files("klova-view");
     const std::string file = files / "one.txt";
     std::ofstream(file) << "one line\n";
     std::vector<std::string> argv = {"/usr/bin/env"};
@@ -377,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
     constexpr long LINES = 20000;  // more than one block: the list file is on disk
     const std::string file = WriteLines("many.txt", SampleLines(LINES));
-    const TemporaryDirectory lists("klova-view-lists");
+    const platform::kernel::TemporaryFolder lists("klova-view-lists");
     ViewerSession viewer(display_, {"env", "TMPDIR=" + lists.Path().string(), PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(LINES);

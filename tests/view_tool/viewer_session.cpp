@@ -6,7 +6,7 @@
 #include <regex>
 #include <thread>
 
-#include "platform/gdi/png.h"
+#include "platform/reference/gdi/png.h"
 
 namespace view_tool {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/framebuffer.h"
-#include "support/temporary_directory.h"
+#include "platform/reference/gdi/framebuffer.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 #include "view_tool/virtual_display.h"
 
@@ -79,7 +79,7 @@ private:
 
     const VirtualDisplay& display_;
     // The viewer's output and errors, and the captures of its window.
-    TemporaryDirectory files_{"klova-view"};
+    platform::kernel::TemporaryFolder files_{"klova-view"};
     std::string outputPath_;
     std::string errorsPath_;
     ChildProcess viewer_;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/framebuffer.h"
-#include "support/temporary_directory.h"
+#include "platform/reference/gdi/framebuffer.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/virtual_display.h"
 
 namespace view_tool {
@@ -34,7 +34,7 @@ protected:
     std::string WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
     std::string ScreenshotPath(const std::string& name) const { return files_ / name; }
 
-    TemporaryDirectory files_{"klova-view"};
+    platform::kernel::TemporaryFolder files_{"klova-view"};
     VirtualDisplay display_;
 };
 

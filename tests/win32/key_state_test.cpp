@@ -2,9 +2,9 @@
 // control reads them back with GetKeyState, the high bit set while down.
 #include <gtest/gtest.h>
 
-#include "platform/reference_platform.h"
-#include "platform/user/input_state.h"
-#include "platform/user/user.h"
+#include "platform/common/platform.h"
+#include "platform/common/user/input_state.h"
+#include "platform/common/user/user.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace user = platform::user;
 
 class Win32KeyState : public testing::TestWithParam<INT16> {
 protected:
-    platform::ReferencePlatform platform_;
+    platform::Platform platform_;
 };
 
 TEST_P(Win32KeyState, AHeldKeyReadsWithTheHighBitAndALetGoOneWithout) {
@@ -26,7 +26,7 @@ TEST_P(Win32KeyState, AHeldKeyReadsWithTheHighBitAndALetGoOneWithout) {
 INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyState, testing::Values(VK_SHIFT, VK_CONTROL, VK_LBUTTON));
 
 TEST(Win32MouseKeyState, TheHeldKeysMakeTheMouseMessagesKeyWord) {
-    platform::ReferencePlatform platform;
+    platform::Platform platform;
     user::SetKeyState(VK_SHIFT, true);
     user::SetKeyState(VK_LBUTTON, true);
     EXPECT_EQ(user::MouseKeyState(), MK_SHIFT | MK_LBUTTON);

@@ -2,10 +2,10 @@
 // position it set, while the real bar shows what Windows makes of them.
 #include <gtest/gtest.h>
 
-#include "platform/reference_platform.h"
-#include "platform/user/user.h"
-#include "win32/native/native.h"
-#include "win32/user/window_table.h"
+#include "platform/common/platform.h"
+#include "platform/common/user/user.h"
+#include "platform/win32/native/native.h"
+#include "platform/win32/user/window_store.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         window_ = user::CreateWindow("Win32ScrollBarProbe", WS_VSCROLL, 0, 0, 100, 100, 0);
     }
 
-    platform::ReferencePlatform platform_;
+    platform::Platform platform_;
     HWND window_ = 0;
 };
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Win32ScrollBar, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
 
 TEST(Win32ScrollBarRange, ARangeShrunkBelowThePositionKeepsThePositionForTheCaller) {
-    platform::ReferencePlatform platform;
+    platform::Platform platform;
     user::RegisterClass(user::WindowClass{"Win32ScrollBarProbe", 0, Quiet});
     const HWND window = user::CreateWindow("Win32ScrollBarProbe", WS_VSCROLL, 0, 0, 100, 100, 0);
     user::SetScrollRange(window, SB_VERT, 0, 100, 1);

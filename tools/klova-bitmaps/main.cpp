@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/toolbox_bitmaps.h"
-#include "platform/gdi/png.h"
+#include "platform/reference/gdi/png.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "driver/input.h"
 #include "driver/list_reading.h"
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
 #include "store/control_record.h"
 
 namespace demo {

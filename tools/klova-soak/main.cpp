@@ -1,6 +1,7 @@
 // klova-soak: a 5,000,000-line control put through a million random
 // host-level actions, its invariants checked every 1000 and every line read
-// back at the end; its list files in a folder of its own under TMPDIR.
+// back at the end; its list files in a folder of its own under the
+// temporary folder (TMPDIR, or TMP on Windows).
 //
 //   klova-soak [--actions N] [--lines N] [--check-every N] [--seed N]
 //
@@ -11,10 +12,12 @@
 // when stopped by SIGINT, SIGTERM or SIGHUP.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "driver/stop_signals.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "soak_run.h"
 
 namespace {
@@ -31,13 +34,15 @@ bool ReadNumber(const char* text, long least, long most, long* number) {
 }
 
 int Soak(soak::SoakOptions options) {
-    std::string pattern = std::filesystem::temp_directory_path() / "klova-soak-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("klova-soak: no folder for the list files");
+    std::optional<platform::kernel::TemporaryFolder> folder;
+    try {
+        folder.emplace("klova-soak");
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "klova-soak: no folder for the list files: %s\n", error.what());
         return 1;
     }
-    ::setenv("TMPDIR", pattern.c_str(), 1);
-    options.folder = pattern;
+    const platform::kernel::TempFolderSetting listFiles(folder->Path());
+    options.folder = folder->Path().string();
     int status = 1;
     try {
         const soak::SoakFigures figures = soak::RunSoak(options);
@@ -53,7 +58,6 @@ int Soak(soak::SoakOptions options) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "klova-soak: %s\n", error.what());
     }
-    std::filesystem::remove_all(pattern);
     return status;
 }
 

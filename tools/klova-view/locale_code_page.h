@@ -1,7 +1,7 @@
 // The code page the user's locale asks for.
 #pragma once
 
-#include "platform/gdi/code_page.h"
+#include "platform/reference/gdi/code_page.h"
 
 namespace view {
 

@@ -10,7 +10,7 @@
 
 #include "load_progress.h"
 #include "no_window.h"
-#include "platform/gdi/framebuffer.h"
+#include "platform/reference/gdi/framebuffer.h"
 
 namespace view {
 

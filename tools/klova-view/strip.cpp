@@ -1,7 +1,7 @@
 #include "strip.h"
 
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
 
 namespace view {
 namespace {

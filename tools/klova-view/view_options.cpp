@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/gdi/font_faces.h"
+#include "platform/reference/gdi/font_faces.h"
 
 namespace view {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/code_page.h"
+#include "platform/reference/gdi/code_page.h"
 
 namespace view {
 

@@ -7,8 +7,10 @@
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "locale_code_page.h"
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
+#include "platform/reference/gdi/code_page.h"
+#include "platform/reference/user/drawing_target.h"
 #include "store/control_record.h"
 #include "view/list_options.h"
 

@@ -10,7 +10,7 @@
 #include "driver/klova_form.h"
 #include "driver/line_finding.h"
 #include "driver/list_reading.h"
-#include "platform/gdi/framebuffer.h"
+#include "platform/reference/gdi/framebuffer.h"
 #include "strip.h"
 #include "view_options.h"
 
@@ -83,7 +83,7 @@ private:
     void PlaceControl();
 
     driver::KlovaForm klova_;
-    platform::host::ReferenceHost& host_ = klova_.Host();
+    platform::host::ControlHost& host_ = klova_.Host();
     HCTL control_ = 0;
     HWND controlWindow_ = 0;
     MultiSelectMode mode_;

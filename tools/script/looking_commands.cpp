@@ -8,8 +8,8 @@
 #include <string>
 
 #include "driver/list_reading.h"
-#include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/common/gdi/gdi.h"
+#include "platform/common/user/user.h"
 #include "script/commands.h"
 #include "script/record_fields.h"
 #include "script/script_output.h"
@@ -111,7 +111,7 @@ void Events(Session& session, const Arguments& arguments) {
 
 void Error(Session& session, const Arguments& arguments) {
     arguments.End(0);
-    platform::host::ReferenceHost& host = session.Host();
+    platform::host::ControlHost& host = session.Host();
     if (host.LastErrorCode() == 0 && host.LastErrorMessage().empty()) return session.Answer("error", "none");
     session.Answer("error", std::to_string(host.LastErrorCode()) + ' ' + QuoteText(host.LastErrorMessage()));
 }

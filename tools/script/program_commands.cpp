@@ -10,7 +10,7 @@
 #include "driver/far_bytes.h"
 #include "driver/stop_signals.h"
 #include "host/messages.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "script/commands.h"
 #include "script/names.h"
 #include "script/property_arguments.h"

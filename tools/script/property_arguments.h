@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/property_value.h"
+#include "platform/common/host/property_value.h"
 #include "script/script_words.h"
 
 namespace script {

@@ -32,7 +32,7 @@ public:
     Session(bool strict, std::ostream& out, const RunLimits& limits = {});
 
     driver::KlovaForm& Klova() { return klova_; }
-    platform::host::ReferenceHost& Host() { return klova_.Host(); }
+    platform::host::ControlHost& Host() { return klova_.Host(); }
     const driver::KlovaExports& Exports() const { return klova_.Exports(); }
     HWND Form() const { return klova_.Form(); }
 

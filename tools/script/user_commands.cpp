@@ -9,7 +9,7 @@
 #include "driver/input.h"
 #include "driver/stop_signals.h"
 #include "host/messages.h"
-#include "platform/user/user.h"
+#include "platform/common/user/user.h"
 #include "script/commands.h"
 #include "script/names.h"
 #include "store/control_record.h"

@@ -1,0 +1,89 @@
+// The list file's calls on KERNEL32's file handles, under small numbers.
+// A list file is shared with no other opener while it is open.
+#include <cerrno>
+#include <map>
+
+#include "platform/common/kernel/kernel.h"
+#include "platform/win32/native/native.h"
+#include "store/file_system.h"
+
+namespace platform::kernel {
+namespace {
+
+namespace native = win32::native;
+
+class Win32ListFiles final : public ListFileSystem {
+public:
+    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+
+private:
+    // The numbers go up, so a closed one never names a later file.
+    std::map<int, native::File> open_;
+    int next_ = 3;
+
+    native::File Find(int file) {
+        const auto found = open_.find(file);
+        return found == open_.end() ? nullptr : found->second;
+    }
+};
+
+long Failed() {
+    errno = native::LastErrorNumber();
+    return -1;
+}
+
+int Win32ListFiles::Open(const char* path) {
+    const native::File file = native::OpenListFile(path);
+    if (file == nullptr) return static_cast<int>(Failed());
+    open_[next_] = file;
+    return next_++;
+}
+
+long Win32ListFiles::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+    const native::File real = Find(file);
+    if (real == nullptr) {
+        errno = EBADF;
+        return -1;
+    }
+    const long moved = native::ReadAt(real, bytes, count, position);
+    return moved < 0 ? Failed() : moved;
+}
+
+long Win32ListFiles::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
+    const native::File real = Find(file);
+    if (real == nullptr) {
+        errno = EBADF;
+        return -1;
+    }
+    const long moved = native::WriteAt(real, bytes, count, position);
+    return moved < 0 ? Failed() : moved;
+}
+
+// Windows reserves no room without changing the file's size.
+int Win32ListFiles::Reserve(int /*file*/, std::int64_t /*position*/, std::int64_t /*length*/) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+int Win32ListFiles::Close(int file) {
+    const native::File real = Find(file);
+    if (real == nullptr) {
+        errno = EBADF;
+        return -1;
+    }
+    open_.erase(file);
+    return native::CloseFile(real) ? 0 : static_cast<int>(Failed());
+}
+
+int Win32ListFiles::Unlink(const char* path) {
+    return native::DeleteFile(path) ? 0 : static_cast<int>(Failed());
+}
+
+}  // namespace
+
+ListFileSystem& ListFileCalls() {
+    static Win32ListFiles files;
+    return files;
+}
+
+}  // namespace platform::kernel

@@ -1,0 +1,39 @@
+// The windows the Win32 platform made: each 16-bit handle with its real
+// window, its 16-bit procedure, and the scroll bars as the control set them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/common/user/user.h"
+#include "platform/win32/native/native.h"
+
+namespace win32::user {
+
+using platform::user::ScrollBarState;
+
+struct WindowEntry {
+    native::Window real = nullptr;
+    WNDPROC procedure = nullptr;
+    // What the caller set, kept apart from what Windows shows: Windows
+    // clamps a position to the range, pulls it back when the range shrinks
+    // below it and reads a range whose maximum is below its minimum as
+    // 0..0, and the caller reads back what it set.
+    std::array<ScrollBarState, 2> bars{};
+};
+
+// Handles count up from 0x1000 and are not given out twice until Reset.
+// The entry is made before the real window, whose first message binds it.
+HWND ReserveWindow(WindowEntry entry);
+void BindPending(native::Window real);
+void DropPending();
+void ForgetWindow(HWND);
+
+WindowEntry* Find(HWND);
+native::Window RealOf(HWND);    // null for a handle that names no window
+HWND HandleOf(native::Window);  // 0 for a window of none of ours
+std::vector<HWND> AllHandles();
+void ResetWindowTable();
+
+}  // namespace win32::user

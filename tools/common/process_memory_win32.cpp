@@ -1,0 +1,17 @@
+// The peak working set, as Windows counts it (Wine reads it from the
+// kernel's peak resident set).
+#include <windows.h>
+#include <psapi.h>
+
+#include "common/process_memory.h"
+
+namespace common {
+
+long PeakResidentKiB() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+
+}  // namespace common
