@@ -113,6 +113,10 @@ void ResetHandles() {
 
 namespace platform::gdi {
 
+void Reset() {
+    win32::gdi::ResetHandles();
+}
+
 ObjectCounts CountObjects() {
     const win32::gdi::Tables& tables = win32::gdi::Handles();
     return ObjectCounts{tables.contexts.Count(), tables.fonts.Count(), tables.pens.Count(), tables.brushes.Count()};

@@ -1,11 +1,28 @@
-// Screenshots: the real window's pixels as they show on the screen.
+// A window's context, and screenshots: the real window's pixels as they
+// show on the screen.
 #include <cstdio>
 
 #include "platform/common/gdi/gdi.h"
+#include "platform/win32/gdi/gdi_state.h"
 #include "platform/win32/gdi/png.h"
 #include "platform/win32/user/window_store.h"
 
 namespace platform::gdi {
+namespace {
+
+namespace native = win32::native;
+
+}  // namespace
+
+HDC GetDC(HWND window) {
+    const native::Window real = win32::user::RealOf(window);
+    if (real == nullptr) return 0;
+    const native::Context context = native::GetDC(real);
+    if (context == nullptr) return 0;
+    const HDC handle = win32::gdi::AddContext(win32::gdi::Context{context, window, real});
+    if (handle == 0) native::ReleaseDC(real, context);
+    return handle;
+}
 
 bool WriteWindowPng(HWND window, const std::string& path) {
     const win32::native::Window real = win32::user::RealOf(window);
