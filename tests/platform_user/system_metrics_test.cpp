@@ -1,5 +1,5 @@
 // System colours and metrics at their Windows 3.1 defaults.
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {

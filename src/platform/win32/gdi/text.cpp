@@ -10,9 +10,23 @@ namespace {
 namespace native = win32::native;
 using win32::gdi::RealContext;
 
-std::vector<int> Tabs(INT16 count, const INT16* positions) {
+// The caller's stops, and past the last of several the multiples of eight
+// average widths, one for each tab of the text. Windows would run out: it
+// sends a run of tabs longer than the stops left to the multiples from
+// where the run starts.
+std::vector<int> Tabs(native::Context real, LPCSTR text, INT16 length, INT16 count, const INT16* positions) {
     std::vector<int> tabs;
     for (INT16 i = 0; i < count && positions != nullptr; ++i) tabs.push_back(positions[i]);
+    native::TextMetrics metrics{};
+    if (tabs.size() < 2 || text == nullptr || !native::GetTextMetrics(real, metrics)) return tabs;
+    const int every = 8 * metrics.aveCharWidth;
+    if (every <= 0) return tabs;
+    for (INT16 i = 0; i < length; ++i) {
+        if (text[i] != '\t') continue;
+        const int last = tabs.back();
+        const int below = last >= 0 ? last / every : -((-last + every - 1) / every);
+        tabs.push_back((below + 1) * every);
+    }
     return tabs;
 }
 
@@ -25,7 +39,9 @@ DWORD GetTextExtent(HDC context, LPCSTR text, INT16 length) {
 
 DWORD GetTabbedTextExtent(HDC context, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) {
     const native::Context real = RealContext(context);
-    return real != nullptr ? native::GetTabbedTextExtent(real, text, length, Tabs(tabCount, tabPositions)) : 0;
+    return real != nullptr
+               ? native::GetTabbedTextExtent(real, text, length, Tabs(real, text, length, tabCount, tabPositions))
+               : 0;
 }
 
 BOOL TextOut(HDC context, INT16 x, INT16 y, LPCSTR text, INT16 length) {
@@ -37,7 +53,7 @@ LONG TabbedTextOut(HDC context, INT16 x, INT16 y, LPCSTR text, INT16 length, INT
                    INT16 tabOrigin) {
     const native::Context real = RealContext(context);
     if (real == nullptr) return 0;
-    return native::TabbedTextOut(real, x, y, text, length, Tabs(tabCount, tabPositions), tabOrigin);
+    return native::TabbedTextOut(real, x, y, text, length, Tabs(real, text, length, tabCount, tabPositions), tabOrigin);
 }
 
 }  // namespace platform::gdi
