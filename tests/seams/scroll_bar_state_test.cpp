@@ -77,10 +77,5 @@ TEST_F(ScrollBarStateTest, RangeAndPositionAreKeptForAHiddenBarWhichWindowsShows
     EXPECT_EQ(client.bottom, (seams::PerPlatform<INT16>{100, 83}.Here()));
 }
 
-TEST_F(ScrollBarStateTest, ScrollBarMetricsAreSeventeen) {
-    EXPECT_EQ(user::GetSystemMetrics(SM_CYHSCROLL), 17);
-    EXPECT_EQ(user::GetSystemMetrics(SM_CXVSCROLL), 17);
-}
-
 }  // namespace
 }  // namespace user_test

@@ -16,12 +16,14 @@ namespace {
 namespace k = platform::kernel;
 namespace fs = std::filesystem;
 
-// The name each system forms from the prefix KLOVA: the reference platform
-// keeps it whole after a tilde; Windows keeps its first three letters and
-// writes the number in hexadecimal, Wine without leading zeros.
+// The names each system forms from the prefix KLOVA, made and from 0x1A2B:
+// the reference platform keeps the prefix whole after a tilde; Windows keeps
+// its first three letters and writes the number in hexadecimal, Wine without
+// leading zeros and in either case.
 const seams::PerPlatform<std::regex> MADE_NAME{std::regex(R"(~KLOVA[A-Za-z0-9]{6}\.TMP)"),
                                                std::regex(R"(KLO[0-9A-Fa-f]{1,4}\.tmp)", std::regex::icase)};
-const seams::PerPlatform<std::string> FORMED_NAME{"~KLOVA1A2B.TMP", "KLO1A2B.TMP"};
+const seams::PerPlatform<std::regex> FORMED_NAME{std::regex(R"(~KLOVA1A2B\.TMP)"),
+                                                 std::regex(R"(KLO1A2B\.tmp)", std::regex::icase)};
 
 class TempFileName : public testing::Test {
 protected:
@@ -52,7 +54,7 @@ TEST_F(TempFileName, AGivenUniqueNumberOnlyFormsTheName) {
     EXPECT_EQ(k::GetTempFileName(0, "KLOVA", 0x1A2B, name), 0x1A2B);
     const fs::path formed = name;
     EXPECT_TRUE(fs::equivalent(formed.parent_path(), folder_.Path())) << formed;
-    EXPECT_TRUE(std::regex_match(formed.filename().string(), std::regex(FORMED_NAME.Here(), std::regex::icase)))
+    EXPECT_TRUE(std::regex_match(formed.filename().string(), FORMED_NAME.Here()))
         << formed;
     EXPECT_FALSE(fs::exists(formed));
 }
