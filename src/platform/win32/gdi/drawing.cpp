@@ -7,7 +7,6 @@ namespace platform::gdi {
 namespace {
 
 namespace native = win32::native;
-using platform::gdi::HandleKind;
 using win32::gdi::RealContext;
 using win32::gdi::RealObject;
 
@@ -19,7 +18,7 @@ native::Rect RealRect(const RECT& rect) {
 
 INT16 FillRect(HDC context, const RECT* rect, HBRUSH brush) {
     const native::Context real = RealContext(context);
-    const native::Object fill = platform::gdi::KindOfHandle(brush) == HandleKind::Brush ? RealObject(brush) : nullptr;
+    const native::Object fill = KindOfHandle(brush) == HandleKind::Brush ? RealObject(brush) : nullptr;
     if (real == nullptr || fill == nullptr || rect == nullptr) return 0;
     // Windows fills a rectangle turned inside out as if it were the right way round.
     if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;

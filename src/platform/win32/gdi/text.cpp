@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/common/gdi/gdi.h"
+#include "platform/common/gdi/tab_stops.h"
 #include "platform/win32/gdi/gdi_state.h"
 
 namespace platform::gdi {
@@ -10,23 +11,18 @@ namespace {
 namespace native = win32::native;
 using win32::gdi::RealContext;
 
-// The caller's stops, and past the last of several the multiples of eight
-// average widths, one for each tab of the text. Windows would run out: it
-// sends a run of tabs longer than the stops left to the multiples from
-// where the run starts.
+// The caller's stops, and past the last of several as many more as the text
+// has tabs, where the rule puts them: Windows would send a run of tabs longer
+// than the stops left to the multiples of eight average widths from where
+// the run starts.
 std::vector<int> Tabs(native::Context real, LPCSTR text, INT16 length, INT16 count, const INT16* positions) {
     std::vector<int> tabs;
     for (INT16 i = 0; i < count && positions != nullptr; ++i) tabs.push_back(positions[i]);
     native::TextMetrics metrics{};
     if (tabs.size() < 2 || text == nullptr || !native::GetTextMetrics(real, metrics)) return tabs;
-    const int every = 8 * metrics.aveCharWidth;
-    if (every <= 0) return tabs;
-    for (INT16 i = 0; i < length; ++i) {
-        if (text[i] != '\t') continue;
-        const int last = tabs.back();
-        const int below = last >= 0 ? last / every : -((-last + every - 1) / every);
-        tabs.push_back((below + 1) * every);
-    }
+    const TabStops rule(count, positions, 0, 8 * metrics.aveCharWidth);
+    for (INT16 i = 0; i < length; ++i)
+        if (text[i] == '\t') tabs.push_back(rule.After(tabs.back()));
     return tabs;
 }
 

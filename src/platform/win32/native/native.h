@@ -36,8 +36,8 @@ void SetDispatcher(Dispatcher);
 
 // A class whose windows go to the dispatcher; classStyle takes the CS_* bits.
 bool RegisterWindowClass(const std::string& name, unsigned classStyle);
-// A visible window: a child when parent is given, else a top-level window
-// without caption or frame. style takes WS_CHILD, WS_BORDER, WS_VSCROLL and
+// A visible window: a child above its siblings when parent is given, else a
+// top-level window without caption or frame. style takes WS_CHILD, WS_BORDER, WS_VSCROLL and
 // WS_HSCROLL, which have the same values in both worlds.
 Window CreateWindowOf(const std::string& className, std::uint32_t style, int x, int y, int width, int height,
                       Window parent);
