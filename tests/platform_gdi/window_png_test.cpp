@@ -5,45 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/gdi/gdi.h"
 #include "platform/common/kernel/temporary_folder.h"
-#include "platform/common/user/user.h"
+#include "seams/window_dc_fixture.h"
 
 namespace {
 
 namespace gdi = platform::gdi;
-namespace user = platform::user;
 
-constexpr COLORREF RED = RGB(255, 0, 0);
-
-LRESULT QuietProcedure(HWND, UINT, WPARAM, LPARAM) {
-    return 0;
-}
-
-// A bordered top-level window 200 x 100 at 0,0 with a bordered child 50 x 40
-// at 20,10 of its client area.
-class WindowPng : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(user::RegisterClass({"GdiTestWindow", 0, &QuietProcedure}));
-        top = user::CreateWindow("GdiTestWindow", WS_BORDER, 0, 0, 200, 100, 0);
-        child = user::CreateWindow("GdiTestWindow", WS_CHILD | WS_BORDER, 20, 10, 50, 40, top);
-        ASSERT_NE(child, 0);
-    }
-    void TearDown() override {
-        gdi::Reset();
-        user::Reset();
-    }
-
-    // Fills all it can reach through a context of the window.
-    void FillAll(HDC dc) {
-        const RECT everything{-1000, -1000, 1000, 1000};
-        gdi::FillRect(dc, &everything, gdi::CreateSolidBrush(RED));
-    }
-
-    HWND top = 0;
-    HWND child = 0;
-};
+using WindowPng = seams::WindowDC;
 
 TEST_F(WindowPng, AScreenshotIsTheWindowsOuterRectangle) {
     FillAll(gdi::GetDC(child));

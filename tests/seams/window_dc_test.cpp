@@ -1,68 +1,12 @@
 // Contexts over windows: drawing cut to the client area as the window is at
 // each call, and pixels read back through a context or a window.
-#include <gtest/gtest.h>
+#include "seams/window_dc_fixture.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
-#include "platform/common/gdi/gdi.h"
-#include "platform/common/platform.h"
-#include "platform/common/user/user.h"
-
+namespace seams {
 namespace {
 
 namespace gdi = platform::gdi;
 namespace user = platform::user;
-
-constexpr COLORREF RED = RGB(255, 0, 0);
-constexpr INT16 TOP_CLIENT_WIDTH = 98;
-constexpr INT16 TOP_CLIENT_HEIGHT = 58;
-
-LRESULT QuietProcedure(HWND, UINT, WPARAM, LPARAM) {
-    return 0;
-}
-
-// The red part of the top window's client area: its bounding box and count.
-using RedArea = std::pair<std::array<int, 4>, int>;
-
-// A bordered top-level window 100 x 60 at 0,0 (client 98 x 58) with a
-// bordered child 50 x 40 at 20,10 of its client area (the child's client,
-// 48 x 38, at 21,11 of the parent's).
-class WindowDC : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(user::RegisterClass({"GdiTestWindow", 0, &QuietProcedure}));
-        top = user::CreateWindow("GdiTestWindow", WS_BORDER, 0, 0, 100, 60, 0);
-        child = user::CreateWindow("GdiTestWindow", WS_CHILD | WS_BORDER, 20, 10, 50, 40, top);
-        ASSERT_NE(child, 0);
-    }
-
-    // Fills all it can reach through a context of the window.
-    void FillAll(HDC dc) {
-        const RECT everything{-1000, -1000, 1000, 1000};
-        const HBRUSH red = gdi::CreateSolidBrush(RED);
-        gdi::FillRect(dc, &everything, red);
-        gdi::DeleteObject(red);
-    }
-    RedArea Red() const {
-        std::array<int, 4> box{TOP_CLIENT_WIDTH, TOP_CLIENT_HEIGHT, 0, 0};
-        int count = 0;
-        for (INT16 y = 0; y < TOP_CLIENT_HEIGHT; ++y) {
-            for (INT16 x = 0; x < TOP_CLIENT_WIDTH; ++x) {
-                if (gdi::GetWindowPixel(top, x, y) != RED) continue;
-                box = {std::min<int>(box[0], x), std::min<int>(box[1], y), std::max<int>(box[2], x + 1),
-                       std::max<int>(box[3], y + 1)};
-                ++count;
-            }
-        }
-        return {box, count};
-    }
-
-    platform::Platform platform_;
-    HWND top = 0;
-    HWND child = 0;
-};
 
 TEST_F(WindowDC, DrawingIsCutToTheClientArea) {
     const HDC dc = gdi::GetDC(child);
@@ -112,3 +56,4 @@ TEST_F(WindowDC, ContextsAreTakenAndGivenBackForTheirOwnWindow) {
 }
 
 }  // namespace
+}  // namespace seams
