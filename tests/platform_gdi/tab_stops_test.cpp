@@ -1,6 +1,6 @@
 // Where tabs go: explicit stops, equal spacing, past the last stop, from a
 // tab origin, and for text that starts left of the origin.
-#include "platform/reference/gdi/tab_stops.h"
+#include "platform/common/gdi/tab_stops.h"
 
 #include <gtest/gtest.h>
 

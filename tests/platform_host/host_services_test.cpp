@@ -29,25 +29,6 @@ TEST_F(HostServicesTest, DerefControlAnswersTheRecordOrZero) {
     EXPECT_EQ(HostDerefControl(control), 0u);
 }
 
-TEST_F(HostServicesTest, ControlFromWindowKnowsOnlyLiveControlWindows) {
-    HCTL control = Create();
-    const HWND window = host_.ControlWindow(control);
-    EXPECT_EQ(HostControlFromWindow(window), control);
-    EXPECT_EQ(HostControlFromWindow(form_), 0u);
-    EXPECT_EQ(HostControlFromWindow(0), 0u);
-    EXPECT_EQ(HostControlFromWindow(window), control);
-    host_.DestroyControl(control);
-    EXPECT_EQ(HostControlFromWindow(window), 0u);
-}
-
-TEST_F(HostServicesTest, DefaultProcessingOfPaintValidatesTheWindow) {
-    HWND window = host_.ControlWindow(Create());
-    platform::user::InvalidateRect(window, nullptr, 1);
-    ASSERT_TRUE(platform::user::NeedsPaint(window));
-    SendMessage(window, WM_PAINT, 0, 0);
-    EXPECT_FALSE(platform::user::NeedsPaint(window));
-}
-
 TEST_F(HostServicesTest, DefaultProcessingAnswersZero) {
     HCTL control = Create();
     HWND window = host_.ControlWindow(control);

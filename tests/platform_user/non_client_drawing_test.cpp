@@ -1,6 +1,6 @@
 // Pixels of the frame and scroll bars the window system draws.
 #include "platform/reference/user/drawing_target.h"
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {

@@ -1,5 +1,5 @@
 // Clicks and drags on scroll bars and the WM_VSCROLL / WM_HSCROLL they make.
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/reference/gdi/code_page.h"
 #include "platform/reference/gdi/gdi_state.h"
 #include "platform/reference/gdi/surface.h"
-#include "platform/reference/gdi/tab_stops.h"
+#include "platform/common/gdi/tab_stops.h"
 
 namespace platform::gdi {
 namespace {

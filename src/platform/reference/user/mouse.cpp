@@ -1,7 +1,6 @@
 #include "platform/reference/user/mouse.h"
 
-#include <cstdlib>
-
+#include "platform/common/user/double_click.h"
 #include "platform/common/user/input_state.h"
 #include "platform/reference/user/rectangles.h"
 #include "platform/reference/user/scroll_bar_tracking.h"
@@ -10,18 +9,6 @@
 namespace platform::user {
 
 namespace {
-
-// A second press this soon, this near the first, on the same window makes a
-// double click (SM_CXDOUBLECLK and SM_CYDOUBLECLK wide, centred on the first).
-constexpr DWORD DOUBLE_CLICK_TIME = 500;
-constexpr int DOUBLE_CLICK_REACH = 2;
-
-struct Click {
-    HWND window = 0;
-    POINT screen{0, 0};
-    DWORD time = 0;
-};
-Click lastClick;
 
 POINT InWindow(const Window& window, POINT screen) {
     const POINT origin = ScreenOrigin(window);
@@ -76,22 +63,8 @@ void SendClientMouse(HWND handle, UINT message, POINT screen) {
                 static_cast<LPARAM>(MAKELONG(static_cast<WORD>(client.x), static_cast<WORD>(client.y))));
 }
 
-bool MakesDoubleClick(HWND handle, POINT screen) {
-    const Window& window = *LookUpWindow(handle);
-    return (window.classStyle & CS_DBLCLKS) != 0 && lastClick.window == handle &&
-           CurrentTime() - lastClick.time <= DOUBLE_CLICK_TIME &&
-           std::abs(screen.x - lastClick.screen.x) <= DOUBLE_CLICK_REACH &&
-           std::abs(screen.y - lastClick.screen.y) <= DOUBLE_CLICK_REACH;
-}
-
 void PressClientArea(HWND handle, POINT screen) {
-    if (MakesDoubleClick(handle, screen)) {
-        lastClick = Click{};  // a third press starts over
-        SendClientMouse(handle, WM_LBUTTONDBLCLK, screen);
-        return;
-    }
-    lastClick = Click{handle, screen, CurrentTime()};
-    SendClientMouse(handle, WM_LBUTTONDOWN, screen);
+    SendClientMouse(handle, PressMessage(handle, LookUpWindow(handle)->classStyle, screen), screen);
 }
 
 }  // namespace
@@ -103,7 +76,7 @@ void MouseButtonDown(INT16 screenX, INT16 screenY) {
     ResetScrollBarTracking();
     const HWND handle = WindowFromScreenPoint(screen);
     if (handle == 0) {
-        lastClick = Click{};
+        ForgetPress();
         return;
     }
     switch (AreaAt(*LookUpWindow(handle), screen)) {
@@ -111,15 +84,15 @@ void MouseButtonDown(INT16 screenX, INT16 screenY) {
             PressClientArea(handle, screen);
             return;
         case Area::VerticalBar:
-            lastClick = Click{};
+            ForgetPress();
             BeginScrollBarTracking(handle, SB_VERT, screen);
             return;
         case Area::HorizontalBar:
-            lastClick = Click{};
+            ForgetPress();
             BeginScrollBarTracking(handle, SB_HORZ, screen);
             return;
         case Area::None:
-            lastClick = Click{};
+            ForgetPress();
             return;
     }
 }
@@ -146,7 +119,7 @@ void MouseButtonUp(INT16 screenX, INT16 screenY) {
 }
 
 void ResetMouse() {
-    lastClick = Click{};
+    ForgetPress();
     ResetScrollBarTracking();
 }
 

@@ -1,4 +1,5 @@
-// Contexts on GDI32: colours, the current position, the font's metrics.
+// Contexts on GDI32: colours, the current position, the font's metrics,
+// pixels read back.
 #include "platform/common/gdi/gdi.h"
 #include "platform/win32/gdi/gdi_state.h"
 
@@ -52,6 +53,11 @@ COLORREF SetTextColor(HDC context, COLORREF color) {
 COLORREF SetBkColor(HDC context, COLORREF color) {
     const native::Context real = RealContext(context);
     return real != nullptr ? native::SetBkColor(real, color) : CLR_INVALID;
+}
+
+COLORREF GetPixel(HDC context, INT16 x, INT16 y) {
+    const native::Context real = RealContext(context);
+    return real != nullptr ? native::GetPixel(real, x, y) : CLR_INVALID;
 }
 
 DWORD MoveTo(HDC context, INT16 x, INT16 y) {

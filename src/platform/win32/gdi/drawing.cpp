@@ -18,8 +18,10 @@ native::Rect RealRect(const RECT& rect) {
 
 INT16 FillRect(HDC context, const RECT* rect, HBRUSH brush) {
     const native::Context real = RealContext(context);
-    const native::Object fill = RealObject(brush);
-    if (real == nullptr || fill == nullptr) return 0;
+    const native::Object fill = KindOfHandle(brush) == HandleKind::Brush ? RealObject(brush) : nullptr;
+    if (real == nullptr || fill == nullptr || rect == nullptr) return 0;
+    // Windows fills a rectangle turned inside out as if it were the right way round.
+    if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
     return static_cast<INT16>(native::FillRect(real, RealRect(*rect), fill));
 }
 

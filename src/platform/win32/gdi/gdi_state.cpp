@@ -1,9 +1,9 @@
 #include "platform/win32/gdi/gdi_state.h"
 
-#include "platform/common/gdi/gdi.h"
-
 #include <map>
 #include <set>
+
+#include "platform/common/gdi/gdi.h"
 
 namespace win32::gdi {
 namespace {
@@ -82,6 +82,10 @@ HGDIOBJ AddObject(native::Object real, bool stock) {
 
 bool IsStock(HGDIOBJ object) {
     return Handles().stock.contains(object);
+}
+
+bool IsSelected(native::Object real) {
+    return Handles().contexts.Any([&](const Context& context) { return native::IsSelected(context.real, real); });
 }
 
 void RemoveObject(HGDIOBJ object) {

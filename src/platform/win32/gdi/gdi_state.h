@@ -26,6 +26,8 @@ Context* FindContext(HDC);
 void RemoveContext(HDC);
 HGDIOBJ AddObject(native::Object, bool stock);
 bool IsStock(HGDIOBJ);
+// Whether a context of ours has the object selected.
+bool IsSelected(native::Object);
 void RemoveObject(HGDIOBJ);
 void ResetHandles();
 

@@ -28,7 +28,9 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     return win32::gdi::AddObject(native::CreateSolidBrush(color), false);
 }
 
+// Solid pens one pixel wide only, as on the reference platform.
 HPEN CreatePen(INT16 style, INT16 width, COLORREF color) {
+    if (style != PS_SOLID || width < 0 || width > 1) return 0;
     return win32::gdi::AddObject(native::CreatePen(style, width, color), false);
 }
 
@@ -36,7 +38,8 @@ BOOL DeleteObject(HGDIOBJ object) {
     const native::Object real = RealObject(object);
     if (real == nullptr) return 0;
     if (win32::gdi::IsStock(object)) return 1;
-    if (!native::DeleteObject(real)) return 0;
+    // Windows would answer TRUE and delete it once it is deselected.
+    if (win32::gdi::IsSelected(real) || !native::DeleteObject(real)) return 0;
     win32::gdi::RemoveObject(object);
     return 1;
 }

@@ -1,5 +1,5 @@
-// A window's context, and screenshots: the real window's pixels as they
-// show on the screen.
+// A window's context, its pixels, and screenshots: the real window's pixels
+// as they show on the screen.
 #include <cstdio>
 
 #include "platform/common/gdi/gdi.h"
@@ -22,6 +22,11 @@ HDC GetDC(HWND window) {
     const HDC handle = win32::gdi::AddContext(win32::gdi::Context{context, window, real});
     if (handle == 0) native::ReleaseDC(real, context);
     return handle;
+}
+
+COLORREF GetWindowPixel(HWND window, INT16 clientX, INT16 clientY) {
+    const native::Window real = win32::user::RealOf(window);
+    return real != nullptr ? native::GetWindowPixel(real, clientX, clientY) : CLR_INVALID;
 }
 
 bool WriteWindowPng(HWND window, const std::string& path) {

@@ -36,8 +36,8 @@ void SetDispatcher(Dispatcher);
 
 // A class whose windows go to the dispatcher; classStyle takes the CS_* bits.
 bool RegisterWindowClass(const std::string& name, unsigned classStyle);
-// A visible window: a child when parent is given, else a top-level window
-// without caption or frame. style takes WS_CHILD, WS_BORDER, WS_VSCROLL and
+// A visible window: a child above its siblings when parent is given, else a
+// top-level window without caption or frame. style takes WS_CHILD, WS_BORDER, WS_VSCROLL and
 // WS_HSCROLL, which have the same values in both worlds.
 Window CreateWindowOf(const std::string& className, std::uint32_t style, int x, int y, int width, int height,
                       Window parent);
@@ -73,9 +73,11 @@ bool SetTimer(Window, std::uintptr_t id, unsigned elapse);
 bool KillTimer(Window, std::uintptr_t id);
 
 // The key's state word as Windows answers it, and a key held or let go in
-// the thread's keyboard state (SetKeyboardState).
+// the thread's keyboard state (SetKeyboardState), each press flipping its
+// toggle bit as a real press does; every key let go and untoggled.
 short GetKeyState(int virtualKey);
 void SetKeyDown(int virtualKey, bool down);
+void ClearKeys();
 void SetCursorPos(int x, int y);
 Point GetCursorPos();
 // The deepest window of the platform's under a screen point, or null.
@@ -84,7 +86,9 @@ Window WindowFromPoint(Point screen);
 void InvalidateRect(Window, const Rect* rect, bool erase);
 void ValidateRect(Window, const Rect* rect);
 bool NeedsPaint(Window);
-void UpdateWindow(Window);
+// WM_PAINT to the window alone, when it needs painting; then everything
+// below it, which it has painted over, needs painting, its frames drawn again.
+void PaintOverChildren(Window);
 
 // ---- Drawing ----
 
@@ -94,6 +98,8 @@ Object SelectObject(Context, Object);
 Object GetStockObject(int index);
 // The object's kind: 1 font, 2 pen, 3 brush, 0 none of these.
 int ObjectKind(Object);
+// Whether the object is the context's current one of its kind.
+bool IsSelected(Context, Object);
 
 // TEXTMETRIC's fields, in its order.
 struct TextMetrics {
@@ -119,6 +125,10 @@ int FillRect(Context, const Rect&, Object brush);
 Point MoveTo(Context, int x, int y);
 bool LineTo(Context, int x, int y);
 void DrawFocusRect(Context, const Rect&);
+// The pixel at a point as 0x00BBGGRR, or 0xFFFFFFFF outside what the context
+// may draw on; the second through a context of the window's own.
+std::uint32_t GetPixel(Context, int x, int y);
+std::uint32_t GetWindowPixel(Window, int clientX, int clientY);
 bool TextOut(Context, int x, int y, const char* text, int length);
 std::int32_t TabbedTextOut(Context, int x, int y, const char* text, int length, const std::vector<int>& tabs,
                            int tabOrigin);

@@ -49,6 +49,11 @@ int ObjectKind(Object object) {
     }
 }
 
+bool IsSelected(Context context, Object object) {
+    const DWORD kind = GetObjectType(static_cast<HGDIOBJ>(object));
+    return kind != 0 && GetCurrentObject(Real(context), kind) == object;
+}
+
 bool GetTextMetrics(Context context, TextMetrics& metrics) {
     TEXTMETRICA real{};
     if (GetTextMetricsA(Real(context), &real) == 0) return false;
@@ -139,6 +144,18 @@ bool LineTo(Context context, int x, int y) {
 void DrawFocusRect(Context context, const Rect& rect) {
     const RECT real = RealRect(rect);
     ::DrawFocusRect(Real(context), &real);
+}
+
+std::uint32_t GetPixel(Context context, int x, int y) {
+    return ::GetPixel(Real(context), x, y);
+}
+
+std::uint32_t GetWindowPixel(Window window, int clientX, int clientY) {
+    HDC context = ::GetDC(static_cast<HWND>(window));
+    if (context == nullptr) return CLR_INVALID;
+    const COLORREF pixel = ::GetPixel(context, clientX, clientY);
+    ::ReleaseDC(static_cast<HWND>(window), context);
+    return pixel;
 }
 
 bool TextOut(Context context, int x, int y, const char* text, int length) {

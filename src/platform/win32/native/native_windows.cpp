@@ -50,6 +50,10 @@ Window CreateWindowOf(const std::string& className, std::uint32_t style, int x, 
     const DWORD realStyle = kept | WS_VISIBLE | (parent != nullptr ? WS_CHILD : WS_POPUP);
     HWND window = CreateWindowExA(0, className.c_str(), "", realStyle, x, y, width, height, Real(parent), nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
+    // A new child goes above its siblings, as on the reference platform,
+    // where Windows would put it below them.
+    if (window != nullptr && parent != nullptr)
+        ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // A new top-level window shows the window colour until it is painted,
     // as the reference platform's framebuffer does.
     if (window != nullptr && parent == nullptr) {
@@ -175,7 +179,14 @@ short GetKeyState(int virtualKey) {
 void SetKeyDown(int virtualKey, bool down) {
     BYTE keys[256];
     GetKeyboardState(keys);
-    keys[virtualKey & 0xFF] = down ? 0x80 : 0;
+    BYTE& key = keys[virtualKey & 0xFF];
+    const bool pressed = down && (key & 0x80) == 0;
+    key = static_cast<BYTE>((down ? 0x80 : 0) | ((key & 0x01) ^ (pressed ? 0x01 : 0)));
+    SetKeyboardState(keys);
+}
+
+void ClearKeys() {
+    BYTE keys[256] = {};
     SetKeyboardState(keys);
 }
 
@@ -210,8 +221,10 @@ bool NeedsPaint(Window window) {
     return GetUpdateRect(Real(window), nullptr, FALSE) != 0;
 }
 
-void UpdateWindow(Window window) {
-    ::UpdateWindow(Real(window));
+void PaintOverChildren(Window window) {
+    RedrawWindow(Real(window), nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
+    for (HWND child = GetWindow(Real(window), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASENOW | RDW_ALLCHILDREN);
 }
 
 }  // namespace win32::native

@@ -40,8 +40,7 @@ WPARAM MouseKeyState() {
 }
 
 void ResetInputState() {
-    for (INT16 key = 0; key < KEY_COUNT; ++key)
-        if (KeyDown(key)) native::SetKeyDown(key, false);
+    native::ClearKeys();
     SetCursorPos(0, 0);
 }
 

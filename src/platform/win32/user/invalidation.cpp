@@ -1,4 +1,6 @@
-// Invalidation and painting, by USER32's update regions.
+// Invalidation and painting, by USER32's update regions. A window is
+// painted alone, and since no window clips its children, they need painting
+// after it, as on the reference platform.
 #include "platform/win32/user/window_store.h"
 
 namespace platform::user {
@@ -33,7 +35,7 @@ bool NeedsPaint(HWND window) {
 
 void UpdateWindow(HWND window) {
     const native::Window real = win32::user::RealOf(window);
-    if (real != nullptr) native::UpdateWindow(real);
+    if (real != nullptr && native::NeedsPaint(real)) native::PaintOverChildren(real);
 }
 
 void DispatchPaints() {

@@ -6,16 +6,13 @@
 
 #include "platform/common/user/timers.h"
 #include "platform/win32/user/dispatcher.h"
+#include "platform/win32/user/message_forms.h"
 #include "platform/win32/user/window_store.h"
 
 namespace win32::user {
 namespace {
 
-// Windows's own messages that the control and the host hear.
 constexpr UINT WM_NCDESTROY = 0x0082;
-constexpr UINT DELIVERED[] = {WM_CREATE,     WM_DESTROY,     WM_SIZE,      WM_SETFOCUS,     WM_KILLFOCUS, WM_PAINT,
-                              WM_CANCELMODE, WM_KEYDOWN,     WM_KEYUP,     WM_CHAR,         WM_HSCROLL,   WM_VSCROLL,
-                              WM_MOUSEMOVE,  WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
 
 // The message the 16-bit side is sending now, to be delivered unchanged.
 struct Sent {
@@ -23,37 +20,6 @@ struct Sent {
     unsigned message;
 };
 std::optional<Sent> sending;
-
-bool Delivered(unsigned message) {
-    for (UINT delivered : DELIVERED)
-        if (delivered == message) return true;
-    return false;
-}
-
-struct Message16 {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-Message16 From32(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    switch (message) {
-        case WM_CREATE:
-            return {WM_CREATE, 0, 0};
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            return {static_cast<UINT>(message), HandleOf(reinterpret_cast<native::Window>(wParam)), 0};
-        case WM_HSCROLL:
-        case WM_VSCROLL: {
-            const WORD code = static_cast<WORD>(wParam & 0xFFFF);
-            const WORD position = static_cast<WORD>((wParam >> 16) & 0xFFFF);
-            const HWND bar = HandleOf(reinterpret_cast<native::Window>(lParam));
-            return {static_cast<UINT>(message), code, static_cast<LPARAM>(MAKELONG(position, bar))};
-        }
-        default:
-            return {static_cast<UINT>(message), static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)};
-    }
-}
 
 std::intptr_t Dispatch(native::Window real, unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                        bool& handled) {

@@ -1,5 +1,6 @@
 // The window system back to its first state. The real windows left go
 // without a word to their 16-bit procedures, as on the reference platform.
+#include "platform/common/user/double_click.h"
 #include "platform/common/user/input_state.h"
 #include "platform/common/user/timers.h"
 #include "platform/win32/user/dispatcher.h"
@@ -17,6 +18,7 @@ void Reset() {
         if (win32::native::IsWindow(real)) win32::native::DestroyWindow(real);
     win32::user::ResetClasses();
     ResetTimers();
+    ForgetPress();
     ResetInputState();
 }
 

@@ -25,6 +25,7 @@ HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, I
     if (windowClass == nullptr || (parent != 0 && !IsWindow(parent))) return 0;
     win32::user::WindowEntry entry;
     entry.procedure = windowClass->procedure;
+    entry.classStyle = windowClass->style;
     entry.bars[SB_HORZ] = InitialScrollBar(style, WS_HSCROLL);
     entry.bars[SB_VERT] = InitialScrollBar(style, WS_VSCROLL);
     const HWND handle = win32::user::ReserveWindow(entry);

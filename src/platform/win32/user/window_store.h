@@ -16,6 +16,7 @@ using platform::user::ScrollBarState;
 struct WindowEntry {
     native::Window real = nullptr;
     WNDPROC procedure = nullptr;
+    WORD classStyle = 0;  // CS_*
     // What the caller set, kept apart from what Windows shows: Windows
     // clamps a position to the range, pulls it back when the range shrinks
     // below it and reads a range whose maximum is below its minimum as

@@ -1,3 +1,6 @@
+// The host's controls on the platform's windows: the control window made
+// from its model on the form and bound to the control before WM_CREATE, its
+// default processing, its destruction, and the colours the form gives it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -103,6 +106,27 @@ TEST_F(ControlCreationTest, UnknownFormsAndModelsAreTheDriversMistake) {
     EXPECT_THROW(host_.CreateControl(form_, std::size_t{1}, "", 0, 0, 10, 10), std::invalid_argument);
     EXPECT_THROW(host_.CreateControl(HWND{999}, "ProbeBox", "", 0, 0, 10, 10), std::invalid_argument);
     EXPECT_THROW(host_.ControlName(HCTL{42}), std::invalid_argument);
+}
+
+TEST_F(ControlCreationTest, ControlFromWindowKnowsOnlyLiveControlWindows) {
+    HCTL control = Create();
+    const HWND window = host_.ControlWindow(control);
+    EXPECT_EQ(HostControlFromWindow(window), control);
+    EXPECT_EQ(HostControlFromWindow(form_), 0u);
+    EXPECT_EQ(HostControlFromWindow(0), 0u);
+    EXPECT_EQ(HostControlFromWindow(window), control);
+    host_.DestroyControl(control);
+    EXPECT_EQ(HostControlFromWindow(window), 0u);
+}
+
+TEST_F(ControlCreationTest, DefaultProcessingOfPaintValidatesTheWindow) {
+    HWND window = host_.ControlWindow(Create());
+    // On Windows a window needs painting while its parent does, whose paint would cover it.
+    platform::user::ValidateRect(form_, nullptr);
+    platform::user::InvalidateRect(window, nullptr, 1);
+    ASSERT_TRUE(platform::user::NeedsPaint(window));
+    SendMessage(window, WM_PAINT, 0, 0);
+    EXPECT_FALSE(platform::user::NeedsPaint(window));
 }
 
 TEST(ControlLifetime, ThePlatformDestroysTheControlsItStillHolds) {

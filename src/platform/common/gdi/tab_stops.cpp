@@ -1,4 +1,4 @@
-#include "platform/reference/gdi/tab_stops.h"
+#include "platform/common/gdi/tab_stops.h"
 
 #include <algorithm>
 

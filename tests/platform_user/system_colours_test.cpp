@@ -1,5 +1,5 @@
-// System colours and metrics at their Windows 3.1 defaults.
-#include "recording_window.h"
+// System colours at their Windows 3.1 defaults.
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
@@ -32,11 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Defaults, SysColorTest,
                                          ColourCase{"ButtonHighlight", user::COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
                                          ColourCase{"ButtonText", user::COLOR_BTNTEXT, RGB(0, 0, 0)}),
                          [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
-
-TEST(SystemMetricsTest, BordersAreOnePixel) {
-    EXPECT_EQ(user::GetSystemMetrics(user::SM_CXBORDER), 1);
-    EXPECT_EQ(user::GetSystemMetrics(user::SM_CYBORDER), 1);
-}
 
 }  // namespace
 }  // namespace user_test

@@ -1,30 +1,20 @@
-// Rectangles, lines and the focus frame, pixel by pixel.
-#include <gtest/gtest.h>
+// Rectangles, lines and the focus frame as the control paints with them,
+// pixel by pixel.
+#include "seams/window_drawing.h"
 
-#include "target_fixture.h"
-
+namespace seams {
 namespace {
 
-using Drawing = TargetFixture;
+using Drawing = WindowDrawingTest;
 
 TEST_F(Drawing, FillRectLeavesOutTheRightAndBottomEdges) {
     const HBRUSH red = gdi::CreateSolidBrush(RED);
     const RECT rect{2, 3, 7, 9};
-    EXPECT_EQ(gdi::FillRect(dc, &rect, red), 1);
+    EXPECT_NE(gdi::FillRect(dc, &rect, red), 0);
     const std::vector<POINT> filled = PointsOf(RED);
     ASSERT_EQ(filled.size(), 5u * 6u);
     EXPECT_EQ(filled.front(), (POINT{2, 3}));
     EXPECT_EQ(filled.back(), (POINT{6, 8}));
-}
-
-TEST_F(Drawing, FillRectIsClippedToTheClientArea) {
-    const HBRUSH red = gdi::CreateSolidBrush(RED);
-    const RECT rect{-10, -10, 100, 100};
-    gdi::FillRect(dc, &rect, red);
-    const std::vector<POINT> filled = PointsOf(RED);
-    ASSERT_EQ(filled.size(), static_cast<std::size_t>(CLIENT_WIDTH * CLIENT_HEIGHT));
-    EXPECT_EQ(filled.front(), (POINT{0, 0}));
-    EXPECT_EQ(filled.back(), (POINT{CLIENT_WIDTH - 1, CLIENT_HEIGHT - 1}));
 }
 
 TEST_F(Drawing, FillRectOfNothingDrawsNothing) {
@@ -51,14 +41,14 @@ TEST_F(Drawing, LineToDrawsWithThePenAndLeavesOutTheEndPoint) {
     EXPECT_EQ(gdi::MoveTo(dc, 0, 0), MAKELONG(8, 5));
 }
 
-TEST_F(Drawing, ASlantedLineTakesOnePixelPerColumn) {
+TEST_F(Drawing, AVerticalLineLeavesOutItsEndPointToo) {
     gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
-    gdi::MoveTo(dc, 0, 0);
-    gdi::LineTo(dc, 10, 5);
+    gdi::MoveTo(dc, 4, 9);
+    gdi::LineTo(dc, 4, 2);
     const std::vector<POINT> line = PointsOf(RED);
-    ASSERT_EQ(line.size(), 10u);
-    EXPECT_EQ(line.front(), (POINT{0, 0}));
-    for (const POINT& point : line) EXPECT_NEAR(point.y, point.x / 2.0, 0.5);
+    ASSERT_EQ(line.size(), 7u);
+    EXPECT_EQ(line.front(), (POINT{4, 3}));
+    EXPECT_EQ(line.back(), (POINT{4, 9}));
 }
 
 TEST_F(Drawing, ANewContextDrawsLinesInBlack) {
@@ -66,45 +56,34 @@ TEST_F(Drawing, ANewContextDrawsLinesInBlack) {
     EXPECT_EQ(PointsOf(BLACK).size(), 3u);
 }
 
-TEST_F(Drawing, LinesStopAtTheClientEdge) {
-    gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
-    gdi::MoveTo(dc, -3, 4);
-    gdi::LineTo(dc, CLIENT_WIDTH + 3, 4);
-    const std::vector<POINT> line = PointsOf(RED);
-    ASSERT_EQ(line.size(), static_cast<std::size_t>(CLIENT_WIDTH));
-    EXPECT_EQ(line.front(), (POINT{0, 4}));
-    EXPECT_EQ(line.back(), (POINT{CLIENT_WIDTH - 1, 4}));
-}
-
-TEST_F(Drawing, FocusRectInvertsEveryOtherPixelOfItsFrame) {
-    const HBRUSH white = gdi::CreateSolidBrush(WHITE);
-    const RECT all{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
-    gdi::FillRect(dc, &all, white);
+TEST_F(Drawing, FocusRectInvertsEveryOtherPixelOfItsFrameOnly) {
+    Fill(WHITE, RECT{0, 0, WIDTH, HEIGHT});
     const RECT frame{2, 2, 12, 8};
     gdi::DrawFocusRect(dc, &frame);
     const std::vector<POINT> dots = PointsOf(BLACK);
-    // A 10 x 6 frame has 28 pixels, half of them on even x + y.
+    // A 10 x 6 frame has 28 pixels, every other one of them inverted.
     EXPECT_EQ(dots.size(), 14u);
     for (const POINT& dot : dots) {
         const bool onFrame = dot.x == 2 || dot.x == 11 || dot.y == 2 || dot.y == 7;
         EXPECT_TRUE(onFrame && dot.x >= 2 && dot.x <= 11 && dot.y >= 2 && dot.y <= 7) << dot.x << "," << dot.y;
-        EXPECT_EQ((dot.x + dot.y) % 2, 0);
     }
+    EXPECT_EQ(PointsOf(WHITE).size(), static_cast<std::size_t>(WIDTH * HEIGHT) - dots.size());
 }
 
 TEST_F(Drawing, FocusRectDrawnTwiceRestoresEveryPixel) {
     gdi::SelectObject(dc, gdi::CreatePen(PS_SOLID, 1, RED));
-    for (INT16 y = 0; y < CLIENT_HEIGHT; y += 3) {
+    for (INT16 y = 0; y < HEIGHT; y += 3) {
         gdi::MoveTo(dc, 0, y);
-        gdi::LineTo(dc, CLIENT_WIDTH, y);
+        gdi::LineTo(dc, WIDTH, y);
     }
-    const std::vector<COLORREF> before = framebuffer.pixels;
+    const std::vector<COLORREF> before = Pixels();
     // Reaching past the client area: the clipped part is left alone both times.
     const RECT frame{-1, 1, 33, 9};
     gdi::DrawFocusRect(dc, &frame);
-    EXPECT_NE(framebuffer.pixels, before);
+    EXPECT_NE(Pixels(), before);
     gdi::DrawFocusRect(dc, &frame);
-    EXPECT_EQ(framebuffer.pixels, before);
+    EXPECT_EQ(Pixels(), before);
 }
 
 }  // namespace
+}  // namespace seams

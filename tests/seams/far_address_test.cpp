@@ -1,3 +1,5 @@
+// Far addresses as the control and the host pass them: resolved within
+// their segment, and a protection fault outside it.
 #include <gtest/gtest.h>
 
 #include <vector>

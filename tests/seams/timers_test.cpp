@@ -1,5 +1,5 @@
 // Window timers on the virtual clock.
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {

@@ -1,5 +1,6 @@
 // Which windows need painting, and WM_PAINT sent to them.
-#include "recording_window.h"
+#include "seams/per_platform.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
@@ -86,21 +87,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizeInvalidationTest,
                                          ResizeCase{"ShorterRedrawClass", REDRAW_CLASS, 100, 80, true}),
                          [](const testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
 
-TEST_F(InvalidationTest, ShownOrHiddenBarInvalidates) {
-    const HWND window = CreateValidated(WS_BORDER, 0, 0, 100, 100);
-    user::ShowScrollBar(window, SB_VERT, 1);
-    EXPECT_TRUE(user::NeedsPaint(window));
-    user::ValidateRect(window, nullptr);
-    user::ShowScrollBar(window, SB_VERT, 0);
-    EXPECT_TRUE(user::NeedsPaint(window));
+struct BarCase {
+    const char* name;
+    const char* className;
+    bool shown;  // from hidden, else hidden from shown
+    // Windows keeps the client area's pixels where a shown bar takes room
+    // from it, unless the class redraws on a change of size, as the
+    // control's does.
+    seams::PerPlatform<bool> needsPaint{true, true};
+};
+
+void PrintTo(const BarCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(InvalidationTest, MovedChildInvalidatesItselfAndWhereItWas) {
+class BarInvalidationTest : public InvalidationTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(BarInvalidationTest, ShownOrHiddenBarInvalidates) {
+    const BarCase c = GetParam();
+    const HWND window = CreateValidated(WS_BORDER | (c.shown ? 0 : WS_VSCROLL), 0, 0, 100, 100, 0, c.className);
+    user::ShowScrollBar(window, SB_VERT, c.shown ? 1 : 0);
+    EXPECT_EQ(user::NeedsPaint(window), c.needsPaint.Here());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, BarInvalidationTest,
+                         testing::Values(BarCase{"Shown", PLAIN_CLASS, true, {true, false}},
+                                         BarCase{"Hidden", PLAIN_CLASS, false},
+                                         BarCase{"ShownRedrawClass", REDRAW_CLASS, true},
+                                         BarCase{"HiddenRedrawClass", REDRAW_CLASS, false}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+// Windows copies the moved window's pixels to where it goes.
+TEST_F(InvalidationTest, MovedChildInvalidatesWhereItWasAndItselfOnTheReferencePlatformOnly) {
     const HWND parent = CreateValidated(0, 0, 0, 200, 200);
     const HWND child = CreateValidated(WS_CHILD, 10, 10, 50, 50, parent);
     user::SetWindowPos(child, 0, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    EXPECT_TRUE(user::NeedsPaint(child));
+    EXPECT_EQ(user::NeedsPaint(child), (seams::PerPlatform<bool>{true, false}.Here()));
     EXPECT_TRUE(user::NeedsPaint(parent));
+}
+
+// On Windows a bordered child needs painting while its parent does, whose
+// paint to come covers its frame.
+TEST_F(InvalidationTest, ABorderedChildNeedsPaintingWhileItsParentDoesOnWin32Only) {
+    const HWND parent = Create(0, 0, 0, 200, 200);
+    const HWND child = CreateValidated(WS_CHILD | WS_BORDER, 10, 10, 50, 50, parent);
+    EXPECT_TRUE(user::NeedsPaint(parent));
+    EXPECT_EQ(user::NeedsPaint(child), (seams::PerPlatform<bool>{false, true}.Here()));
 }
 
 TEST_F(InvalidationTest, GrowingChildInPlaceLeavesItsParentAlone) {

@@ -1,3 +1,5 @@
+// The platform object: both seams installed and put back, and each call of
+// the window seam reaching the platform's KERNEL, USER or GDI.
 #include "platform/common/platform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 #include <ostream>
 

@@ -1,4 +1,5 @@
-// Where a tab takes text, by Windows' rules for TabbedTextOut.
+// Where a tab takes text, by Windows' rules for TabbedTextOut, which both
+// platforms follow.
 #pragma once
 
 #include "view/win16.h"

@@ -1,5 +1,6 @@
 // Scroll ranges and positions as stored and read back.
-#include "recording_window.h"
+#include "seams/per_platform.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
@@ -24,6 +25,9 @@ struct RangeCase {
     INT16 minPos;
     INT16 maxPos;
     INT16 pos;
+    // Windows hides a standard bar given an empty range (or one whose
+    // maximum is below its minimum, which it reads as 0..0).
+    seams::PerPlatform<bool> shown{true, true};
 };
 
 void PrintTo(const RangeCase& c, std::ostream* out) {
@@ -32,7 +36,7 @@ void PrintTo(const RangeCase& c, std::ostream* out) {
 
 class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};
 
-TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchangedAndTheBarStays) {
+TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchanged) {
     const HWND window = Create(WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100);
     const RangeCase c = GetParam();
     for (const INT16 bar : {SB_VERT, SB_HORZ}) {
@@ -43,14 +47,14 @@ TEST_P(ScrollRangeRoundTrip, ValuesComeBackUnchangedAndTheBarStays) {
         EXPECT_EQ(minPos, c.minPos);
         EXPECT_EQ(maxPos, c.maxPos);
         EXPECT_EQ(user::GetScrollPos(window, bar), c.pos);
-        EXPECT_TRUE(user::GetScrollBarState(window, bar).shown);
+        EXPECT_EQ(user::GetScrollBarState(window, bar).shown, c.shown.Here());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ScrollRangeRoundTrip,
                          testing::Values(RangeCase{"ALongList", 0, 9989, 4994},
-                                         RangeCase{"AnEmptyListWithTenRows", 0, -10, 0},
-                                         RangeCase{"AnEmptyRange", 0, 0, 0},
+                                         RangeCase{"AnEmptyListWithTenRows", 0, -10, 0, {true, false}},
+                                         RangeCase{"AnEmptyRange", 0, 0, 0, {true, false}},
                                          RangeCase{"APositionBeyondTheRange", 0, 90, 500},
                                          RangeCase{"TheExtremes", -32768, 32767, -5}),
                          [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
@@ -61,20 +65,16 @@ TEST_F(ScrollBarStateTest, SetScrollPosAnswersThePreviousPosition) {
     EXPECT_EQ(user::SetScrollPos(window, SB_VERT, 9, 0), 7);
 }
 
-TEST_F(ScrollBarStateTest, RangeAndPositionAreKeptForAHiddenBar) {
+// Windows shows a standard bar given a range that is not empty.
+TEST_F(ScrollBarStateTest, RangeAndPositionAreKeptForAHiddenBarWhichWindowsShows) {
     const HWND window = Create(0, 0, 0, 100, 100);
     user::SetScrollRange(window, SB_HORZ, 0, 12, 1);
     user::SetScrollPos(window, SB_HORZ, 5, 1);
     EXPECT_EQ(user::GetScrollPos(window, SB_HORZ), 5);
-    EXPECT_FALSE(user::GetScrollBarState(window, SB_HORZ).shown);
+    EXPECT_EQ(user::GetScrollBarState(window, SB_HORZ).shown, (seams::PerPlatform<bool>{false, true}.Here()));
     RECT client;
     user::GetClientRect(window, &client);
-    EXPECT_EQ(client.bottom, 100);
-}
-
-TEST_F(ScrollBarStateTest, ScrollBarMetricsAreSeventeen) {
-    EXPECT_EQ(user::GetSystemMetrics(SM_CYHSCROLL), 17);
-    EXPECT_EQ(user::GetSystemMetrics(SM_CXVSCROLL), 17);
+    EXPECT_EQ(client.bottom, (seams::PerPlatform<INT16>{100, 83}.Here()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Mouse messages to the window under the pointer, in client coordinates.
-#include "recording_window.h"
+#include "seams/per_platform.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
@@ -45,6 +46,19 @@ TEST_F(MouseDeliveryTest, OnlyThePointersWindowHearsAndOnlyOverItsClientArea) {
     user::MouseMove(200, 20);  // over no window
     EXPECT_EQ(log, (std::vector<Message>{{parent, WM_MOUSEMOVE, 0, ClientPoint(61, 5)}}));
     EXPECT_TRUE(Received(child, WM_MOUSEMOVE).empty());
+}
+
+// The reference platform's bars answer the pointer themselves; a real bar
+// follows real input only, in a loop of its own, so a press there from the
+// driver reaches no one on Win32.
+TEST_F(MouseDeliveryTest, APressOnAScrollBarScrollsOnTheReferencePlatformOnly) {
+    const HWND window = Create(WS_BORDER | WS_VSCROLL, 0, 0, 100, 100);
+    Forget();
+    user::MouseButtonDown(90, 90);  // on the down arrow
+    user::MouseButtonUp(90, 90);
+    const seams::PerPlatform<std::vector<Message>> heard{
+        {{window, WM_VSCROLL, SB_LINEDOWN, 0}, {window, WM_VSCROLL, SB_ENDSCROLL, 0}}, {}};
+    EXPECT_EQ(log, heard.Here());
 }
 
 TEST_F(MouseDeliveryTest, LaterSiblingIsOnTop) {

@@ -1,5 +1,5 @@
 // Moving the keyboard focus and the messages that tell of it.
-#include "recording_window.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
@@ -7,8 +7,10 @@ namespace {
 using FocusTest = RecordingWindowTest;
 
 TEST_F(FocusTest, SetFocusTellsTheOldWindowThenTheNewAndAnswersThePrevious) {
-    const HWND first = Create(0, 0, 0, 10, 10);
-    const HWND second = Create(0, 20, 0, 10, 10);
+    const HWND form = Create(0, 0, 0, 100, 100);
+    const HWND first = Create(WS_CHILD, 0, 0, 10, 10, form);
+    const HWND second = Create(WS_CHILD, 20, 0, 10, 10, form);
+    user::SetFocus(0);  // Windows gives a top-level window it shows the focus
     Forget();
     EXPECT_EQ(user::SetFocus(first), 0);
     EXPECT_EQ(user::SetFocus(second), first);

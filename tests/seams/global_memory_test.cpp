@@ -1,3 +1,5 @@
+// Movable global memory with lock counts, in which the control keeps its
+// records and blocks.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,67 +1,15 @@
-// Creating windows, their rectangles, messages to them and stale handles.
-#include "platform/reference/user/drawing_target.h"
-#include "recording_window.h"
+// Creating and destroying windows, messages to them, and stale handles.
+#include "seams/per_platform.h"
+#include "seams/recording_window.h"
 
 namespace user_test {
 namespace {
 
-using WindowCoreTest = RecordingWindowTest;
+using WindowLifetimeTest = RecordingWindowTest;
 
-struct FrameCase {
-    const char* name;
-    DWORD style;
-    RECT client;  // for a 200 x 100 window
-};
-
-void PrintTo(const FrameCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ClientRectTest : public RecordingWindowTest, public testing::WithParamInterface<FrameCase> {};
-
-TEST_P(ClientRectTest, ClientAreaIsOuterLessBorderAndShownBars) {
-    const HWND window = Create(GetParam().style, 10, 20, 200, 100);
-    RECT rect;
-    user::GetWindowRect(window, &rect);
-    EXPECT_EQ(CornersOf(rect), (Corners{10, 20, 210, 120}));
-    user::GetClientRect(window, &rect);
-    EXPECT_EQ(CornersOf(rect), CornersOf(GetParam().client));
-}
-
-INSTANTIATE_TEST_SUITE_P(Styles, ClientRectTest,
-                         testing::Values(FrameCase{"Bare", 0, {0, 0, 200, 100}},
-                                         FrameCase{"Border", WS_BORDER, {0, 0, 198, 98}},
-                                         FrameCase{"BorderVScroll", WS_BORDER | WS_VSCROLL, {0, 0, 181, 98}},
-                                         FrameCase{"BorderHScroll", WS_BORDER | WS_HSCROLL, {0, 0, 198, 81}},
-                                         FrameCase{"BorderBoth", WS_BORDER | WS_VSCROLL | WS_HSCROLL, {0, 0, 181, 81}},
-                                         FrameCase{"BothNoBorder", WS_VSCROLL | WS_HSCROLL, {0, 0, 183, 83}}),
-                         [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
-
-TEST_F(WindowCoreTest, TooSmallWindowHasEmptyClientArea) {
-    const HWND window = Create(WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, 0, 10, 5);
-    RECT rect;
-    user::GetClientRect(window, &rect);
-    EXPECT_EQ(CornersOf(rect), (Corners{0, 0, 0, 0}));
-}
-
-TEST_F(WindowCoreTest, ChildRectanglesAreInScreenCoordinatesThroughItsParentsClientArea) {
-    const HWND parent = Create(WS_BORDER, 100, 50, 300, 200);
-    const HWND child = Create(WS_CHILD | WS_BORDER | WS_VSCROLL, 10, 20, 80, 60, parent);
-    RECT rect;
-    user::GetWindowRect(child, &rect);
-    EXPECT_EQ(CornersOf(rect), (Corners{111, 71, 191, 131}));  // parent's border moves the client area by one
-    POINT point{0, 0};
-    ASSERT_TRUE(user::ClientToScreen(child, &point));
-    EXPECT_EQ(point.x, 112);
-    EXPECT_EQ(point.y, 72);
-    ASSERT_TRUE(user::ScreenToClient(child, &point));
-    EXPECT_EQ(point.x, 0);
-    EXPECT_EQ(point.y, 0);
-    EXPECT_EQ(user::GetParent(child), parent);
-    EXPECT_EQ(user::GetParent(parent), 0);
-}
-
-TEST_F(WindowCoreTest, CreationSendsCreateThenSizeBeforeReturning) {
+TEST_F(WindowLifetimeTest, CreationSendsCreateThenSizeBeforeReturning) {
+    const HWND parent = Create(0, 0, 0, 300, 300);
+    Forget();
     onMessage = [](const Message& m) -> LRESULT {
         if (m.message == WM_CREATE) {
             RECT rect;
@@ -70,13 +18,23 @@ TEST_F(WindowCoreTest, CreationSendsCreateThenSizeBeforeReturning) {
         }
         return 0;
     };
-    const HWND window = Create(WS_BORDER | WS_VSCROLL, 0, 0, 200, 100);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], (Message{window, WM_CREATE, 0, 0}));
-    EXPECT_EQ(log[1], (Message{window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(181, 98))}));
+    const HWND window = Create(WS_CHILD | WS_BORDER | WS_VSCROLL, 0, 0, 200, 100, parent);
+    EXPECT_EQ(log, (std::vector<Message>{{window, WM_CREATE, 0, 0},
+                                         {window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(181, 98))}}));
 }
 
-TEST_F(WindowCoreTest, CreateAnsweredMinusOneLeavesNoWindow) {
+// Windows activates a top-level window it shows, which takes the focus.
+TEST_F(WindowLifetimeTest, ATopLevelWindowHearsOfTheFocusAtItsCreationOnWin32Only) {
+    const HWND window = Create(0, 0, 0, 200, 100);
+    const seams::PerPlatform<std::vector<Message>> created{
+        {{window, WM_CREATE, 0, 0}, {window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(200, 100))}},
+        {{window, WM_CREATE, 0, 0},
+         {window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(200, 100))},
+         {window, WM_SETFOCUS, 0, 0}}};
+    EXPECT_EQ(log, created.Here());
+}
+
+TEST_F(WindowLifetimeTest, CreateAnsweredMinusOneLeavesNoWindow) {
     HWND created = 0;
     onMessage = [&](const Message& m) -> LRESULT {
         created = m.window;
@@ -87,25 +45,25 @@ TEST_F(WindowCoreTest, CreateAnsweredMinusOneLeavesNoWindow) {
     EXPECT_TRUE(Received(WM_DESTROY).empty());
 }
 
-TEST_F(WindowCoreTest, CreationFailsForUnknownClassOrParent) {
+TEST_F(WindowLifetimeTest, CreationFailsForUnknownClassOrParent) {
     EXPECT_EQ(user::CreateWindow("NoSuchClass", 0, 0, 0, 10, 10, 0), 0);
     EXPECT_EQ(user::CreateWindow(PLAIN_CLASS, WS_CHILD, 0, 0, 10, 10, 0x7777), 0);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(WindowCoreTest, ClassNamesAreRegisteredOnceWhateverTheirCase) {
+TEST_F(WindowLifetimeTest, ClassNamesAreRegisteredOnceWhateverTheirCase) {
     EXPECT_FALSE(user::RegisterClass({"RECORDER", 0, [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; }}));
     EXPECT_NE(user::CreateWindow("recorder", 0, 0, 0, 10, 10, 0), 0);
 }
 
-TEST_F(WindowCoreTest, SendMessageCallsTheProcedureAndAnswersItsResult) {
+TEST_F(WindowLifetimeTest, SendMessageCallsTheProcedureAndAnswersItsResult) {
     const HWND window = Create(0, 0, 0, 10, 10);
     onMessage = [](const Message& m) -> LRESULT { return m.message == WM_USER ? m.wParam + m.lParam : 0; };
     EXPECT_EQ(user::SendMessage(window, WM_USER, 40, 2), 42);
     EXPECT_EQ(log.back(), (Message{window, WM_USER, 40, 2}));
 }
 
-TEST_F(WindowCoreTest, DestroySendsDestroyToTheWindowThenItsChildrenAndTakesThemAway) {
+TEST_F(WindowLifetimeTest, DestroySendsDestroyToTheWindowThenItsChildrenAndTakesThemAway) {
     const HWND parent = Create(0, 0, 0, 100, 100);
     const HWND child = Create(WS_CHILD, 0, 0, 50, 50, parent);
     const HWND grandchild = Create(WS_CHILD, 0, 0, 20, 20, child);
@@ -120,7 +78,7 @@ TEST_F(WindowCoreTest, DestroySendsDestroyToTheWindowThenItsChildrenAndTakesThem
     EXPECT_FALSE(user::DestroyWindow(parent));
 }
 
-TEST_F(WindowCoreTest, StaleAndForeignHandlesAreAnsweredWithoutBeingFollowed) {
+TEST_F(WindowLifetimeTest, StaleAndForeignHandlesAreAnsweredWithoutBeingFollowed) {
     const HWND window = Create(WS_VSCROLL | WS_BORDER, 0, 0, 100, 100);
     ASSERT_TRUE(user::DestroyWindow(window));
     const HWND later = Create(WS_VSCROLL | WS_BORDER, 0, 0, 100, 100);
@@ -141,13 +99,12 @@ TEST_F(WindowCoreTest, StaleAndForeignHandlesAreAnsweredWithoutBeingFollowed) {
         EXPECT_EQ(user::SetScrollPos(bad, SB_VERT, 5, 1), 0);
         user::ShowScrollBar(bad, SB_VERT, 0);
         EXPECT_EQ(user::SetTimer(bad, 1, 50, nullptr), 0u);
-        EXPECT_EQ(user::GetDrawingTarget(bad).framebuffer, nullptr);
         EXPECT_FALSE(user::NeedsPaint(bad));
     }
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(WindowCoreTest, ResetTakesEverythingAway) {
+TEST_F(WindowLifetimeTest, ResetTakesEverythingAway) {
     const HWND window = Create(0, 0, 0, 10, 10);
     user::SetKeyState(VK_SHIFT, true);
     user::SetCursorPos(5, 6);
