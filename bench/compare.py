@@ -196,10 +196,9 @@ def subjects(display, runtime_directory):
 def win32_subjects(wine):
     """The same for Klova on Win32, while the Win32 build has its benchmarks, and the Win32 peers, under Wine."""
     found = []
-    command = compare_win32.klova_bench_command()
-    if command is not None:
-        found.append((compare_win32.KLOVA_WIN32, None,
-                      lambda lines: klova_figures(lines, command, wine.environment)))
+    bench = compare_win32.klova_bench_command()
+    if bench is not None:
+        found.append((compare_win32.KLOVA_WIN32, None, lambda lines: klova_figures(lines, bench, wine.environment)))
     for variant, name, longest in compare_win32.PEER_VARIANTS:
         command = compare_win32.peer_command(variant)
         found.append((name, longest, lambda lines, c=command: run_peer(c, lines, wine.environment)))
@@ -435,12 +434,13 @@ def plot(summary, lengths, image, names, klova):
             if points:
                 axis.plot(*zip(*points), marker="o", linewidth=3 if name == klova else 1.2, label=name,
                           color=f"C{index}")
+        limit_points = []
         if limit is not None:
             label, key, *scale = limit
-            points = [(n, Figures(summary, klova, n).median(key) * (scale[0] if scale else 1))
-                      for n in lengths if key in Figures(summary, klova, n)]
-        if limit is not None and points:
-            axis.plot(*zip(*points), linestyle="--", color="black", label=f"machine: {label}")
+            limit_points = [(n, Figures(summary, klova, n).median(key) * (scale[0] if scale else 1))
+                            for n in lengths if key in Figures(summary, klova, n)]
+        if limit_points:
+            axis.plot(*zip(*limit_points), linestyle="--", color="black", label=f"machine: {label}")
             axis.legend(handles=axis.get_lines()[-1:], loc="upper left", fontsize=8)
         axis.set_xscale("log")
         axis.set_yscale("log")

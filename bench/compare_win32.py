@@ -34,13 +34,14 @@ PEER_PROGRAM = "win32_lists"
 # The list box grows its items 16 at a time under Wine, so its fill grows with the square of the
 # lines (about 230 s at 5,000,000): it runs up to here.
 LIST_BOX_LINES = 1_000_000
+LIST_BOX = "List box (LB_ADDSTRING)"
+REPORT_VIEW = "List view in report view (LVM_INSERTITEM)"
 # The variants of the peer program: argument, name in the tables, longest list or None.
 PEER_VARIANTS = [
-    ("listbox", "List box (LB_ADDSTRING)", LIST_BOX_LINES),
-    ("listview-report", "List view in report view (LVM_INSERTITEM)", None),
+    ("listbox", LIST_BOX, LIST_BOX_LINES),
+    ("listview-report", REPORT_VIEW, None),
     ("listview-virtual", "Virtual list view (LVS_OWNERDATA)", None),
 ]
-LIST_BOX, REPORT_VIEW, VIRTUAL_VIEW = (name for _, name, _ in PEER_VARIANTS)
 
 # The time of tests/scripts as a whole on each platform, measured once a run, whatever the lengths.
 SCRIPTS_SUBJECT = "tests/scripts/*.klova as a whole"
