@@ -31,15 +31,15 @@ MINGW_CXX = "x86_64-w64-mingw32-g++-posix"
 
 KLOVA_WIN32 = "Klova on Win32"
 PEER_PROGRAM = "win32_lists"
-# The list box grows its items 16 at a time under Wine, so its fill grows with the square of the
-# lines (about 230 s at 5,000,000): it runs up to here.
-LIST_BOX_LINES = 1_000_000
+# The list box and the report view need over a minute to fill 5,000,000 lines under Wine (the list
+# box grows its items 16 at a time, about 230 s; the report view 55 s to 79 s): they run up to here.
+SLOW_VARIANT_LINES = 1_000_000
 LIST_BOX = "List box (LB_ADDSTRING)"
 REPORT_VIEW = "List view in report view (LVM_INSERTITEM)"
 # The variants of the peer program: argument, name in the tables, longest list or None.
 PEER_VARIANTS = [
-    ("listbox", LIST_BOX, LIST_BOX_LINES),
-    ("listview-report", REPORT_VIEW, None),
+    ("listbox", LIST_BOX, SLOW_VARIANT_LINES),
+    ("listview-report", REPORT_VIEW, SLOW_VARIANT_LINES),
     ("listview-virtual", "Virtual list view (LVS_OWNERDATA)", None),
 ]
 
@@ -207,8 +207,8 @@ def preface(host):
     return (f"Win32: the programs built with mingw-w64 (GCC {host.get('mingw', '?')}), statically, and run under "
             f"{host.get('wine', 'Wine')} with `WINEDEBUG=-all` in the prefix "
             f"`{WINE_PREFIX.relative_to(ROOT)}`, on an Xvfb display of its own; Klova's list files in the "
-            "prefix's folder for temporary files. The list box runs up to "
-            f"{LIST_BOX_LINES:,} lines.")
+            "prefix's folder for temporary files. The list box and the report view run up to "
+            f"{SLOW_VARIANT_LINES:,} lines.")
 
 
 def at_longest_run(summary, name, klova, lengths):
