@@ -2,8 +2,8 @@
 # Builds Google Benchmark for Windows with mingw-w64, the same version as the
 # installed libbenchmark-dev, from Debian's source package, and installs it
 # into build-win32-benchmark/, where the Win32 build finds it
-# (cmake/win32.cmake). Then builds a trivial benchmark against it and, when
-# Wine is at hand, runs it under Wine and checks that it prints JSON.
+# (cmake/win32.cmake). Then builds a trivial benchmark against it, runs it
+# under Wine and checks that it prints JSON.
 # Fetching the source needs root; as another user it names what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,17 +76,16 @@ EOF
 cmake -S "$work/check" -B "$work/check/build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DKLOVA_WIN32_BENCHMARK="$prefix" >/dev/null
 cmake --build "$work/check/build" >/dev/null
-if command -v wine >/dev/null; then
-  # A Wine prefix of the check's own unless one is named.
-  export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
-  wine "$work/check/build/check_bench.exe" --benchmark_filter='^BM_String' --benchmark_format=json \
-    --benchmark_min_time=0.01 2>/dev/null >"$work/check/out.json"
-  python3 - "$work/check/out.json" "$version" <<'EOF'
+# A Wine prefix of the check's own unless one is named; the filter checks
+# the regular expressions given above.
+export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
+wine "$work/check/build/check_bench.exe" --benchmark_filter='^BM_String' --benchmark_format=json \
+  --benchmark_min_time=0.01 2>/dev/null >"$work/check/out.json"
+python3 - "$work/check/out.json" "$version" <<'EOF'
 import json, sys
 entry = json.load(open(sys.argv[1]))["benchmarks"][0]
 print(f"Google Benchmark {sys.argv[2]} for mingw-w64 runs under Wine: {entry['name']} took "
       f"{entry['real_time']:.3g} {entry['time_unit']}")
 EOF
-  if [ "$WINEPREFIX" = "$work/wineprefix" ]; then wineserver -k; fi
-fi
+if [ "$WINEPREFIX" = "$work/wineprefix" ]; then wineserver -k; fi
 echo "$version" >"$stamp"
