@@ -5,14 +5,16 @@ Installs what it needs (as root; otherwise names what is missing), builds
 Klova's benchmarks and the peer programs of bench/peers/, runs every program
 in a process of its own on the same generated lines, several times, and prints
 one table of medians with their ranges, the machine's limits for the same work
-and the ratios against Klova's targets. Unless told --no-docs, it also writes
-the figures into docs/performance.md and plots how each cost grows with the
-lines, log-log, in docs/performance.png.
+and the ratios against Klova's targets. Unless told --no-win32, it does the
+same on Win32 under Wine (bench/compare_win32.py). Unless told --no-docs, it
+also writes the figures into docs/performance.md and plots how each cost grows
+with the lines, log-log, in docs/performance.png and docs/performance-win32.png.
 
-    bench/compare.py [--runs 3] [--lines 1000,10000,100000,1000000,5000000] [--no-docs]
+    bench/compare.py [--runs 3] [--lines 1000,10000,100000,1000000,5000000] [--no-docs] [--no-win32]
 """
 
 import argparse
+import contextlib
 import json
 import os
 import statistics
@@ -21,6 +23,10 @@ import sys
 import tempfile
 from datetime import datetime, timezone
 from pathlib import Path
+
+import compare_win32
+from compare_tables import (MIB, Figures, comparison_table, fill_cell, klova_jump_cell, memory_cell, mib_text,
+                            plain, read_cell, time_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
@@ -62,12 +68,14 @@ def install():
     run([str(ROOT / "scripts" / "install-deps.sh"), *PEER_PACKAGES])
 
 
-def build():
+def build(win32):
+    jobs = str(os.cpu_count() or 2)
     run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-DCMAKE_BUILD_TYPE=Release",
          "-DBUILD_TESTING=ON"],
         stdout=subprocess.DEVNULL)
-    run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count() or 2), "--target", "klova_bench"],
-        stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", str(BUILD), "-j", jobs, "--target", "klova_bench"], stdout=subprocess.DEVNULL)
+    if win32:
+        compare_win32.build(jobs)
     (BUILD / "peers").mkdir(parents=True, exist_ok=True)
     for program, modules, _ in PEER_PROGRAMS:
         flags = []
@@ -79,7 +87,7 @@ def build():
 
 
 class VirtualDisplay:
-    """An Xvfb server of our own for the GTK peer, stopped when done."""
+    """An Xvfb server of our own for the GTK peer and Wine, stopped when done."""
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -106,23 +114,26 @@ def parse_peer_output(text):
     return figures
 
 
-def run_peer(program, variant, lines, environment):
-    command = [str(BUILD / "peers" / program)] + ([variant] if variant else []) + [str(lines)]
-    done = subprocess.run(command, check=True, capture_output=True, text=True, env=environment,
+def run_peer(command, lines, environment):
+    """One run of a peer program (its command without the length) at this many lines."""
+    done = subprocess.run(command + [str(lines)], check=True, capture_output=True, text=True, env=environment,
                           timeout=PROCESS_TIMEOUT_S)
     figures = parse_peer_output(done.stdout)
-    if "scroll_s" in figures:
+    if "scroll_s" in figures and "jump_s" not in figures:
         figures["jump_s"] = figures["scroll_s"] + figures["paint_s"]
     expected = f"line {lines // 2:07d} some sample text of about forty bytes"
     if figures.get("middle_text") != expected:
-        raise RuntimeError(f"{program} {variant or ''}: the middle line reads {figures.get('middle_text')!r}")
+        raise RuntimeError(f"{' '.join(command)}: the middle line reads {figures.get('middle_text')!r}")
     return figures
 
 
-def run_benchmarks(pattern):
+KLOVA_BENCH = [str(BUILD / "klova_bench")]
+
+
+def run_benchmarks(pattern, command, environment):
     """Klova's benchmarks matching the pattern, in a process of their own: {name: entry}."""
-    done = subprocess.run([str(BUILD / "klova_bench"), f"--benchmark_filter={pattern}", "--benchmark_format=json"],
-                          check=True, capture_output=True, text=True, timeout=PROCESS_TIMEOUT_S)
+    done = subprocess.run(command + [f"--benchmark_filter={pattern}", "--benchmark_format=json"], check=True,
+                          capture_output=True, text=True, env=environment, timeout=PROCESS_TIMEOUT_S)
     results = {}
     for entry in json.loads(done.stdout)["benchmarks"]:
         if "error_message" in entry:
@@ -136,15 +147,15 @@ def seconds(entry):
     return entry["real_time"] * scale
 
 
-def klova_figures(lines):
+def klova_figures(lines, command=KLOVA_BENCH, environment=None):
     """One run of Klova's benchmarks at this many lines, and of the machine's limits."""
-    fill = run_benchmarks(f"^BM_Fill/{lines}/")[f"BM_Fill/{lines}/iterations:1/manual_time"]
+    fill = run_benchmarks(f"^BM_Fill/{lines}/", command, environment)[f"BM_Fill/{lines}/iterations:1/manual_time"]
     pattern = (f"^BM_(JumpToMiddle|CtrlEnd|Paint|RandomList|SequentialList|Clear|DestroyControl|FindIn[A-Za-z]+"
                f"|Raw[A-Za-z]+)"
                f"/(lines:)?{lines}(/|$)")
     if lines == CLICK_LINES:
         pattern += "|^BM_PlainClickInExtendedMode/"
-    rest = run_benchmarks(pattern)
+    rest = run_benchmarks(pattern, command, environment)
     figures = {
         "base_kib": fill["peak_KiB_at_0"],
         "fill_s": seconds(fill),
@@ -165,6 +176,8 @@ def klova_figures(lines):
     figures["jump_s"] = figures["JumpToMiddle_s"]
     figures["paint_s"] = figures["PaintMiddle_s"]
     figures["read_us"] = figures["RandomList_read_seconds"] * 1e6
+    if "PlainClickInExtendedMode_s" in figures:
+        figures["click_s"] = figures["PlainClickInExtendedMode_s"]
     return figures
 
 
@@ -175,7 +188,20 @@ def subjects(display, runtime_directory):
     found = [(KLOVA, None, klova_figures)]
     for program, _, variants in PEER_PROGRAMS:
         for variant, name, longest in variants:
-            found.append((name, longest, lambda lines, p=program, v=variant: run_peer(p, v, lines, environment)))
+            command = [str(BUILD / "peers" / program)] + ([variant] if variant else [])
+            found.append((name, longest, lambda lines, c=command: run_peer(c, lines, environment)))
+    return found
+
+
+def win32_subjects(wine):
+    """The same for Klova on Win32, while the Win32 build has its benchmarks, and the Win32 peers, under Wine."""
+    found = []
+    bench = compare_win32.klova_bench_command()
+    if bench is not None:
+        found.append((compare_win32.KLOVA_WIN32, None, lambda lines: klova_figures(lines, bench, wine.environment)))
+    for variant, name, longest in compare_win32.PEER_VARIANTS:
+        command = compare_win32.peer_command(variant)
+        found.append((name, longest, lambda lines, c=command: run_peer(c, lines, wine.environment)))
     return found
 
 
@@ -192,7 +218,7 @@ def summarise(samples):
     return summary
 
 
-def machine():
+def machine(win32):
     cpu = "unknown processor"
     for line in Path("/proc/cpuinfo").read_text().splitlines():
         if line.startswith("model name"):
@@ -208,72 +234,26 @@ def machine():
         commit = ""
     return {"cores": os.cpu_count(), "cpu": cpu, "memory_gib": memory_kib / 2**20, "temp": temp,
             "filesystem": filesystem, "kernel": os.uname().release, "commit": commit or "unknown",
-            "date": datetime.now(timezone.utc).strftime("%Y-%m-%d")}
+            "date": datetime.now(timezone.utc).strftime("%Y-%m-%d"),
+            **(compare_win32.versions() if win32 else {})}
 
 
 # ---- The report ----
-
-MIB = 1024.0
-
-
-def time_text(value):
-    if value >= 1:
-        return f"{value:.3g} s"
-    if value >= 1e-3:
-        return f"{value * 1e3:.3g} ms"
-    return f"{value * 1e6:.3g} us"
-
-
-def mib_text(kib):
-    return f"{kib / MIB:.4g} MiB"
-
-
-def spread(figure, text):
-    median, low, high = figure
-    return f"{text(median)} ({text(low)} to {text(high)})"
-
-
-def plain(value):
-    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
-
-
-class Figures:
-    """The medians, minima and maxima of one subject at one length."""
-
-    def __init__(self, summary, subject, lines):
-        self.values = summary.get(subject, {}).get(lines, {})
-
-    def __contains__(self, key):
-        return key in self.values
-
-    def median(self, key):
-        return self.values[key][0]
-
-    def text(self, key, text=time_text):
-        return spread(self.values[key], text) if key in self.values else "-"
-
 
 def peer_names():
     return [name for _, _, variants in PEER_PROGRAMS for _, name, _ in variants]
 
 
-def comparison_table(summary, lines):
-    rows = ["| List | Fill | Peak memory: empty, then filled | Scroll to the middle + first paint | Random read |",
-            "|---|---|---|---|---|"]
-    for subject in [KLOVA] + peer_names():
-        f = Figures(summary, subject, lines)
-        if "fill_s" not in f:
-            continue
-        fill = f.text("fill_s") + (f" + attach {f.text('attach_s')}" if "attach_s" in f else "")
-        memory = f"{mib_text(f.median('base_kib'))}, then {f.text('peak_kib', mib_text)}"
-        if subject == KLOVA:
-            jump = f"{f.text('jump_s')} (TopIndex set, its paint included)"
-        elif "scroll_s" in f:
-            jump = f"{f.text('scroll_s')} + {f.text('paint_s')}"
-        else:
-            jump = "-"
-        rows.append(f"| {subject} | {fill} | {memory} | {jump} | {f.text('read_us', lambda v: f'{v:.3g} us')} |")
-    return "\n".join(rows)
+def peer_jump_cell(f):
+    return f"{f.text('scroll_s')} + {f.text('paint_s')}" if "scroll_s" in f else klova_jump_cell(f)
+
+
+COLUMNS = [
+    ("Fill", fill_cell),
+    ("Peak memory: empty, then filled", memory_cell),
+    ("Scroll to the middle + first paint", peer_jump_cell),
+    ("Random read", read_cell),
+]
 
 
 KLOVA_OPERATIONS = [
@@ -382,17 +362,23 @@ def targets(summary, lines):
     return rows
 
 
-def targets_table(summary, lines):
-    rows = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
-    for target, measured, value, bound, at_least in targets(summary, lines):
+def targets_table(rows):
+    """The table of (target, measured, ratio or figure, bound, whether at least) rows; a ratio of None
+    was not measured."""
+    table = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
+    for target, measured, value, bound, at_least in rows:
+        bound_text = f"{'at least' if at_least else 'at most'} {bound:g}"
+        if value is None:
+            table.append(f"| {target} | {measured} | - ({bound_text}) | not measured |")
+            continue
         met = value >= bound if at_least else value <= bound
-        relation = f"{value:.3g} ({'at least' if at_least else 'at most'} {bound:g})"
-        rows.append(f"| {target} | {measured} | {relation} | {'yes' if met else '**no**'} |")
-    return "\n".join(rows)
+        table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
+    return "\n".join(table)
 
 
 def report(summary, lengths, runs, host):
     longest = max(lengths)
+    win32 = compare_win32.measured(summary)
     parts = [
         f"Measured {host['date']} at commit {host['commit']} on {host['cores']} cores ({host['cpu']}), "
         f"{host['memory_gib']:.0f} GiB of memory, Linux {host['kernel']}; list files in {host['temp']} "
@@ -400,10 +386,19 @@ def report(summary, lengths, runs, host):
         "process of its own, with the lowest and the highest run in brackets.",
     ]
     for lines in lengths:
-        parts += [f"### {lines:,} lines", comparison_table(summary, lines)]
+        parts += [f"### {lines:,} lines", comparison_table(summary, lines, [KLOVA] + peer_names(), COLUMNS)]
     parts += ["### Klova's operations", klova_table(summary, lengths),
-              "### The machine's limits for the same work", limits_table(summary, lengths),
-              f"### Targets at {longest:,} lines", targets_table(summary, longest)]
+              "### The machine's limits for the same work", limits_table(summary, lengths)]
+    rows = targets(summary, longest)
+    if win32:
+        parts.append(compare_win32.preface(host))
+        for lines in lengths:
+            parts += [f"### Win32 under Wine: {lines:,} lines",
+                      comparison_table(summary, lines, compare_win32.subject_names(), compare_win32.COLUMNS)]
+        if scripts := compare_win32.scripts_table(summary):
+            parts += ["### tests/scripts as a whole on each platform", scripts]
+        rows += compare_win32.targets(summary, lengths, KLOVA)
+    parts += [f"### Targets at {longest:,} lines" + (", and on Win32" if win32 else ""), targets_table(rows)]
     return "\n\n".join(parts) + "\n"
 
 
@@ -424,26 +419,28 @@ PLOTS = [
 ]
 
 
-def plot(summary, lengths, image):
-    """One log-log plot per operation against the number of lines, every program on it."""
+def plot(summary, lengths, image, names, klova):
+    """One log-log plot per operation against the number of lines, every program on it; the machine's
+    limits are those measured beside the Klova subject named klova."""
     import matplotlib
     matplotlib.use("Agg")
     from matplotlib import pyplot
 
     figure, axes = pyplot.subplots(2, 3, figsize=(15, 9), constrained_layout=True)
-    names = [KLOVA] + peer_names()
     for (title, unit, value, limit), axis in zip(PLOTS, axes.flat):
         for index, name in enumerate(names):
             points = [(n, value(Figures(summary, name, n))) for n in lengths if "fill_s" in Figures(summary, name, n)]
             points = [(n, v) for n, v in points if v is not None]
             if points:
-                axis.plot(*zip(*points), marker="o", linewidth=3 if name == KLOVA else 1.2, label=name,
+                axis.plot(*zip(*points), marker="o", linewidth=3 if name == klova else 1.2, label=name,
                           color=f"C{index}")
+        limit_points = []
         if limit is not None:
             label, key, *scale = limit
-            points = [(n, Figures(summary, KLOVA, n).median(key) * (scale[0] if scale else 1))
-                      for n in lengths if key in Figures(summary, KLOVA, n)]
-            axis.plot(*zip(*points), linestyle="--", color="black", label=f"machine: {label}")
+            limit_points = [(n, Figures(summary, klova, n).median(key) * (scale[0] if scale else 1))
+                            for n in lengths if key in Figures(summary, klova, n)]
+        if limit_points:
+            axis.plot(*zip(*limit_points), linestyle="--", color="black", label=f"machine: {label}")
             axis.legend(handles=axis.get_lines()[-1:], loc="upper left", fontsize=8)
         axis.set_xscale("log")
         axis.set_yscale("log")
@@ -465,7 +462,9 @@ def write_docs(figures, summary, lengths):
     before, _, rest = text.partition(DOCS_BEGIN)
     _, _, after = rest.partition(DOCS_END)
     document.write_text(f"{before}{DOCS_BEGIN}\n\n{figures}\n{DOCS_END}{after}")
-    plot(summary, lengths, ROOT / "docs" / "performance.png")
+    plot(summary, lengths, ROOT / "docs" / "performance.png", [KLOVA] + peer_names(), KLOVA)
+    if compare_win32.measured(summary):
+        plot(summary, lengths, compare_win32.PLOT_IMAGE, compare_win32.subject_names(), compare_win32.KLOVA_WIN32)
 
 
 def main():
@@ -473,6 +472,7 @@ def main():
     parser.add_argument("--runs", type=int, default=3, help="runs of every program (default 3)")
     parser.add_argument("--lines", default="1000,10000,100000,1000000,5000000", help="list lengths, comma-separated")
     parser.add_argument("--no-docs", action="store_true", help="print the tables only")
+    parser.add_argument("--no-win32", action="store_true", help="measure on the reference platform only")
     parser.add_argument("--from-samples", action="store_true",
                         help=f"report the runs kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
@@ -482,8 +482,8 @@ def main():
         samples = {(name, lines): runs for name, lines, runs in kept["samples"]}
         lengths, runs, host = kept["lengths"], kept["runs"], kept["host"]
     else:
-        samples = measure(lengths, arguments.runs)
-        runs, host = arguments.runs, machine()
+        samples = measure(lengths, arguments.runs, not arguments.no_win32)
+        runs, host = arguments.runs, machine(not arguments.no_win32)
         SAMPLES.write_text(json.dumps({"lengths": lengths, "runs": runs, "host": host,
                                        "samples": [[name, lines, r] for (name, lines), r in samples.items()]}))
     summary = summarise(samples)
@@ -493,13 +493,21 @@ def main():
         write_docs(figures, summary, lengths)
 
 
-def measure(lengths, runs):
-    """{(subject, lines): [one run's figures]} from every program, runs times at every length."""
+def measure(lengths, runs, win32):
+    """{(subject, lines): [one run's figures]} from every program, runs times at every length; on Win32
+    too unless told not to, and tests/scripts as a whole once a run."""
     install()
-    build()
+    build(win32)
     samples = {}
-    with VirtualDisplay() as display, tempfile.TemporaryDirectory(prefix="klova-compare-") as runtime_directory:
-        programs = subjects(display.display, runtime_directory)
+    with contextlib.ExitStack() as stack:
+        display = stack.enter_context(VirtualDisplay()).display
+        runtime_directory = stack.enter_context(tempfile.TemporaryDirectory(prefix="klova-compare-"))
+        programs = subjects(display, runtime_directory)
+        whole_runs = []
+        if win32:
+            wine = stack.enter_context(compare_win32.WineSession(display))
+            programs += win32_subjects(wine)
+            whole_runs.append((compare_win32.SCRIPTS_SUBJECT, lambda: compare_win32.scripts_figures(wine.environment)))
         for run_number in range(1, runs + 1):
             for lines in lengths:
                 for name, longest, run_subject in programs:
@@ -507,6 +515,9 @@ def measure(lengths, runs):
                         continue
                     print(f"run {run_number}/{runs}, {lines:,} lines: {name}", file=sys.stderr, flush=True)
                     samples.setdefault((name, lines), []).append(run_subject(lines))
+            for name, run_whole in whole_runs:
+                print(f"run {run_number}/{runs}: {name}", file=sys.stderr, flush=True)
+                samples.setdefault((name, compare_win32.WHOLE_RUN), []).append(run_whole())
     return samples
 
 

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 namespace peer {
 
 constexpr int RANDOM_READS = 10000;
@@ -27,6 +32,16 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+#ifdef _WIN32
+// The peak working set of this process, in KiB. Wine fills it from the Linux
+// process's VmHWM, the same counter as on Linux below, which then counts
+// Wine's own libraries and its view of the program's image too.
+inline long PeakResidentKiB() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+#else
 // The peak resident memory of this program's image, in KiB: the kernel's
 // VmHWM. getrusage's ru_maxrss would also count the pages of the process that
 // started this one, which Linux carries across exec.
@@ -41,6 +56,7 @@ inline long PeakResidentKiB() {
     std::fclose(status);
     return kib;
 }
+#endif
 
 // The same random line numbers for every peer and for Klova's benchmark.
 inline std::vector<long> RandomLines(long lines) {
