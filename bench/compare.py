@@ -82,8 +82,9 @@ def build(win32):
         if modules:
             flags = subprocess.run(["pkg-config", "--cflags", "--libs", *modules], check=True,
                                    capture_output=True, text=True).stdout.split()
-        run(["g++", "-O2", "-std=c++20", "-fPIC", "-Wall", "-Wextra", "-o", str(BUILD / "peers" / program),
-             str(PEERS / f"{program}.cpp"), *flags])
+        run(["g++", "-O2", "-std=c++20", "-fPIC", "-Wall", "-Wextra", "-I", str(ROOT / "tools"), "-o",
+             str(BUILD / "peers" / program), str(PEERS / f"{program}.cpp"),
+             str(ROOT / "tools" / "common" / "process_memory_posix.cpp"), *flags])
 
 
 class VirtualDisplay:
@@ -194,11 +195,9 @@ def subjects(display, runtime_directory):
 
 
 def win32_subjects(wine):
-    """The same for Klova on Win32, while the Win32 build has its benchmarks, and the Win32 peers, under Wine."""
-    found = []
+    """The same for Klova on Win32 and the Win32 peers, under Wine."""
     bench = compare_win32.klova_bench_command()
-    if bench is not None:
-        found.append((compare_win32.KLOVA_WIN32, None, lambda lines: klova_figures(lines, bench, wine.environment)))
+    found = [(compare_win32.KLOVA_WIN32, None, lambda lines: klova_figures(lines, bench, wine.environment))]
     for variant, name, longest in compare_win32.PEER_VARIANTS:
         command = compare_win32.peer_command(variant)
         found.append((name, longest, lambda lines, c=command: run_peer(c, lines, wine.environment)))

@@ -25,7 +25,7 @@ BUILD_REFERENCE = ROOT / "build"
 # The Win32 peers and the Wine prefix of these runs.
 BENCH_WIN32 = ROOT / "build-bench-win32"
 WINE_PREFIX = BENCH_WIN32 / "wineprefix"
-KLOVA_BENCH = BUILD_WIN32 / "klova_bench.exe"
+KLOVA_BENCH = BENCH_WIN32 / "klova_bench.exe"
 SCRIPTS = ROOT / "tests" / "scripts"
 MINGW_CXX = "x86_64-w64-mingw32-g++-posix"
 
@@ -55,22 +55,20 @@ def run(command, **options):
     return subprocess.run([str(part) for part in command], check=True, **options)
 
 
-def defines_target(build, target):
-    listed = subprocess.run(["cmake", "--build", str(build), "--target", "help"], capture_output=True, text=True)
-    return f"... {target}" in (line.strip() for line in listed.stdout.splitlines())
-
-
 def build(jobs):
-    """Google Benchmark for mingw-w64, the Win32 peer, and both builds' programs that are measured."""
+    """Google Benchmark for mingw-w64, the Win32 peer, Klova's benchmarks built for Win32 as build-bench is
+    for Linux (Release), and both platforms' klova-script, whose scripts are timed."""
     run([ROOT / "scripts" / "build-benchmark-win32.sh"])
     (BENCH_WIN32 / "peers").mkdir(parents=True, exist_ok=True)
-    run([MINGW_CXX, "-O2", "-std=c++20", "-Wall", "-Wextra", "-static", "-o",
+    run([MINGW_CXX, "-O2", "-std=c++20", "-Wall", "-Wextra", "-static", "-I", ROOT / "tools", "-o",
          BENCH_WIN32 / "peers" / f"{PEER_PROGRAM}.exe", ROOT / "bench" / "peers" / f"{PEER_PROGRAM}.cpp",
-         "-lcomctl32", "-lpsapi"])
-    run(["cmake", "-S", ROOT, "-B", BUILD_WIN32, f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64.cmake'}"],
+         ROOT / "tools" / "common" / "process_memory_win32.cpp", "-lcomctl32", "-lpsapi"])
+    toolchain = f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64.cmake'}"
+    run(["cmake", "-S", ROOT, "-B", BENCH_WIN32, toolchain, "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"],
         stdout=subprocess.DEVNULL)
-    targets = ["klova-script"] + (["klova_bench"] if defines_target(BUILD_WIN32, "klova_bench") else [])
-    run(["cmake", "--build", BUILD_WIN32, "-j", jobs, "--target", *targets], stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", BENCH_WIN32, "-j", jobs, "--target", "klova_bench"], stdout=subprocess.DEVNULL)
+    run(["cmake", "-S", ROOT, "-B", BUILD_WIN32, toolchain], stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", BUILD_WIN32, "-j", jobs, "--target", "klova-script"], stdout=subprocess.DEVNULL)
     run(["cmake", "-S", ROOT, "-B", BUILD_REFERENCE], stdout=subprocess.DEVNULL)
     run(["cmake", "--build", BUILD_REFERENCE, "-j", jobs, "--target", "klova-script"], stdout=subprocess.DEVNULL)
 
@@ -108,12 +106,7 @@ def peer_command(variant):
 
 
 def klova_bench_command():
-    """klova_bench.exe under Wine, or None with a message while the Win32 build has none."""
-    if KLOVA_BENCH.exists():
-        return ["wine", str(KLOVA_BENCH)]
-    print(f"compare.py: {KLOVA_BENCH.relative_to(ROOT)} is missing (the Win32 build makes no klova_bench yet): "
-          f"{KLOVA_WIN32} is not measured", file=sys.stderr, flush=True)
-    return None
+    return ["wine", str(KLOVA_BENCH)]
 
 
 def expected_status(script):

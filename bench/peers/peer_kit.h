@@ -1,4 +1,5 @@
-// What every peer program shares: the clock, its own peak resident memory,
+// What every peer program shares: the clock, its own peak resident memory
+// (tools/common/process_memory, built with each peer),
 // the random lines it reads, and the "name=value" lines the comparison driver
 // reads from its output.
 #pragma once
@@ -11,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#include <psapi.h>
-#endif
+#include "common/process_memory.h"
 
 namespace peer {
 
@@ -32,31 +30,8 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-#ifdef _WIN32
-// The peak working set of this process, in KiB. Wine fills it from the Linux
-// process's VmHWM, the same counter as on Linux below, which then counts
-// Wine's own libraries and its view of the program's image too.
-inline long PeakResidentKiB() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
-    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
-}
-#else
-// The peak resident memory of this program's image, in KiB: the kernel's
-// VmHWM. getrusage's ru_maxrss would also count the pages of the process that
-// started this one, which Linux carries across exec.
-inline long PeakResidentKiB() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) return -1;
-    long kib = -1;
-    char line[256];
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::strtol(line + 6, nullptr, 10);
-    }
-    std::fclose(status);
-    return kib;
-}
-#endif
+// Peak resident memory, in KiB, as the tools measure it.
+using common::PeakResidentKiB;
 
 // The same random line numbers for every peer and for Klova's benchmark.
 inline std::vector<long> RandomLines(long lines) {

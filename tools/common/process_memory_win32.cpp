@@ -1,5 +1,3 @@
-// The peak working set, as Windows counts it (Wine reads it from the
-// kernel's peak resident set).
 #include <windows.h>
 #include <psapi.h>
 
