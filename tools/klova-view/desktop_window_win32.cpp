@@ -76,6 +76,18 @@ bool Held(int virtualKey) {
     return GetKeyState(virtualKey) < 0;
 }
 
+// Windows lets the button go in the thread's key state as soon as the
+// release is taken from the queue; the viewer lets the platform's clock run
+// up to the release's time first, and a drag timer tick that fell due then
+// must still find the button held (or it moves the caret as a key would).
+// The platform lets it go when the release is delivered.
+void HoldButtonUntilDelivered() {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_LBUTTON] |= 0x80;
+    SetKeyboardState(keys);
+}
+
 ViewerInput WithKeys(ViewerInput input, bool shift, bool ctrl) {
     input.shift = shift;
     input.ctrl = ctrl;
@@ -208,6 +220,7 @@ std::optional<ViewerInput> DesktopWindow::Translate(const void* real) {
         case WM_LBUTTONUP:
             if (buttonHeld_) ReleaseCapture();
             buttonHeld_ = false;
+            HoldButtonUntilDelivered();
             input.kind = ViewerInput::Kind::Release;
             break;
         case WM_MOUSEWHEEL: {
