@@ -6,6 +6,7 @@
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
+#include "no_window.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
 #include "store/control_record.h"
@@ -45,6 +46,8 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 // The viewer measures, so memory does not move on every unlock as it does in tests.
 ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
     : klova_(false, width, height), mode_(options.multiSelect), width_(width), height_(height) {
+    // Windows (Wine with no display among them) can refuse the form's window.
+    if (klova_.Form() == 0) throw NoWindow("cannot open a window: the window system makes none for the form");
     UseCodePage(options.codePage);
     const platform::host::ControlCreation made =
         klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));

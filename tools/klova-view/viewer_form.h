@@ -23,8 +23,9 @@ struct ListStatus {
 
 class ViewerForm {
 public:
-    // Throws std::invalid_argument when the options cannot be applied (a font
-    // that cannot be had) and std::runtime_error when the control cannot be made.
+    // Throws NoWindow when the form's window cannot be had,
+    // std::invalid_argument when the options cannot be applied (a font that
+    // cannot be had) and std::runtime_error when the control cannot be made.
     ViewerForm(const ViewOptions& options, INT16 width, INT16 height);
     ViewerForm(const ViewerForm&) = delete;
     ViewerForm& operator=(const ViewerForm&) = delete;
