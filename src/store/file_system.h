@@ -12,9 +12,11 @@
 // missing, never truncating; a handle, or -1.
 // ReadAt, WriteAt: positioned transfers; the number of bytes moved, or -1
 // with errno set.
-// Reserve: allocates disk space for the range without changing the file's
-// size, so that writes into it cannot fail for want of space; 0, or -1 with
-// errno set (EOPNOTSUPP where the file system cannot reserve).
+// Reserve: makes sure that writes into the range cannot fail for want of
+// space: disk space allocated without changing the file's size, or, where a
+// system can reserve only by writing, the file extended with zeros to the
+// range's end (the store keeps its own end, so it never reads them as
+// texts); 0, or -1 with errno set (EOPNOTSUPP where nothing can reserve).
 #define KLOVA_LIST_FILE_SERVICES(SERVICE)                                                                   \
     SERVICE(int, Open, (const char* path), (path))                                                          \
     SERVICE(long, ReadAt, (int file, void* bytes, std::size_t count, std::int64_t position),                \

@@ -127,7 +127,8 @@ bool ListFile::Reserved(std::int64_t through) {
         return false;
     }
     const std::int64_t from = std::max(reservedEnd_, end_);
-    const std::int64_t length = std::max(RESERVE_CHUNK_BYTES, through - from);
+    const std::int64_t ahead = std::clamp(end_, RESERVE_LEAST_BYTES, RESERVE_MOST_BYTES);
+    const std::int64_t length = std::max(ahead, through - from);
     if (InstalledListFileSystem().Reserve(file_, from, length) != 0) {
         if (errno == EOPNOTSUPP || errno == ENOSYS) {
             canReserve_ = false;

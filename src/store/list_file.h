@@ -30,7 +30,11 @@ public:
     static constexpr std::int64_t WRITE_UNIT_BYTES = 32768;
     // A partial write unit and, beside it, room for the longest text and its line feed.
     static constexpr std::size_t BUFFER_BYTES = 2 * WRITE_UNIT_BYTES;
-    static constexpr std::int64_t RESERVE_CHUNK_BYTES = 1 << 20;
+    // Room is reserved ahead in proportion to what the file holds, from 64 KiB
+    // to 1 MiB at a time: a system that reserves only by writing zeros (Wine)
+    // writes few for a short list, and a long one takes few calls.
+    static constexpr std::int64_t RESERVE_LEAST_BYTES = 1 << 16;
+    static constexpr std::int64_t RESERVE_MOST_BYTES = 1 << 20;
 
     // The file is empty; the buffer is the store's block buffer.
     ListFile(int file, HGLOBAL blockBuffer) : file_(file), blockBuffer_(blockBuffer) {}

@@ -1,8 +1,6 @@
 // The invariant check itself: it passes controls in every state that the
 // control's own operations leave, and it names each relation that a broken
 // record, buffer or list file breaks.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <functional>
 #include <ostream>
@@ -10,6 +8,7 @@
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
+#include "store/file_system.h"
 
 namespace reliability_test {
 namespace {
@@ -101,9 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                "line 4999 does not end"},
         Breach{"TextWithoutItsLineFeed",
                [](ControlRecord& r, BlockRecord&) {
-                   const int file = ::open(r.TempFileName, O_WRONLY);
-                   EXPECT_EQ(::pwrite(file, "X", 1, r.BlockPos[2] - 1), 1);  // line 9999's
-                   ::close(file);
+                   // Line 9999's line feed, through the store's own handle.
+                   EXPECT_EQ(InstalledListFileSystem().WriteAt(r.FileHandle, "X", 1, r.BlockPos[2] - 1), 1);
                },
                "does not end with a line feed"}),
     [](const testing::TestParamInfo<Breach>& info) { return info.param.name; });

@@ -1,32 +1,19 @@
 // Resource use over many lives of a control: after 10,000 cycles of create,
 // fill, Clear and destroy, no list file is left in the temporary directory,
 // no handle of any kind is left over and the heap holds what it held before.
-#include <malloc.h>
-
 #include <chrono>
 #include <filesystem>
 
 #include "driver/platform_resources.h"
 #include "host/messages.h"
+#include "reliability/heap_use.h"
 #include "reliability/reliability_fixture.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace reliability_test {
 namespace {
 
 using driver::CountPlatformResources;
 using driver::PlatformResources;
-
-std::size_t HeapBytesInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 class ResourceUse : public ReliabilityTest {
 protected:

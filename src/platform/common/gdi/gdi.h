@@ -68,7 +68,8 @@ COLORREF GetWindowPixel(HWND, INT16 clientX, INT16 clientY);
 // included). Answers false with a message on standard error when it cannot.
 bool WriteWindowPng(HWND, const std::string& path);
 
-// The contexts and objects alive now, stock objects included (for leak checks).
+// The contexts and objects made and alive now, the stock objects, which live
+// as long as the program, left out (for leak checks).
 struct ObjectCounts {
     std::size_t contexts = 0;
     std::size_t fonts = 0;

@@ -65,9 +65,12 @@ public:
             if (slots_[index].value && !keep(HandleOf(index))) slots_[index].value.reset();
     }
 
-    std::size_t Count() const {
+    // The objects for whose handles counted(handle) is true.
+    template <typename Counted>
+    std::size_t Count(Counted counted) const {
         std::size_t count = 0;
-        for (const Slot& slot : slots_) count += slot.value ? 1 : 0;
+        for (std::size_t index = 0; index < SLOT_COUNT; ++index)
+            count += slots_[index].value && counted(HandleOf(index)) ? 1 : 0;
         return count;
     }
 

@@ -55,7 +55,8 @@ HDC CreateContext(DeviceContext context) {
 
 ObjectCounts CountObjects() {
     const GdiState& gdi = Gdi();
-    return ObjectCounts{gdi.contexts.Count(), gdi.fonts.Count(), gdi.pens.Count(), gdi.brushes.Count()};
+    const auto made = [&gdi](WORD handle) { return !gdi.IsStock(handle); };
+    return ObjectCounts{gdi.contexts.Count(made), gdi.fonts.Count(made), gdi.pens.Count(made), gdi.brushes.Count(made)};
 }
 
 void Reset() {

@@ -119,7 +119,9 @@ void Reset() {
 
 ObjectCounts CountObjects() {
     const win32::gdi::Tables& tables = win32::gdi::Handles();
-    return ObjectCounts{tables.contexts.Count(), tables.fonts.Count(), tables.pens.Count(), tables.brushes.Count()};
+    const auto made = [&tables](WORD handle) { return !tables.stock.contains(handle); };
+    return ObjectCounts{tables.contexts.Count(made), tables.fonts.Count(made), tables.pens.Count(made),
+                        tables.brushes.Count(made)};
 }
 
 }  // namespace platform::gdi

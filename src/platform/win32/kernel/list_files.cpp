@@ -59,10 +59,13 @@ long Win32ListFiles::WriteAt(int file, const void* bytes, std::size_t count, std
     return moved < 0 ? Failed() : moved;
 }
 
-// Windows reserves no room without changing the file's size.
-int Win32ListFiles::Reserve(int /*file*/, std::int64_t /*position*/, std::int64_t /*length*/) {
-    errno = EOPNOTSUPP;
-    return -1;
+int Win32ListFiles::Reserve(int file, std::int64_t position, std::int64_t length) {
+    const native::File real = Find(file);
+    if (real == nullptr) {
+        errno = EBADF;
+        return -1;
+    }
+    return native::ReserveRoom(real, position, length) ? 0 : static_cast<int>(Failed());
 }
 
 int Win32ListFiles::Close(int file) {

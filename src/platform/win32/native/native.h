@@ -145,6 +145,11 @@ using File = void*;
 File OpenListFile(const std::string& path);
 long ReadAt(File, void* bytes, std::size_t count, std::int64_t position);
 long WriteAt(File, const void* bytes, std::size_t count, std::int64_t position);
+// Makes sure that writes into the range cannot fail for want of space: the
+// room allocated ahead where the file system can, the file's size unchanged;
+// else (Wine has no such allocation) the file extended with zeros to the
+// range's end. False when there is no room.
+bool ReserveRoom(File, std::int64_t position, std::int64_t length);
 bool CloseFile(File);
 bool DeleteFile(const std::string& path);
 // The handles the process has open, of every kind.

@@ -1,4 +1,5 @@
 // KERNEL32: temporary file names and the list file's handles.
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/win32/native/native.h"
@@ -11,11 +12,32 @@ HANDLE Real(File file) {
     return static_cast<HANDLE>(file);
 }
 
-OVERLAPPED At(std::int64_t position) {
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(position & 0xFFFFFFFF);
-    at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(position) >> 32);
-    return at;
+// A position given in an OVERLAPPED costs Wine a round trip to its server
+// (about 95 us a call); a seek and a plain transfer cost about 1.6 us.
+bool Seek(File file, std::int64_t position) {
+    LARGE_INTEGER to{};
+    to.QuadPart = position;
+    return SetFilePointerEx(Real(file), to, nullptr, FILE_BEGIN) != 0;
+}
+
+constexpr DWORD ZERO_PIECE_BYTES = 64 * 1024;
+
+// Zeros from the file's end up to end, written in pieces.
+bool ExtendWithZeros(File file, std::int64_t from, std::int64_t end) {
+    static const char zeros[ZERO_PIECE_BYTES] = {};
+    if (!Seek(file, from)) return false;
+    while (from < end) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::int64_t>(end - from, ZERO_PIECE_BYTES));
+        DWORD moved = 0;
+        if (!WriteFile(Real(file), zeros, piece, &moved, nullptr) || moved == 0) return false;
+        from += moved;
+    }
+    return true;
+}
+
+bool AllocationUnsupported(DWORD error) {
+    return error == ERROR_CALL_NOT_IMPLEMENTED || error == ERROR_NOT_SUPPORTED ||
+           error == ERROR_INVALID_FUNCTION;
 }
 
 }  // namespace
@@ -42,17 +64,29 @@ File OpenListFile(const std::string& path) {
 }
 
 long ReadAt(File file, void* bytes, std::size_t count, std::int64_t position) {
-    OVERLAPPED at = At(position);
     DWORD moved = 0;
-    if (ReadFile(Real(file), bytes, static_cast<DWORD>(count), &moved, &at)) return static_cast<long>(moved);
+    if (Seek(file, position) && ReadFile(Real(file), bytes, static_cast<DWORD>(count), &moved, nullptr))
+        return static_cast<long>(moved);
     return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
 long WriteAt(File file, const void* bytes, std::size_t count, std::int64_t position) {
-    OVERLAPPED at = At(position);
     DWORD moved = 0;
-    if (WriteFile(Real(file), bytes, static_cast<DWORD>(count), &moved, &at)) return static_cast<long>(moved);
+    if (Seek(file, position) && WriteFile(Real(file), bytes, static_cast<DWORD>(count), &moved, nullptr))
+        return static_cast<long>(moved);
     return -1;
+}
+
+bool ReserveRoom(File file, std::int64_t position, std::int64_t length) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(Real(file), &size)) return false;
+    const std::int64_t end = position + length;
+    // Bytes the file holds already were written, so their room is there.
+    if (end <= size.QuadPart) return true;
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = end;
+    if (SetFileInformationByHandle(Real(file), FileAllocationInfo, &allocation, sizeof allocation)) return true;
+    return AllocationUnsupported(GetLastError()) && ExtendWithZeros(file, size.QuadPart, end);
 }
 
 bool CloseFile(File file) {
