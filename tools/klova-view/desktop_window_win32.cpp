@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "no_window.h"
 #include "progress_bar.h"
 

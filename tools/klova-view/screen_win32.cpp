@@ -1,6 +1,8 @@
 // The window on Windows: the form's own real window inside a top-level
 // window of Windows (desktop_window_win32.h), painted by the control and the
 // host themselves through the Win32 platform.
+#include <algorithm>
+
 #include "desktop_window_win32.h"
 #include "platform/win32/user/window_store.h"
 #include "screen.h"
