@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <cerrno>
 
@@ -16,7 +17,14 @@ int OpenInputFile(const std::string& name) {
     return fd;
 }
 
-// Only the script runner reads input on Windows, and it always waits for it.
-bool InputWaiting(int) { return true; }
+// A pipe is asked how much waits in it. One that cannot be asked (under
+// Wine, a pipe from Linux), and any other input (a file, a console), is
+// taken as ready: its read may wait.
+bool InputWaiting(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_PIPE) return true;
+    DWORD waiting = 0;
+    return !PeekNamedPipe(handle, nullptr, 0, nullptr, &waiting, nullptr) || waiting > 0;
+}
 
 }  // namespace common

@@ -1,15 +1,20 @@
-// The keys the control reacts to, from SDL's key codes to virtual-key codes.
+// The keys of the viewer, by the virtual-key codes in which both systems'
+// windows tell them (ViewerInput::key): the seam's own, and the few more the
+// viewer's own keys need.
 #pragma once
-
-#include <SDL.h>
-
-#include <optional>
 
 #include "view/win16.h"
 
 namespace view {
 
-// The virtual key of a caret, page or space key; none for any other.
-std::optional<INT16> ControlKeyOf(SDL_Keycode key);
+inline constexpr INT16 VK_BACK = 0x08;
+inline constexpr INT16 VK_F3 = 0x72;
+// A letter's key has the code of its capital.
+inline constexpr INT16 VK_A = 'A';
+inline constexpr INT16 VK_F = 'F';
+inline constexpr INT16 VK_G = 'G';
+
+// A caret, page or space key, which goes to the control.
+bool IsControlKey(int virtualKey);
 
 }  // namespace view

@@ -1,9 +1,8 @@
 // klova-view: a line picker in a desktop window. A Klova control on a form
-// of the reference platform shows the lines of files or of standard input;
-// Enter writes the selected lines to standard output.
+// of the platform shows the lines of files or of standard input; Enter
+// writes the selected lines to standard output.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "common/input_lines.h"
 #include "driver/stop_signals.h"
 #include "no_window.h"
+#include "standard_streams.h"
 #include "store/lines.h"
 #include "view_options.h"
 #include "viewer_loop.h"
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     if (options.files.empty() && ::isatty(STDIN_FILENO))
         return BadUsage("no FILE given, and standard input is a terminal");
 
+    view::PrepareStandardStreams();
     std::string error;
     std::optional<common::InputLines> input = common::InputLines::Open(options.files, MAX_LINE_BYTES, error);
     if (!input) {
@@ -46,8 +47,6 @@ int main(int argc, char** argv) {
         return BAD_USAGE;
     }
 
-    // A reader of the output that goes away is told by a failed write.
-    std::signal(SIGPIPE, SIG_IGN);
     // Before the window system starts, which then leaves these signals to us.
     driver::CatchStopSignals();
     std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER);

@@ -1,45 +1,45 @@
-// The desktop window: shows the form's pixels through a texture, with a
-// progress bar over them while lines are still coming in.
+// The desktop window that shows the viewer's form, each system's own
+// (screen_posix.cpp: SDL2 showing the reference platform's pixels;
+// screen_win32.cpp: a real window of Windows holding the form's real
+// window), with a progress bar over the form while lines are still coming
+// in; and the input people give it.
 #pragma once
 
-#include <SDL.h>
-
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "load_progress.h"
 #include "no_window.h"
-#include "platform/reference/gdi/framebuffer.h"
+#include "viewer_form.h"
+#include "viewer_input.h"
 
 namespace view {
 
 class Screen {
 public:
+    // A window whose client area is width by height, showing the form.
     // Throws NoWindow, with the reason, when no window can be had.
-    Screen(const std::string& title, int width, int height);
+    Screen(ViewerForm& form, const std::string& title, int width, int height);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();
 
     void SetTitle(const std::string& title);
-    // Shows the pixels when they differ from those shown last, the window was
-    // exposed, or there is progress to show or to take away; whether it did.
-    bool Show(const platform::gdi::Framebuffer& pixels, const std::optional<LoadProgress>& progress);
-    void Expose() { exposed_ = true; }
+    // The next input within wait (no wait: only what came already); none
+    // when nothing came.
+    std::optional<ViewerInput> NextInput(std::chrono::milliseconds wait);
+    // Shows the form as it was last painted, with the progress bar over it
+    // while there is progress to show; whether what shows may have changed.
+    bool Show(const std::optional<LoadProgress>& progress);
+    // Milliseconds on the clock of the input's times.
+    std::uint32_t Now() const;
 
 private:
-    void DrawProgress(const LoadProgress& progress, int width, int height);
-
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
-    std::vector<COLORREF> shown_;
-    bool exposed_ = true;
-    bool barShown_ = false;  // the progress bar is over the pixels shown
-    std::string title_;
+    struct System;
+    std::unique_ptr<System> system_;
 };
 
 }  // namespace view

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/reference/gdi/font_faces.h"
+#include "font_choice.h"
 
 namespace view {
 
@@ -80,18 +80,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
-}
-
-// A known face by its name in any case, as it is known; or a font file.
-std::optional<std::string> FontOf(const std::string& text, std::string& why) {
-    const std::vector<std::string> faces = platform::gdi::KnownFaceNames();
-    for (const std::string& face : faces)
-        if (SameIgnoringCase(face, text)) return face;
-    if (platform::gdi::FindFaceFile(text, false)) return text;
-    why = "no face of that name; the faces known are";
-    for (std::size_t i = 0; i < faces.size(); ++i) why += (i == 0 ? " " : ", ") + faces[i];
-    why += ", or give a font file (a path, or a name ending in .ttf)";
-    return std::nullopt;
 }
 
 }  // namespace

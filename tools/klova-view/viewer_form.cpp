@@ -6,12 +6,11 @@
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
-#include "locale_code_page.h"
+#include "no_window.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
-#include "platform/reference/gdi/code_page.h"
-#include "platform/reference/user/drawing_target.h"
 #include "store/control_record.h"
+#include "text_code_page.h"
 #include "view/list_options.h"
 
 namespace view {
@@ -47,7 +46,9 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 // The viewer measures, so memory does not move on every unlock as it does in tests.
 ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
     : klova_(false, width, height), mode_(options.multiSelect), width_(width), height_(height) {
-    platform::gdi::SetSystemCodePage(options.codePage ? *options.codePage : LocaleCodePage());
+    // Windows (Wine with no display among them) can refuse the form's window.
+    if (klova_.Form() == 0) throw NoWindow("cannot open a window: the window system makes none for the form");
+    UseCodePage(options.codePage);
     const platform::host::ControlCreation made =
         klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
     if (made.control == 0)
@@ -66,21 +67,30 @@ std::string ViewerForm::RefusalText(INT16 code) const {
     return host_.ErrorMessage(static_cast<WORD>(code)).value_or("error " + std::to_string(code));
 }
 
+POINT ViewerForm::OnScreen(INT16 x, INT16 y) const {
+    POINT at{x, y};
+    platform::user::ClientToScreen(klova_.Form(), &at);
+    return at;
+}
+
 void ViewerForm::PressButton(INT16 x, INT16 y) {
-    platform::user::MouseButtonDown(x, y);
+    const POINT screen = OnScreen(x, y);
+    platform::user::MouseButtonDown(screen.x, screen.y);
 }
 
 void ViewerForm::MovePointer(INT16 x, INT16 y) {
-    platform::user::MouseMove(x, y);
+    const POINT screen = OnScreen(x, y);
+    platform::user::MouseMove(screen.x, screen.y);
 }
 
 void ViewerForm::ReleaseButton(INT16 x, INT16 y) {
-    platform::user::MouseButtonUp(x, y);
+    const POINT screen = OnScreen(x, y);
+    platform::user::MouseButtonUp(screen.x, screen.y);
     // A release away from the control never reaches it, and its drag timer
     // would run on; the host's capture would have brought it the release.
     RECT client;
     platform::user::GetClientRect(controlWindow_, &client);
-    POINT at{x, y};
+    POINT at = screen;
     platform::user::ScreenToClient(controlWindow_, &at);
     const bool inside = at.x >= client.left && at.x < client.right && at.y >= client.top && at.y < client.bottom;
     if (!inside) platform::user::SendMessage(controlWindow_, WM_CANCELMODE, 0, 0);
@@ -139,10 +149,6 @@ void ViewerForm::ForgetEvents() {
     host_.ClearEvents();
 }
 
-const platform::gdi::Framebuffer& ViewerForm::Pixels() const {
-    return *platform::user::GetWindowTarget(klova_.Form()).framebuffer;
-}
-
 LONG ViewerForm::ListCount() const {
     return NumberOf(host_.GetProperty(control_, "ListCount"));
 }
@@ -151,11 +157,15 @@ LONG ViewerForm::ListIndex() const {
     return NumberOf(host_.GetProperty(control_, "ListIndex"));
 }
 
+LONG ViewerForm::TopIndex() const {
+    return NumberOf(host_.GetProperty(control_, "TopIndex"));
+}
+
 ListStatus ViewerForm::Status() {
     ListStatus status;
     status.listCount = ListCount();
     status.listIndex = ListIndex();
-    status.topIndex = NumberOf(host_.GetProperty(control_, "TopIndex"));
+    status.topIndex = TopIndex();
     status.selected = driver::LinesIn(driver::SelectedRanges(control_));
     return status;
 }
@@ -202,7 +212,7 @@ void ViewerForm::SelectLine(LONG line) {
 }
 
 std::optional<LONG> ViewerForm::LineAt(INT16 x, INT16 y) const {
-    POINT at{x, y};
+    POINT at = OnScreen(x, y);
     platform::user::ScreenToClient(controlWindow_, &at);
     RECT client;
     platform::user::GetClientRect(controlWindow_, &client);

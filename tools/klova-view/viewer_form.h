@@ -1,6 +1,5 @@
-// The platform side of the viewer: the driver's Klova form at screen 0,0
-// holding one run-mode control that fills it, and the input a front end
-// feeds in.
+// The platform side of the viewer: the driver's Klova form holding one
+// run-mode control that fills it, and the input a front end feeds in.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include "driver/klova_form.h"
 #include "driver/line_finding.h"
 #include "driver/list_reading.h"
-#include "platform/reference/gdi/framebuffer.h"
 #include "strip.h"
 #include "view_options.h"
 
@@ -25,8 +23,9 @@ struct ListStatus {
 
 class ViewerForm {
 public:
-    // Throws std::invalid_argument when the options cannot be applied (a font
-    // that cannot be had) and std::runtime_error when the control cannot be made.
+    // Throws NoWindow when the form's window cannot be had,
+    // std::invalid_argument when the options cannot be applied (a font that
+    // cannot be had) and std::runtime_error when the control cannot be made.
     ViewerForm(const ViewOptions& options, INT16 width, INT16 height);
     ViewerForm(const ViewerForm&) = delete;
     ViewerForm& operator=(const ViewerForm&) = delete;
@@ -36,8 +35,7 @@ public:
     // The text the control gave for a refusal code.
     std::string RefusalText(INT16 code) const;
 
-    // Input at points of the window, which are screen points: the form sits
-    // at 0,0.
+    // Input at points of the form's client area.
     void PressButton(INT16 x, INT16 y);
     void MovePointer(INT16 x, INT16 y);
     void ReleaseButton(INT16 x, INT16 y);
@@ -58,11 +56,13 @@ public:
     // reads none, and a long session must not pile them up.
     void ForgetEvents();
 
-    const platform::gdi::Framebuffer& Pixels() const;
+    HWND Form() const { return klova_.Form(); }
+    HWND ControlWindow() const { return controlWindow_; }
     // The figures of the title; Status() also counts the selected lines, reading every block.
     ListStatus Status();
     LONG ListCount() const;
     LONG ListIndex() const;
+    LONG TopIndex() const;
     driver::LinesWritten WriteSelected(std::FILE* out);
 
     // Makes the line the caret line, in view, as the control's own Down or
@@ -76,11 +76,12 @@ public:
     void SelectAll();
     // SELECTRANGE of the one line.
     void SelectLine(LONG line);
-    // The line under a point of the window; none where no line is drawn.
+    // The line under a point of the form; none where no line is drawn.
     std::optional<LONG> LineAt(INT16 x, INT16 y) const;
 
 private:
     void PlaceControl();
+    POINT OnScreen(INT16 x, INT16 y) const;
 
     driver::KlovaForm klova_;
     platform::host::ControlHost& host_ = klova_.Host();

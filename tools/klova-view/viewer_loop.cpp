@@ -1,7 +1,5 @@
 #include "viewer_loop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,34 +15,21 @@
 namespace view {
 namespace {
 
+using std::chrono::milliseconds;
+
 constexpr int START_WIDTH = 640;
 constexpr int START_HEIGHT = 480;
-constexpr std::chrono::milliseconds LOAD_BUDGET{20};
-constexpr Uint32 TITLE_INTERVAL = 150;  // milliseconds between title updates at most
-constexpr Uint32 IDLE_WAIT = 100;       // nothing changes but by an event
-constexpr Uint32 SHORT_WAIT = 10;       // timers run while the button is held, or a title is due
+constexpr milliseconds LOAD_BUDGET{20};
+constexpr std::uint32_t TITLE_INTERVAL = 150;  // milliseconds between title updates at most
+constexpr milliseconds IDLE_WAIT{100};         // nothing changes but by an event
+constexpr milliseconds SHORT_WAIT{10};         // timers run while the button is held, or a title is due
 constexpr int LINES_PER_WHEEL_STEP = 3;
 constexpr std::size_t MAX_FIELD_BYTES = 200;
-constexpr Uint32 POLL_SLICE = 5;  // milliseconds slept between looks for an event
-
-// An event within wait milliseconds, by looking and sleeping. SDL's own wait
-// wakes itself through a second connection to the display; when the window
-// goes, that connection's last message can reach the X server after the
-// window's end, and the display library then ends the program with status 1
-// whatever the viewer did. Looking keeps to one connection.
-bool WaitForEvent(SDL_Event& event, Uint32 wait) {
-    const Uint32 start = SDL_GetTicks();
-    while (SDL_PollEvent(&event) == 0) {
-        if (SDL_GetTicks() - start >= wait) return false;
-        SDL_Delay(POLL_SLICE);
-    }
-    return true;
-}
 
 enum class Outcome { Continue, Pick, Cancel };
 
-INT16 Coordinate(Sint32 value) {
-    return static_cast<INT16>(std::clamp<Sint32>(value, INT16_MIN, INT16_MAX));
+INT16 Coordinate(int value) {
+    return static_cast<INT16>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
 }
 
 // The find or go-to field at the window's foot while it is open.
@@ -73,7 +58,7 @@ public:
     ViewerLoop(const ViewOptions& options, common::InputLines& input, std::string inputName)
         // The form first: options it refuses are told before a window opens.
         : form_(options, START_WIDTH, START_HEIGHT),
-          screen_("klova-view", START_WIDTH, START_HEIGHT),
+          screen_(form_, "klova-view", START_WIDTH, START_HEIGHT),
           loading_(input, form_),
           inputName_(std::move(inputName)),
           mode_(options.multiSelect) {}
@@ -81,111 +66,106 @@ public:
     int Run(std::FILE* out) {
         for (;;) {
             driver::StopIfAsked();
-            SDL_Event event;
             const bool busy = !loading_.Done();
-            const Uint32 wait = buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
-            bool got = busy ? SDL_PollEvent(&event) != 0 : WaitForEvent(event, wait);
-            for (; got; got = SDL_PollEvent(&event) != 0) {
-                form_.AdvanceClockTo(event.common.timestamp);
-                const Outcome outcome = Handle(event);
+            const milliseconds wait = busy ? milliseconds{0} : buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
+            for (std::optional<ViewerInput> input = screen_.NextInput(wait); input;
+                 input = screen_.NextInput(milliseconds{0})) {
+                form_.AdvanceClockTo(input->time);
+                const Outcome outcome = Handle(*input);
                 if (outcome == Outcome::Cancel) return 1;
                 if (outcome == Outcome::Pick) return Pick(out);
                 titleDue_ = true;
             }
-            form_.AdvanceClockTo(SDL_GetTicks());
+            form_.AdvanceClockTo(screen_.Now());
             if (busy) Load();
             form_.ShowStrip(CurrentStrip());
             form_.Paint();
             form_.ForgetEvents();
             // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
-            if (screen_.Show(form_.Pixels(), Progress())) titleDue_ = true;
+            if (screen_.Show(Progress())) titleDue_ = true;
             if (titleDue_) UpdateTitle();
         }
     }
 
 private:
-    Outcome Handle(const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_QUIT:
+    Outcome Handle(const ViewerInput& input) {
+        switch (input.kind) {
+            case ViewerInput::Kind::Close:
                 return Outcome::Cancel;
-            case SDL_KEYDOWN:
-                HoldModifiers(event.key.keysym.mod);
-                return Key(event.key.keysym.sym, event.key.keysym.mod);
-            case SDL_KEYUP:
-                HoldModifiers(event.key.keysym.mod);
+            case ViewerInput::Kind::KeyDown:
+                HoldModifiers(input.shift, input.ctrl);
+                return Key(input.key, input.shift, input.ctrl);
+            case ViewerInput::Kind::KeyUp:
+                HoldModifiers(input.shift, input.ctrl);
                 break;
-            case SDL_TEXTINPUT:
-                Type(event.text.text);
+            case ViewerInput::Kind::Text:
+                Type(input.text);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
-                if (PicksByDoubleClick(event.button)) return Outcome::Pick;
-                pressedLine_ = form_.LineAt(Coordinate(event.button.x), Coordinate(event.button.y));
+            case ViewerInput::Kind::Press:
+                if (PicksByDoubleClick(input)) return Outcome::Pick;
+                pressedLine_ = form_.LineAt(Coordinate(input.x), Coordinate(input.y));
                 buttonHeld_ = true;
-                form_.PressButton(Coordinate(event.button.x), Coordinate(event.button.y));
+                form_.PressButton(Coordinate(input.x), Coordinate(input.y));
                 break;
-            case SDL_MOUSEMOTION:
-                form_.MovePointer(Coordinate(event.motion.x), Coordinate(event.motion.y));
+            case ViewerInput::Kind::Move:
+                form_.MovePointer(Coordinate(input.x), Coordinate(input.y));
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
+            case ViewerInput::Kind::Release:
                 buttonHeld_ = false;
-                form_.ReleaseButton(Coordinate(event.button.x), Coordinate(event.button.y));
+                form_.ReleaseButton(Coordinate(input.x), Coordinate(input.y));
                 break;
-            case SDL_MOUSEWHEEL: {
-                const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
-                form_.ScrollLines(steps * LINES_PER_WHEEL_STEP);
+            case ViewerInput::Kind::Wheel:
+                form_.ScrollLines(input.steps * LINES_PER_WHEEL_STEP);
                 break;
-            }
-            case SDL_WINDOWEVENT:
-                Window(event.window);
+            case ViewerInput::Kind::Resize:
+                form_.Resize(Coordinate(input.x), Coordinate(input.y));
                 break;
-            default:
+            case ViewerInput::Kind::FocusLost:
+                HoldModifiers(false, false);
+                break;
+            case ViewerInput::Kind::Other:
                 break;
         }
         return Outcome::Continue;
     }
 
-    Outcome Key(SDL_Keycode key, Uint16 modifiers) {
-        const bool ctrl = (modifiers & KMOD_CTRL) != 0;
-        const bool shift = (modifiers & KMOD_SHIFT) != 0;
-        if (ctrl && key == SDLK_f) return Open(Field::Kind::Find);
-        if (ctrl && key == SDLK_g) return Open(Field::Kind::GoTo);
-        if (ctrl && key == SDLK_a) {
+    Outcome Key(int key, bool shift, bool ctrl) {
+        if (ctrl && key == VK_F) return Open(Field::Kind::Find);
+        if (ctrl && key == VK_G) return Open(Field::Kind::GoTo);
+        if (ctrl && key == VK_A) {
             if (mode_ != MultiSelectMode::None) form_.SelectAll();
             return Outcome::Continue;
         }
-        if (key == SDLK_F3) {
+        if (key == VK_F3) {
             if (findText_.empty()) return Open(Field::Kind::Find);
             FindAgain(shift ? driver::FindDirection::Backward : driver::FindDirection::Forward);
             return Outcome::Continue;
         }
         if (field_) return FieldKey(key);
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return Outcome::Pick;
-        if (key == SDLK_ESCAPE) return Outcome::Cancel;
-        if (const std::optional<INT16> virtualKey = ControlKeyOf(key)) form_.PressKey(*virtualKey);
+        if (key == VK_RETURN) return Outcome::Pick;
+        if (key == VK_ESCAPE) return Outcome::Cancel;
+        if (IsControlKey(key)) form_.PressKey(static_cast<INT16>(key));
         return Outcome::Continue;
     }
 
     // A key while a field is open: it takes Enter, Escape and Backspace and
     // the typing; the caret and page keys still move the list.
-    Outcome FieldKey(SDL_Keycode key) {
+    Outcome FieldKey(int key) {
         switch (key) {
-            case SDLK_ESCAPE:
+            case VK_ESCAPE:
                 field_.reset();
                 break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER:
+            case VK_RETURN:
                 Enter();
                 break;
-            case SDLK_BACKSPACE:
+            case VK_BACK:
                 RemoveLastCharacter(field_->text);
                 field_->message.clear();
                 break;
-            case SDLK_SPACE:
+            case VK_SPACE:
                 break;  // typed, as text
             default:
-                if (const std::optional<INT16> virtualKey = ControlKeyOf(key)) form_.PressKey(*virtualKey);
+                if (IsControlKey(key)) form_.PressKey(static_cast<INT16>(key));
                 break;
         }
         return Outcome::Continue;
@@ -254,8 +234,8 @@ private:
 
     // Both presses of a double click on one line, with no Shift or Ctrl,
     // pick it; elsewhere (a scroll bar's arrow) the second press is a press.
-    bool PicksByDoubleClick(const SDL_MouseButtonEvent& press) {
-        if (press.clicks < 2 || (SDL_GetModState() & (KMOD_SHIFT | KMOD_CTRL)) != 0) return false;
+    bool PicksByDoubleClick(const ViewerInput& press) {
+        if (press.clicks < 2 || press.shift || press.ctrl) return false;
         const std::optional<LONG> line = form_.LineAt(Coordinate(press.x), Coordinate(press.y));
         if (!line || line != pressedLine_) return false;
         // The first click made it the caret line; in Simple mode it may have taken its mark away.
@@ -270,26 +250,9 @@ private:
         return std::nullopt;
     }
 
-    void HoldModifiers(Uint16 modifiers) {
-        form_.SetKeyHeld(VK_SHIFT, (modifiers & KMOD_SHIFT) != 0);
-        form_.SetKeyHeld(VK_CONTROL, (modifiers & KMOD_CTRL) != 0);
-    }
-
-    void Window(const SDL_WindowEvent& event) {
-        switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                form_.Resize(Coordinate(event.data1), Coordinate(event.data2));
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-                screen_.Expose();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                // Key releases elsewhere are not seen.
-                HoldModifiers(KMOD_NONE);
-                break;
-            default:
-                break;
-        }
+    void HoldModifiers(bool shift, bool ctrl) {
+        form_.SetKeyHeld(VK_SHIFT, shift);
+        form_.SetKeyHeld(VK_CONTROL, ctrl);
     }
 
     void Load() {
@@ -306,10 +269,10 @@ private:
     }
 
     void UpdateTitle() {
-        const Uint32 now = SDL_GetTicks();
+        const std::uint32_t now = screen_.Now();
         if (titleShown_ != 0 && now - titleShown_ < TITLE_INTERVAL) return;
         screen_.SetTitle(StatusTitle(inputName_, form_.Status(), Progress(), loading_.Notice()));
-        titleShown_ = std::max<Uint32>(now, 1);
+        titleShown_ = std::max<std::uint32_t>(now, 1);
         titleDue_ = false;
     }
 
@@ -339,7 +302,7 @@ private:
     std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
     bool titleDue_ = true;
-    Uint32 titleShown_ = 0;  // when the title was last set; 0 for not yet or at once
+    std::uint32_t titleShown_ = 0;  // when the title was last set; 0 for not yet or at once
 };
 
 }  // namespace

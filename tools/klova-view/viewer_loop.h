@@ -1,6 +1,7 @@
-// The viewer's event loop: SDL's events become the platform's input, lines
-// load in batches between them, and the form's pixels and the list's status
-// go to the window.
+// The viewer's event loop, the same on every system: the window's input
+// becomes the platform's input and the viewer's own keys, lines load in
+// batches between them, and the painted form and the list's status go to
+// the window.
 #pragma once
 
 #include <cstdio>

@@ -1,11 +1,13 @@
-#include "locale_code_page.h"
-
+// On Linux the drawing layer reads text in either code page; without the
+// option, the user's locale decides.
 #include <langinfo.h>
 #include <strings.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <string>
+
+#include "text_code_page.h"
 
 namespace view {
 namespace {
@@ -30,8 +32,9 @@ std::string CharacterSetOfName(const std::string& name) {
     return name.substr(dot + 1, name.find('@', dot) - dot - 1);
 }
 
-}  // namespace
-
+// UTF-8 when the character set of the locale (LC_ALL, else LC_CTYPE, else
+// LANG) is UTF-8, else Windows-1252. A locale that is not installed is taken
+// by its name, as en_US.UTF-8 still says that its user's text is UTF-8.
 platform::gdi::CodePage LocaleCodePage() {
     // Asked of the C library, then put back: the rest of the viewer reads
     // bytes as the C locale does.
@@ -41,6 +44,12 @@ platform::gdi::CodePage LocaleCodePage() {
     const bool utf8 = IsUtf8(installed ? ::nl_langinfo(CODESET) : CharacterSetOfName(NamedLocale()));
     std::setlocale(LC_CTYPE, previous.c_str());
     return utf8 ? platform::gdi::CodePage::Utf8 : platform::gdi::CodePage::Windows1252;
+}
+
+}  // namespace
+
+void UseCodePage(const std::optional<platform::gdi::CodePage>& asked) {
+    platform::gdi::SetSystemCodePage(asked ? *asked : LocaleCodePage());
 }
 
 }  // namespace view

@@ -1,0 +1,13 @@
+// What --font may name on this system.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace view {
+
+// The font as the control's FontName takes it, or none with why set to what
+// the system has instead.
+std::optional<std::string> FontOf(const std::string& text, std::string& why);
+
+}  // namespace view
