@@ -75,7 +75,7 @@ WORD ReferenceHost::HostRegisterModel(HINSTANCE library, SEGPTR model) {
 
 SEGPTR ReferenceHost::HostDerefControl(HCTL control) {
     Control* found = Find(control);
-    return found == nullptr ? 0 : kernel::GlobalSegPtr(found->record);
+    return found == nullptr ? 0 : found->recordAddress;
 }
 
 LONG ReferenceHost::HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM, LPARAM) {
@@ -248,6 +248,7 @@ ControlCreation ReferenceHost::CreateControl(HWND form, std::size_t modelIndex, 
     control.form = form;
     control.model = modelIndex;
     control.record = record;
+    control.recordAddress = kernel::GlobalSegPtr(record);
     control.name = name.empty() ? DefaultName(form, model) : name;
     WindowPlace place{x, y, width, height};
     try {
