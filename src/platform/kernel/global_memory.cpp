@@ -125,9 +125,9 @@ void* GlobalLock(HGLOBAL handle) {
 BOOL GlobalUnlock(HGLOBAL handle) {
     Block& block = BlockOrFault(handle, "GlobalUnlock");
     if (block.lockCount == 0) return 0;
-    --block.lockCount;
-    if (block.lockCount == 0 && block.movable && heap.strict) MoveBytes(handle, block);
-    return block.lockCount != 0;
+    if (--block.lockCount != 0) return 1;
+    if (block.movable && heap.strict) MoveBytes(handle, block);
+    return 0;
 }
 
 HGLOBAL GlobalFree(HGLOBAL handle) {
