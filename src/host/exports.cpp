@@ -85,7 +85,9 @@ INT16 ADDLINE(HWND window, SEGPTR text) {
     if (control == 0 || text == 0) {
         return ERR_BAD_ARGUMENT;
     }
-    return static_cast<INT16>(AppendLine(ControlRef(window, control), MapSLString(text)));
+    DWORD length = 0;
+    const LPCSTR line = MapSLText(text, &length);
+    return static_cast<INT16>(AppendLine(ControlRef(window, control), line, length));
 }
 
 std::span<const ExportEntry> LibraryExports() {

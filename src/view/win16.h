@@ -195,10 +195,12 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
     SERVICE(BOOL, GlobalUnlock, (HGLOBAL memory), (memory))                                       \
     SERVICE(HGLOBAL, GlobalFree, (HGLOBAL memory), (memory))                                      \
     /* Far addresses: a selector:offset address resolved to bytes, checked to */                  \
-    /* lie within its segment (size bytes from the offset), and a usable */                       \
-    /* address given a selector:offset alias until it is unmapped. */                             \
+    /* lie within its segment (size bytes from the offset), a text's checked */                   \
+    /* to end within it (MapSLText also gives the bytes before its zero), and */                  \
+    /* a usable address given a selector:offset alias until it is unmapped. */                    \
     SERVICE(void*, MapSL, (SEGPTR address, DWORD size), (address, size))                          \
     SERVICE(LPCSTR, MapSLString, (SEGPTR address), (address))                                     \
+    SERVICE(LPCSTR, MapSLText, (SEGPTR address, DWORD * length), (address, length))               \
     SERVICE(SEGPTR, MapLS, (const void* bytes, DWORD size), (bytes, size))                        \
     SERVICE(void, UnMapLS, (SEGPTR address), (address))                                           \
     SERVICE(INT16, GetTempFileName, (BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName), \
