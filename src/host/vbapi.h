@@ -69,5 +69,13 @@ public:
 HostServices* InstallHostServices(HostServices* host);
 HostServices& InstalledHostServices();
 
+// What the calls below read, in place: a call is then one indirect call.
+extern constinit InstalledSeam<HostServices> installedHostServices;
+
 // The services the control calls, answered by the installed host.
-KLOVA_HOST_SERVICES(KLOVA_FREE_SERVICE)
+#define KLOVA_HOST_SERVICE(result, name, parameters, arguments) \
+    inline result name parameters {                              \
+        return installedHostServices.Get().name arguments;       \
+    }
+KLOVA_HOST_SERVICES(KLOVA_HOST_SERVICE)
+#undef KLOVA_HOST_SERVICE

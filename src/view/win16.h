@@ -282,8 +282,16 @@ public:
 WindowSystem* InstallWindowSystem(WindowSystem* system);
 WindowSystem& InstalledWindowSystem();
 
+// What the calls below read, in place: a call is then one indirect call.
+extern constinit InstalledSeam<WindowSystem> installedWindowSystem;
+
 // The services the control calls, answered by the installed window system.
-KLOVA_WIN16_SERVICES(KLOVA_FREE_SERVICE)
+#define KLOVA_WINDOW_SYSTEM_SERVICE(result, name, parameters, arguments) \
+    inline result name parameters {                                       \
+        return installedWindowSystem.Get().name arguments;                \
+    }
+KLOVA_WIN16_SERVICES(KLOVA_WINDOW_SYSTEM_SERVICE)
+#undef KLOVA_WINDOW_SYSTEM_SERVICE
 
 // Computed here, as Windows computes it without a window.
 void SetRect(RECT*, INT16 left, INT16 top, INT16 right, INT16 bottom);
