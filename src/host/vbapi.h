@@ -69,13 +69,10 @@ public:
 HostServices* InstallHostServices(HostServices* host);
 HostServices& InstalledHostServices();
 
-// What the calls below read, in place: a call is then one indirect call.
+// What the calls below read.
 extern constinit InstalledSeam<HostServices> installedHostServices;
 
 // The services the control calls, answered by the installed host.
-#define KLOVA_HOST_SERVICE(result, name, parameters, arguments) \
-    inline result name parameters {                              \
-        return installedHostServices.Get().name arguments;       \
-    }
+#define KLOVA_HOST_SERVICE(...) KLOVA_INSTALLED_SERVICE(installedHostServices, __VA_ARGS__)
 KLOVA_HOST_SERVICES(KLOVA_HOST_SERVICE)
 #undef KLOVA_HOST_SERVICE

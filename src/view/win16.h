@@ -282,14 +282,11 @@ public:
 WindowSystem* InstallWindowSystem(WindowSystem* system);
 WindowSystem& InstalledWindowSystem();
 
-// What the calls below read, in place: a call is then one indirect call.
+// What the calls below read.
 extern constinit InstalledSeam<WindowSystem> installedWindowSystem;
 
 // The services the control calls, answered by the installed window system.
-#define KLOVA_WINDOW_SYSTEM_SERVICE(result, name, parameters, arguments) \
-    inline result name parameters {                                       \
-        return installedWindowSystem.Get().name arguments;                \
-    }
+#define KLOVA_WINDOW_SYSTEM_SERVICE(...) KLOVA_INSTALLED_SERVICE(installedWindowSystem, __VA_ARGS__)
 KLOVA_WIN16_SERVICES(KLOVA_WINDOW_SYSTEM_SERVICE)
 #undef KLOVA_WINDOW_SYSTEM_SERVICE
 
