@@ -1,7 +1,6 @@
 #include "driver/line_buffer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/common/kernel/kernel.h"
 #include "store/lines.h"
@@ -10,13 +9,6 @@ namespace driver {
 
 LineBuffer::~LineBuffer() {
     platform::kernel::UnMapLS(address_);
-}
-
-SEGPTR LineBuffer::Hold(std::string_view text) {
-    if (text.size() >= bytes_.size()) Grow(text.size() + 1);
-    std::memcpy(bytes_.data(), text.data(), text.size());
-    bytes_[text.size()] = '\0';
-    return address_;
 }
 
 // At least room for the longest line the store takes, so that it seldom grows.

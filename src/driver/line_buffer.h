@@ -3,6 +3,7 @@
 // it to grow: what a program that appends millions of lines does.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,13 @@ public:
     ~LineBuffer();
 
     // Copies the text and a terminating zero into the buffer; its far address,
-    // valid until the next call.
-    SEGPTR Hold(std::string_view text);
+    // valid until the next call. Inline: a fill holds every line.
+    SEGPTR Hold(std::string_view text) {
+        if (text.size() >= bytes_.size()) Grow(text.size() + 1);
+        std::memcpy(bytes_.data(), text.data(), text.size());
+        bytes_[text.size()] = '\0';
+        return address_;
+    }
 
 private:
     void Grow(std::size_t bytes);

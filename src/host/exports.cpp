@@ -17,13 +17,20 @@ constexpr std::size_t VERSION_BYTES = 5;
 constexpr INT16 LIGHT_LINE = 1;
 constexpr INT16 SHADOW_LINE = 2;
 
-// The window's control when it is one of this class, or 0: the host's record
-// of another class's control is not laid out as ours.
+constexpr std::size_t CLASS_NAME_LENGTH = sizeof CLASS_NAME - 1;
+
+// The window's control when it is one of this class and has a record, or 0:
+// the host's record of another class's control is not laid out as ours.
+// A record the host has is one the callers' own dereference can map.
 HCTL ControlOfWindow(HWND window) {
+    // Room for one more byte than the name, so that a longer name reads longer.
     char className[sizeof CLASS_NAME + 1];
-    if (GetClassName(window, className, sizeof className) == 0 || std::strcmp(className, CLASS_NAME) != 0) return 0;
+    if (GetClassName(window, className, sizeof className) != static_cast<INT16>(CLASS_NAME_LENGTH) ||
+        std::memcmp(className, CLASS_NAME, CLASS_NAME_LENGTH) != 0) {
+        return 0;
+    }
     const HCTL control = HostControlFromWindow(window);
-    return control != 0 && DerefControlRecord(control) != nullptr ? control : 0;
+    return control != 0 && HostDerefControl(control) != 0 ? control : 0;
 }
 
 bool IsColorComponent(INT16 value) {
@@ -78,7 +85,9 @@ INT16 ADDLINE(HWND window, SEGPTR text) {
     if (control == 0 || text == 0) {
         return ERR_BAD_ARGUMENT;
     }
-    return static_cast<INT16>(AppendLine(ControlRef(window, control), MapSLString(text)));
+    DWORD length = 0;
+    const LPCSTR line = MapSLText(text, &length);
+    return static_cast<INT16>(AppendLine(ControlRef(window, control), line, length));
 }
 
 std::span<const ExportEntry> LibraryExports() {

@@ -16,7 +16,9 @@ LONG AddItem(ControlRef control, LPARAM arguments) {
     const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), FIRST_ARGUMENT_OFFSET + 4));
     HSZ text = static_cast<HSZ>(block[4] | (block[5] << 8) | (block[6] << 16) | (static_cast<DWORD>(block[7]) << 24));
     if (text == 0) return ERR_BAD_ARGUMENT;  // no text to append, as for ADDLINE
-    return AppendLine(control, MapSLString(HostDerefString(text)));
+    DWORD length = 0;
+    const LPCSTR line = MapSLText(HostDerefString(text), &length);
+    return AppendLine(control, line, length);
 }
 
 // Clear starts a new, empty list file; a control whose list file could not be

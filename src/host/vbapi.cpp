@@ -1,21 +1,12 @@
-// The host services, each passed to the installed host.
+// The host installed behind the host services, which every call of them reads.
 #include "host/vbapi.h"
 
-namespace {
-InstalledSeam<HostServices> installed("no host installed");
-}  // namespace
+constinit InstalledSeam<HostServices> installedHostServices("no host installed");
 
 HostServices* InstallHostServices(HostServices* host) {
-    return installed.Install(host);
+    return installedHostServices.Install(host);
 }
 
 HostServices& InstalledHostServices() {
-    return installed.Get();
+    return installedHostServices.Get();
 }
-
-#define KLOVA_INSTALLED_SERVICE(result, name, parameters, arguments) \
-    result name parameters {                                         \
-        return installed.Get().name arguments;                       \
-    }
-KLOVA_HOST_SERVICES(KLOVA_INSTALLED_SERVICE)
-#undef KLOVA_INSTALLED_SERVICE

@@ -69,5 +69,10 @@ public:
 HostServices* InstallHostServices(HostServices* host);
 HostServices& InstalledHostServices();
 
+// What the calls below read.
+extern constinit InstalledSeam<HostServices> installedHostServices;
+
 // The services the control calls, answered by the installed host.
-KLOVA_HOST_SERVICES(KLOVA_FREE_SERVICE)
+#define KLOVA_HOST_SERVICE(...) KLOVA_INSTALLED_SERVICE(installedHostServices, __VA_ARGS__)
+KLOVA_HOST_SERVICES(KLOVA_HOST_SERVICE)
+#undef KLOVA_HOST_SERVICE

@@ -124,13 +124,12 @@ struct Appended {
 
 // The append but its repaint, on the record as the host holds it: nothing in
 // it lets the host move memory.
-Appended AddLine(ControlRecord& record, HWND window, LPCSTR text) {
+Appended AddLine(ControlRecord& record, HWND window, LPCSTR text, std::size_t length) {
     ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
         return {ERR_OPEN_LIST_FILE};
     }
-    // Measured in full: a 16-bit length could not tell a too long line from a short one.
-    const std::size_t length = std::strlen(text);
+    // The length in full: a 16-bit one could not tell a too long line from a short one.
     if (length > MAX_LINE_BYTES) {
         return {ERR_LINE_TOO_LONG};
     }
@@ -153,7 +152,11 @@ Appended AddLine(ControlRecord& record, HWND window, LPCSTR text) {
 }  // namespace
 
 LONG AppendLine(ControlRef control, LPCSTR text) {
-    const Appended appended = AddLine(control.Record(), control.Window(), text);
+    return AppendLine(control, text, std::strlen(text));
+}
+
+LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length) {
+    const Appended appended = AddLine(control.Record(), control.Window(), text, length);
     if (appended.refusal != 0) {
         return ReportError(static_cast<WORD>(appended.refusal));
     }

@@ -101,4 +101,11 @@ static_assert(offsetof(ControlRecord, Reserved4316) == 4316);
 
 // The control's record as the host holds it now, or nullptr when the handle
 // names none. Valid until the host may move its memory (the next call to it).
-ControlRecord* DerefControlRecord(HCTL control);
+// Inline: every handler and every append starts here.
+inline ControlRecord* DerefControlRecord(HCTL control) {
+    const SEGPTR address = HostDerefControl(control);
+    if (address == 0) {
+        return nullptr;
+    }
+    return static_cast<ControlRecord*>(MapSL(address, sizeof(ControlRecord)));
+}

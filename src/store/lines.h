@@ -17,6 +17,8 @@ constexpr std::size_t MAX_LINE_BYTES = 32767;
 // nothing changed: 30000 no store, 30001 the file refused the line,
 // 30002 the list is full, 30004 the line is too long.
 LONG AppendLine(ControlRef control, LPCSTR text);
+// The same for a text whose length in bytes, up to its zero, is known.
+LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length);
 
 // Sets the horizontal scroll range from the record's WidestLineChars for a
 // window width in pixels and an average character width avg (> 0).

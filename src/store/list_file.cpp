@@ -7,7 +7,7 @@
 
 #include "store/file_system.h"
 
-bool ListFile::AppendText(const char* text, std::size_t length) {
+bool ListFile::AppendTextMakingRoom(const char* text, std::size_t length) {
     const std::size_t count = length + 1;
     if (pending_ + count > BUFFER_BYTES && !MakeRoom(count)) {
         return false;
@@ -107,16 +107,6 @@ bool ListFile::WriteOut(std::size_t count) {
         }
     }
     return true;
-}
-
-void ListFile::Put(const char* bytes, std::size_t count) {
-    const std::size_t first = std::min(count, BUFFER_BYTES - Index(end_));
-    std::memcpy(buffer_.data() + Index(end_), bytes, first);
-    if (first < count) {
-        std::memcpy(buffer_.data(), bytes + first, count - first);
-    }
-    pending_ += count;
-    end_ += static_cast<std::int64_t>(count);
 }
 
 bool ListFile::Reserved(std::int64_t through) {

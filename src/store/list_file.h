@@ -18,9 +18,11 @@
 // that the texts of consecutive lines cost one read between them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "store/block_record.h"
 #include "store/text_read_ahead.h"
@@ -45,7 +47,17 @@ public:
     std::int64_t End() const { return end_; }
 
     // Appends the text and one line feed.
-    bool AppendText(const char* text, std::size_t length);
+    bool AppendText(const char* text, std::size_t length) {
+        const std::size_t count = length + 1;
+        // Most appends fit in the buffer's room and in disk space reserved
+        // already: they only copy.
+        if (pending_ + count > BUFFER_BYTES || end_ + static_cast<std::int64_t>(count) > reservedEnd_) {
+            return AppendTextMakingRoom(text, length);
+        }
+        Put(text, length);
+        Put("\n", 1);
+        return true;
+    }
     // Appends a block record at the end of the file.
     bool AppendBlock(const BlockRecord& block);
     // Forgets what was appended from this position on (after an append that
@@ -71,8 +83,18 @@ private:
     bool MakeRoom(std::size_t count);
     // Writes out the first count buffered bytes; what cannot be written stays buffered.
     bool WriteOut(std::size_t count);
+    // AppendText that first writes out what it must and reserves disk space.
+    bool AppendTextMakingRoom(const char* text, std::size_t length);
     // Buffers the bytes at the end of the file.
-    void Put(const char* bytes, std::size_t count);
+    void Put(const char* bytes, std::size_t count) {
+        const std::size_t first = std::min(count, BUFFER_BYTES - Index(end_));
+        std::memcpy(buffer_.data() + Index(end_), bytes, first);
+        if (first < count) {
+            std::memcpy(buffer_.data(), bytes + first, count - first);
+        }
+        pending_ += count;
+        end_ += static_cast<std::int64_t>(count);
+    }
     // The place of a file position in the ring.
     static std::size_t Index(std::int64_t position) { return static_cast<std::uint64_t>(position) % BUFFER_BYTES; }
     bool Reserved(std::int64_t through);

@@ -16,6 +16,15 @@
 // In a namespace: the service as a free function, defined elsewhere.
 #define KLOVA_FREE_SERVICE(result, name, parameters, arguments) result name parameters;
 
+// In a seam's header: the service as an inline free function that passes the
+// call to the implementation installed (an InstalledSeam, read in place), so
+// that a call is one indirect call. The seam names its InstalledSeam in a
+// SERVICE of its own that passes its rows on to this.
+#define KLOVA_INSTALLED_SERVICE(installed, result, name, parameters, arguments) \
+    inline result name parameters {                                             \
+        return installed.Get().name arguments;                                  \
+    }
+
 // In a wrapper: the service passed on unchanged to Target().
 #define KLOVA_WRAPPED_SERVICE(result, name, parameters, arguments) \
     result name parameters override {                              \

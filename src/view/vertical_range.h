@@ -9,4 +9,8 @@
 
 constexpr LONG EXACT_SCROLL_LIMIT = 10000;
 
-void SetVerticalRange(HWND window, const ControlRecord& record, BOOL redraw);
+// Inline, as every append asks and, past the limit, that is all it does.
+inline void SetVerticalRange(HWND window, const ControlRecord& record, BOOL redraw) {
+    if (record.ListCount >= EXACT_SCROLL_LIMIT) return;
+    SetScrollRange(window, SB_VERT, 0, static_cast<INT16>(record.ListCount - record.VisibleRows), redraw);
+}

@@ -195,10 +195,12 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
     SERVICE(BOOL, GlobalUnlock, (HGLOBAL memory), (memory))                                       \
     SERVICE(HGLOBAL, GlobalFree, (HGLOBAL memory), (memory))                                      \
     /* Far addresses: a selector:offset address resolved to bytes, checked to */                  \
-    /* lie within its segment (size bytes from the offset), and a usable */                       \
-    /* address given a selector:offset alias until it is unmapped. */                             \
+    /* lie within its segment (size bytes from the offset), a text's checked */                   \
+    /* to end within it (MapSLText also gives the bytes before its zero), and */                  \
+    /* a usable address given a selector:offset alias until it is unmapped. */                    \
     SERVICE(void*, MapSL, (SEGPTR address, DWORD size), (address, size))                          \
     SERVICE(LPCSTR, MapSLString, (SEGPTR address), (address))                                     \
+    SERVICE(LPCSTR, MapSLText, (SEGPTR address, DWORD * length), (address, length))               \
     SERVICE(SEGPTR, MapLS, (const void* bytes, DWORD size), (bytes, size))                        \
     SERVICE(void, UnMapLS, (SEGPTR address), (address))                                           \
     SERVICE(INT16, GetTempFileName, (BYTE drive, LPCSTR prefix, UINT unique, LPSTR tempFileName), \
@@ -280,8 +282,13 @@ public:
 WindowSystem* InstallWindowSystem(WindowSystem* system);
 WindowSystem& InstalledWindowSystem();
 
+// What the calls below read.
+extern constinit InstalledSeam<WindowSystem> installedWindowSystem;
+
 // The services the control calls, answered by the installed window system.
-KLOVA_WIN16_SERVICES(KLOVA_FREE_SERVICE)
+#define KLOVA_WINDOW_SYSTEM_SERVICE(...) KLOVA_INSTALLED_SERVICE(installedWindowSystem, __VA_ARGS__)
+KLOVA_WIN16_SERVICES(KLOVA_WINDOW_SYSTEM_SERVICE)
+#undef KLOVA_WINDOW_SYSTEM_SERVICE
 
 // Computed here, as Windows computes it without a window.
 void SetRect(RECT*, INT16 left, INT16 top, INT16 right, INT16 bottom);

@@ -26,6 +26,21 @@ TEST_F(FarAddress, ResolvesWithinItsSegment) {
     k::UnMapLS(address);
 }
 
+TEST_F(FarAddress, ATextResolvesWithTheLengthBeforeItsZero) {
+    char bytes[8] = {'a', 'b', 'c', 0, 'd', 'e', 'f', 0};
+    const SEGPTR address = k::MapLS(bytes, sizeof bytes);
+    struct Case {
+        WORD offset;
+        DWORD length;
+    };
+    for (const Case c : {Case{0, 3}, Case{3, 0}, Case{4, 3}, Case{7, 0}}) {
+        DWORD length = 99;
+        EXPECT_EQ(k::MapSLText(address + c.offset, &length), bytes + c.offset) << "at offset " << c.offset;
+        EXPECT_EQ(length, c.length) << "at offset " << c.offset;
+    }
+    k::UnMapLS(address);
+}
+
 TEST_F(FarAddress, NullPointerMapsToTheNullAddress) {
     EXPECT_EQ(k::MapLS(nullptr, 4), 0u);
 }
@@ -38,6 +53,15 @@ TEST_F(FarAddressDeathTest, OutsideItsSegmentIsAProtectionFault) {
     EXPECT_DEATH(k::MapSL(address, 17), "general protection fault: 17 bytes at .* outside the segment of 16");
     EXPECT_DEATH(k::MapSL(address + 16, 1), "outside the segment");
     EXPECT_DEATH(k::MapSL(0, 1), "no such segment");
+}
+
+// A selector of the same index with other low bits, and one of index 0, name no segment.
+TEST_F(FarAddressDeathTest, OnlyTheSelectorItselfNamesItsSegment) {
+    char bytes[4] = {};
+    const WORD selector = HIWORD(k::MapLS(bytes, sizeof bytes));
+    for (const WORD other : {WORD(selector & ~7u), WORD(selector ^ 1u), WORD(selector ^ 4u), WORD{7}}) {
+        EXPECT_DEATH(k::MapSL(MAKELONG(0, other), 1), "no such segment") << std::hex << other;
+    }
 }
 
 TEST_F(FarAddressDeathTest, ATextWithoutTerminatorInItsSegmentIsAProtectionFault) {

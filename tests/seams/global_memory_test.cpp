@@ -79,6 +79,17 @@ TEST_F(GlobalMemory, FreeAnswersTheHandleWhenItIsNoBlock) {
     EXPECT_FALSE(k::IsGlobalHandle(h));
 }
 
+// 0, and a handle of a live block's index with other low bits, name no block.
+TEST_F(GlobalMemory, OnlyALiveBlocksOwnHandleNamesIt) {
+    const HGLOBAL live = k::GlobalAlloc(GMEM_MOVEABLE, 8);
+    for (const HGLOBAL other : {HGLOBAL{0}, HGLOBAL{6}, HGLOBAL(live & ~7u), HGLOBAL(live ^ 4u), HGLOBAL(live | 7u)}) {
+        EXPECT_FALSE(k::IsGlobalHandle(other)) << std::hex << other;
+        EXPECT_EQ(k::GlobalSize(other), 0u) << std::hex << other;
+    }
+    EXPECT_TRUE(k::IsGlobalHandle(live));
+    k::GlobalFree(live);
+}
+
 using GlobalMemoryDeathTest = GlobalMemory;
 
 TEST_F(GlobalMemoryDeathTest, StaleAndForeignHandlesAreNotFollowed) {

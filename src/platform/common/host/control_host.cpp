@@ -75,7 +75,7 @@ WORD ControlHost::HostRegisterModel(HINSTANCE library, SEGPTR model) {
 
 SEGPTR ControlHost::HostDerefControl(HCTL control) {
     Control* found = Find(control);
-    return found == nullptr ? 0 : kernel::GlobalSegPtr(found->record);
+    return found == nullptr ? 0 : found->recordAddress;
 }
 
 LONG ControlHost::HostDefaultProc(HCTL control, HWND window, UINT message, WPARAM, LPARAM) {
@@ -248,6 +248,7 @@ ControlCreation ControlHost::CreateControl(HWND form, std::size_t modelIndex, co
     control.form = form;
     control.model = modelIndex;
     control.record = record;
+    control.recordAddress = kernel::GlobalSegPtr(record);
     control.name = name.empty() ? DefaultName(form, model) : name;
     WindowPlace place{x, y, width, height};
     try {

@@ -137,6 +137,7 @@ private:
         HWND form = 0;
         std::size_t model = 0;
         HGLOBAL record = 0;
+        SEGPTR recordAddress = 0;  // the record's far address, fixed wherever its bytes move
         std::string name;
         std::map<WORD, PropertyValue> kept;  // standard properties set so far, by standard number
         HFONT font = 0;                      // the font the host made for it and last sent

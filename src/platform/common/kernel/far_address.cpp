@@ -61,13 +61,19 @@ void* MapSL(SEGPTR address, DWORD size) {
     return segment.base + offset;
 }
 
-LPCSTR MapSLString(SEGPTR address) {
+LPCSTR MapSLText(SEGPTR address, DWORD* length) {
     Segment& segment = SegmentOrFault(address, "reading a text at");
     DWORD offset = LOWORD(address);
-    if (offset >= segment.size || std::memchr(segment.base + offset, 0, segment.size - offset) == nullptr) {
-        UnterminatedText(address, segment);
-    }
-    return reinterpret_cast<LPCSTR>(segment.base + offset);
+    const void* end = offset < segment.size ? std::memchr(segment.base + offset, 0, segment.size - offset) : nullptr;
+    if (end == nullptr) UnterminatedText(address, segment);
+    const BYTE* text = segment.base + offset;
+    *length = static_cast<DWORD>(static_cast<const BYTE*>(end) - text);
+    return reinterpret_cast<LPCSTR>(text);
+}
+
+LPCSTR MapSLString(SEGPTR address) {
+    DWORD length;
+    return MapSLText(address, &length);
 }
 
 SEGPTR MapLS(const void* bytes, DWORD size) {

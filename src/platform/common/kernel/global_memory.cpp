@@ -23,9 +23,13 @@ struct Block {
     BYTE* bytes = nullptr;
     DWORD size = 0;
     WORD lockCount = 0;
+    HGLOBAL handle = 0;  // the live block's handle, else 0
     bool movable = false;
-    bool live = false;
 };
+
+// Entry 0 never holds a block; it holds this, which no handle of index 0
+// reads, where a free entry of any other index holds 0.
+constexpr HGLOBAL NO_HANDLE_OF_INDEX_0 = 0xFFFF;
 
 struct GlobalHeap {
     std::size_t indexesUsed = 0;
@@ -37,9 +41,9 @@ struct GlobalHeap {
 constinit GlobalHeap heap;
 // By selector index, so that finding a block is one step: a control locks and
 // unlocks its buffer for every line it touches. Every index has its entry, so
-// none is bounds-tested. All zero, so that the entries past the highest index
-// used lie in untouched zero pages and cost no memory.
-constinit std::array<Block, SELECTOR_INDEXES> blocks{};
+// none is bounds-tested. Zero but for entry 0, so that the entries past the
+// highest index used lie in untouched zero pages and cost no memory.
+constinit std::array<Block, SELECTOR_INDEXES> blocks{Block{.handle = NO_HANDLE_OF_INDEX_0}};
 
 // A block's handle is its selector with the low bit cleared, so that a
 // selector passed as a handle, or a handle as a selector, is refused.
@@ -53,11 +57,11 @@ std::size_t IndexOf(HGLOBAL handle) {
     return handle >> 3;
 }
 
-// The live block of the handle, or nullptr.
+// The live block of the handle, or nullptr: one comparison tells it from a
+// freed one, 0 and a handle of other low bits (a live one reads (index << 3) | 6).
 Block* FindBlock(HGLOBAL handle) {
     Block& block = blocks[IndexOf(handle)];
-    // A block's handle reads (index << 3) | 6; anything else names no block.
-    return (handle & 7) == 6 && block.live ? &block : nullptr;
+    return block.handle == handle ? &block : nullptr;
 }
 
 // Out of line, so that a lock or unlock that finds its block needs no stack frame.
@@ -110,7 +114,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
         return 0;
     }
     HGLOBAL handle = HandleOf(selector);
-    blocks[IndexOf(handle)] = Block{memory, bytes, 0, (flags & GMEM_MOVEABLE) != 0, true};
+    blocks[IndexOf(handle)] = Block{memory, bytes, 0, handle, (flags & GMEM_MOVEABLE) != 0};
     heap.indexesUsed = std::max(heap.indexesUsed, IndexOf(handle) + 1);
     ++heap.liveBlocks;
     return handle;
@@ -125,9 +129,9 @@ void* GlobalLock(HGLOBAL handle) {
 BOOL GlobalUnlock(HGLOBAL handle) {
     Block& block = BlockOrFault(handle, "GlobalUnlock");
     if (block.lockCount == 0) return 0;
-    --block.lockCount;
-    if (block.lockCount == 0 && block.movable && heap.strict) MoveBytes(handle, block);
-    return block.lockCount != 0;
+    if (--block.lockCount != 0) return 1;
+    if (block.movable && heap.strict) MoveBytes(handle, block);
+    return 0;
 }
 
 HGLOBAL GlobalFree(HGLOBAL handle) {
@@ -168,12 +172,13 @@ DWORD GlobalBlockCount() {
 }
 
 void Reset(bool strict) {
-    const auto used = blocks.begin() + static_cast<std::ptrdiff_t>(heap.indexesUsed);
-    for (auto block = blocks.begin(); block != used; ++block) {
-        if (block->live) std::free(block->bytes);
+    // Only the entries used, entry 0 never: the others have stayed untouched zero pages.
+    const auto first = blocks.begin() + 1;
+    const auto used = blocks.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(heap.indexesUsed, 1));
+    for (auto block = first; block != used; ++block) {
+        if (block->handle != 0) std::free(block->bytes);
     }
-    // Only the entries used: the others have stayed untouched zero pages.
-    std::fill(blocks.begin(), used, Block{});
+    std::fill(first, used, Block{});
     heap.indexesUsed = 0;
     heap.liveBlocks = 0;
     heap.strict = strict;

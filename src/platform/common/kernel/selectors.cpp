@@ -32,7 +32,7 @@ WORD SelectorOf(WORD index) {
 
 }  // namespace
 
-constinit std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots{};
+constinit std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots{SelectorSlot{{}, NO_SELECTOR_OF_INDEX_0}};
 
 WORD NewSelector(BYTE* base, DWORD size) {
     Handouts& given = Given();
@@ -45,7 +45,7 @@ WORD NewSelector(BYTE* base, DWORD size) {
     } else {
         return 0;
     }
-    selectorSlots[index] = SelectorSlot{Segment{base, size}, true};
+    selectorSlots[index] = SelectorSlot{Segment{base, size}, SelectorOf(index)};
     return SelectorOf(index);
 }
 
@@ -61,7 +61,7 @@ void ReleaseSelector(WORD selector) {
 
 void ResetSelectors() {
     // Only the slots handed out: the others were never touched.
-    std::fill(selectorSlots.begin(), selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh),
+    std::fill(selectorSlots.begin() + 1, selectorSlots.begin() + static_cast<std::ptrdiff_t>(Given().fresh),
               SelectorSlot{});
     Given() = Handouts{};
 }

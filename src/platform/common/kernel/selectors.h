@@ -20,21 +20,26 @@ constexpr std::size_t SELECTOR_INDEXES = 0x2000;
 
 struct SelectorSlot {
     Segment segment;
-    bool live = false;
+    WORD selector = 0;  // the live selector of the slot, else 0
 };
 
-// By index; slot 0, the null selector's, is never live. Read in place by
-// FindSegment: every record dereference and every text handed over resolves
-// a far address. A table of every index needs no bounds test, and its pages
-// that no selector reached are never touched, so they cost no memory.
+// Slot 0, the null selector's, is never live; it holds this, which no
+// selector of index 0 reads, where a free slot of any other index holds 0.
+constexpr WORD NO_SELECTOR_OF_INDEX_0 = 0xFFFF;
+
+// By index. Read in place by FindSegment: every record dereference and every
+// text handed over resolves a far address. A table of every index needs no
+// bounds test, and its pages that no selector reached are never touched, so
+// they cost no memory.
 extern std::array<SelectorSlot, SELECTOR_INDEXES> selectorSlots;
 
 WORD NewSelector(BYTE* base, DWORD size);
 void ReleaseSelector(WORD selector);
-// The segment of a live selector, or nullptr.
+// The segment of a live selector, or nullptr: one comparison tells it from a
+// stale one, the null one and one of other low bits.
 inline Segment* FindSegment(WORD selector) {
     SelectorSlot& slot = selectorSlots[selector >> 3];
-    return (selector & 7) == 7 && slot.live ? &slot.segment : nullptr;
+    return slot.selector == selector ? &slot.segment : nullptr;
 }
 void ResetSelectors();
 

@@ -82,7 +82,7 @@ int MakeByLinkingAnonymous(std::string& name) {
 int MakeByLinkingHidden(std::string& name) {
     std::string hidden = name;
     RestorePattern(hidden);
-    hidden.insert(hidden.rfind('/') + 1, ".");
+    hidden.insert(hidden.rfind('/') + 1, 1, '.');
     const int file = ::mkostemps(hidden.data(), SUFFIX_LENGTH, O_CLOEXEC);  // mode 0600
     if (file < 0) return -1;
     const bool linked = ::flock(file, LOCK_EX | LOCK_NB) == 0 && LinkToFreeName(hidden, name, 0);

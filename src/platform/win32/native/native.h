@@ -45,7 +45,6 @@ bool DestroyWindow(Window);
 bool IsWindow(Window);
 Window GetParent(Window);
 std::uint32_t GetWindowStyle(Window);
-std::string GetClassName(Window);
 
 bool GetWindowRect(Window, Rect&);
 bool GetClientRect(Window, Rect&);

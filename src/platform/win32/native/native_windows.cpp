@@ -81,12 +81,6 @@ std::uint32_t GetWindowStyle(Window window) {
     return static_cast<std::uint32_t>(GetWindowLongA(Real(window), GWL_STYLE));
 }
 
-std::string GetClassName(Window window) {
-    char name[256];
-    const int length = GetClassNameA(Real(window), name, sizeof name);
-    return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
-
 bool GetWindowRect(Window window, Rect& rect) {
     RECT real{};
     const bool done = ::GetWindowRect(Real(window), &real) != 0;

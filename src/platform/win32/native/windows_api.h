@@ -6,7 +6,6 @@
 
 #undef CreateFont
 #undef DeleteFile
-#undef GetClassName
 #undef GetTabbedTextExtent
 #undef GetTempFileName
 #undef GetTextMetrics

@@ -26,6 +26,7 @@ HWND CreateWindow(const std::string& className, DWORD style, INT16 x, INT16 y, I
     win32::user::WindowEntry entry;
     entry.procedure = windowClass->procedure;
     entry.classStyle = windowClass->style;
+    entry.className = windowClass->name;
     entry.bars[SB_HORZ] = InitialScrollBar(style, WS_HSCROLL);
     entry.bars[SB_VERT] = InitialScrollBar(style, WS_VSCROLL);
     const HWND handle = win32::user::ReserveWindow(entry);
@@ -58,9 +59,9 @@ DWORD GetWindowStyle(HWND window) {
 }
 
 INT16 GetClassName(HWND window, LPSTR className, INT16 maxCount) {
-    const native::Window real = RealOf(window);
-    if (real == nullptr || maxCount <= 0) return 0;
-    const std::string name = native::GetClassName(real);
+    const win32::user::WindowEntry* entry = win32::user::Find(window);
+    if (entry == nullptr || maxCount <= 0) return 0;
+    const std::string& name = entry->className;
     const std::size_t length = std::min<std::size_t>(name.size(), static_cast<std::size_t>(maxCount - 1));
     std::memcpy(className, name.data(), length);
     className[length] = '\0';

@@ -17,6 +17,9 @@ struct WindowEntry {
     native::Window real = nullptr;
     WNDPROC procedure = nullptr;
     WORD classStyle = 0;  // CS_*
+    // Its class's name as registered, which the real window's keeps, so that
+    // telling it costs no call to USER32.
+    std::string className;
     // What the caller set, kept apart from what Windows shows: Windows
     // clamps a position to the range, pulls it back when the range shrinks
     // below it and reads a range whose maximum is below its minimum as
