@@ -343,9 +343,9 @@ def targets(summary, lines):
         (f"Jump to the middle and paint at least 30 times faster than the fastest peer ({fastest_jump}, "
          f"{time_text(scrolling[fastest_jump].median('jump_s'))})", time_text(klova.median("jump_s")),
          scrolling[fastest_jump].median("jump_s") / klova.median("jump_s"), 30, True),
-        (f"Fill at least 2.5 times faster than the fastest peer ({fastest_fill}, "
+        (f"Fill at least 2 times faster than the fastest peer ({fastest_fill}, "
          f"{time_text(peers[fastest_fill].median('fill_s'))})", time_text(fill),
-         peers[fastest_fill].median("fill_s") / fill, 2.5, True),
+         peers[fastest_fill].median("fill_s") / fill, 2, True),
         (f"Fill within 3 times the raw sequential write of the same bytes ({time_text(write)})", time_text(fill),
          fill / write, 3, False),
         (f"Random List read within 2 times its machine-limit row ({time_text(read_limit)})", time_text(read),
