@@ -418,9 +418,10 @@ PLOTS = [
 ]
 
 
-def plot(summary, lengths, image, names, klova):
+def plot(summary, lengths, image, names, klova, beside=None):
     """One log-log plot per operation against the number of lines, every program on it; the machine's
-    limits are those measured beside the Klova subject named klova."""
+    limits are those measured beside the Klova subject named klova. beside, a Klova subject of the other
+    platform, is drawn dashed for comparison."""
     import matplotlib
     matplotlib.use("Agg")
     from matplotlib import pyplot
@@ -431,8 +432,9 @@ def plot(summary, lengths, image, names, klova):
             points = [(n, value(Figures(summary, name, n))) for n in lengths if "fill_s" in Figures(summary, name, n)]
             points = [(n, v) for n, v in points if v is not None]
             if points:
-                axis.plot(*zip(*points), marker="o", linewidth=3 if name == klova else 1.2, label=name,
-                          color=f"C{index}")
+                axis.plot(*zip(*points), marker="o", linewidth=3 if name in (klova, beside) else 1.2,
+                          linestyle="--" if name == beside else "-", color=f"C{index}",
+                          label=f"{name} (reference platform)" if name == beside else name)
         limit_points = []
         if limit is not None:
             label, key, *scale = limit
@@ -463,7 +465,8 @@ def write_docs(figures, summary, lengths):
     document.write_text(f"{before}{DOCS_BEGIN}\n\n{figures}\n{DOCS_END}{after}")
     plot(summary, lengths, ROOT / "docs" / "performance.png", [KLOVA] + peer_names(), KLOVA)
     if compare_win32.measured(summary):
-        plot(summary, lengths, compare_win32.PLOT_IMAGE, compare_win32.subject_names(), compare_win32.KLOVA_WIN32)
+        plot(summary, lengths, compare_win32.PLOT_IMAGE, [compare_win32.KLOVA_WIN32, KLOVA] + compare_win32.peer_names(),
+             compare_win32.KLOVA_WIN32, beside=KLOVA)
 
 
 def main():

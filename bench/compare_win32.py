@@ -163,8 +163,12 @@ def measured(summary):
     return any(name in summary for name in subject_names() + [SCRIPTS_SUBJECT])
 
 
+def peer_names():
+    return [name for _, name, _ in PEER_VARIANTS]
+
+
 def subject_names():
-    return [KLOVA_WIN32] + [name for _, name, _ in PEER_VARIANTS]
+    return [KLOVA_WIN32] + peer_names()
 
 
 def peer_jump_cell(f):

@@ -7,20 +7,45 @@ namespace {
 
 namespace native = win32::native;
 
-ScrollBarState* OwnBar(HWND window, INT16 bar) {
+win32::user::WindowEntry* EntryWithBar(HWND window, INT16 bar) {
     win32::user::WindowEntry* entry = win32::user::Find(window);
-    if (entry == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return nullptr;
-    return &entry->bars[bar];
+    return entry != nullptr && (bar == SB_HORZ || bar == SB_VERT) ? entry : nullptr;
+}
+
+ScrollBarState* OwnBar(HWND window, INT16 bar) {
+    win32::user::WindowEntry* entry = EntryWithBar(window, bar);
+    return entry != nullptr ? &entry->bars[bar] : nullptr;
+}
+
+// Windows shows a standard bar whose range is not empty and hides one whose
+// range is, at every SetScrollRange; a range handed over again leaves the bar
+// as it is only while it already shows as the range says.
+bool ShownAsTheRangeSays(native::Window real, INT16 bar, INT16 minPos, INT16 maxPos) {
+    const bool shown = (native::GetWindowStyle(real) & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+    return shown == (maxPos > minPos);
+}
+
+void NoteHandedOver(win32::user::RealBar& real, BOOL redraw) {
+    real.undrawn = redraw == 0;
 }
 
 }  // namespace
 
 void SetScrollRange(HWND window, INT16 bar, INT16 minPos, INT16 maxPos, BOOL redraw) {
-    ScrollBarState* own = OwnBar(window, bar);
-    if (own == nullptr) return;
-    own->minPos = minPos;
-    own->maxPos = maxPos;
-    native::SetScrollRange(win32::user::RealOf(window), bar, minPos, maxPos, redraw != 0);
+    win32::user::WindowEntry* entry = EntryWithBar(window, bar);
+    if (entry == nullptr) return;
+    entry->bars[bar].minPos = minPos;
+    entry->bars[bar].maxPos = maxPos;
+    win32::user::RealBar& real = entry->realBars[bar];
+    if (real.rangeKnown && real.minPos == minPos && real.maxPos == maxPos && !(redraw && real.undrawn) &&
+        ShownAsTheRangeSays(entry->real, bar, minPos, maxPos))
+        return;
+    native::SetScrollRange(entry->real, bar, minPos, maxPos, redraw != 0);
+    real.rangeKnown = true;
+    real.minPos = minPos;
+    real.maxPos = maxPos;
+    real.posKnown = false;
+    NoteHandedOver(real, redraw);
 }
 
 void GetScrollRange(HWND window, INT16 bar, INT16* minPos, INT16* maxPos) {
@@ -30,11 +55,16 @@ void GetScrollRange(HWND window, INT16 bar, INT16* minPos, INT16* maxPos) {
 }
 
 INT16 SetScrollPos(HWND window, INT16 bar, INT16 pos, BOOL redraw) {
-    ScrollBarState* own = OwnBar(window, bar);
-    if (own == nullptr) return 0;
-    const INT16 previous = own->pos;
-    own->pos = pos;
-    native::SetScrollPos(win32::user::RealOf(window), bar, pos, redraw != 0);
+    win32::user::WindowEntry* entry = EntryWithBar(window, bar);
+    if (entry == nullptr) return 0;
+    const INT16 previous = entry->bars[bar].pos;
+    entry->bars[bar].pos = pos;
+    win32::user::RealBar& real = entry->realBars[bar];
+    if (real.posKnown && real.pos == pos && !(redraw && real.undrawn)) return previous;
+    native::SetScrollPos(entry->real, bar, pos, redraw != 0);
+    real.posKnown = true;
+    real.pos = pos;
+    NoteHandedOver(real, redraw);
     return previous;
 }
 

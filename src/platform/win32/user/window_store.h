@@ -13,6 +13,18 @@ namespace win32::user {
 
 using platform::user::ScrollBarState;
 
+// What the real bar was last handed, so that a call that would change
+// nothing costs Windows nothing: Wine draws a bar afresh at every call that
+// asks for a redraw, about 9 ms a time.
+struct RealBar {
+    bool rangeKnown = false;
+    INT16 minPos = 0;
+    INT16 maxPos = 0;
+    bool posKnown = false;  // not after the range changed, which may move it
+    INT16 pos = 0;
+    bool undrawn = false;  // handed a change without a redraw since it was last drawn
+};
+
 struct WindowEntry {
     native::Window real = nullptr;
     WNDPROC procedure = nullptr;
@@ -25,6 +37,7 @@ struct WindowEntry {
     // below it and reads a range whose maximum is below its minimum as
     // 0..0, and the caller reads back what it set.
     std::array<ScrollBarState, 2> bars{};
+    std::array<RealBar, 2> realBars{};
 };
 
 // Handles count up from 0x1000 and are not given out twice until Reset.
