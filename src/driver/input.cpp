@@ -2,7 +2,7 @@
 
 #include "platform/common/user/input_state.h"
 #include "platform/common/user/user.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 
 namespace driver {
 namespace {

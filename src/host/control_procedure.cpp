@@ -4,14 +4,14 @@
 // processing with the five arguments unchanged.
 #include "host/control_procedure.h"
 
-#include "host/library_values.h"
+#include "host/errors.h"
+#include "host/input_messages.h"
 #include "host/messages.h"
 #include "host/method_handler.h"
 #include "host/property_handlers.h"
 #include "host/tab_stops.h"
-#include "selection/key_down.h"
-#include "selection/mouse_selection.h"
 #include "store/control_ref.h"
+#include "store/library_values.h"
 #include "store/line_store.h"
 #include "view/horizontal_scroll.h"
 #include "view/paint_control.h"
@@ -31,7 +31,7 @@ LONG Create(ControlRecord& record) {
     RecordedHostMode = HostGetMode();
     if (RecordedHostMode != MODE_RUN) return 0;
     record.TabsChanged = 1;
-    return OpenLineStore(record);
+    return AnswerRefusal(OpenLineStore(record));
 }
 
 // Destruction closes the list file that this control opened, whatever mode
@@ -155,7 +155,7 @@ LONG KLOVACTLPROC(HCTL handle, HWND window, UINT message, WPARAM wParam, LPARAM 
             break;
         case WM_LBUTTONUP:
         case WM_CANCELMODE:
-            StopDragTimer(window, control.Record());
+            StopDragTimer(control.Record(), window);
             break;
         case LM_SETOPTIONS:
             control->OptionFlags = static_cast<WORD>(control->OptionFlags | wParam);

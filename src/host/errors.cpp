@@ -2,7 +2,8 @@
 
 #include "host/vbapi.h"
 
-LONG ReportError(WORD code) {
-    HostSetErrorMessage(code, ErrorText(code));
-    return code;
+LONG AnswerRefusal(Refusal refusal) {
+    const LPCSTR text = ErrorText(refusal.code);
+    if (text[0] != '\0') HostSetErrorMessage(refusal.code, text);
+    return refusal.code;
 }

@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "host/append_line.h"
 #include "host/control_procedure.h"
 #include "host/errors.h"
 #include "host/library.h"
 #include "host/model_tables.h"
 #include "selection/select_range.h"
 #include "store/control_ref.h"
-#include "store/lines.h"
+#include "view/paint_control.h"
 
 namespace {
 
@@ -37,6 +38,26 @@ bool IsColorComponent(INT16 value) {
     return value >= 0 && value <= 255;
 }
 
+// ADJUSTCOLOR's checks and its colour, on the record the window led to.
+Refusal AdjustColor(HCTL control, INT16 which, INT16 red, INT16 green, INT16 blue) {
+    if (control == 0) return Refusal{ERR_BAD_ARGUMENT};
+    if (!IsColorComponent(red) || !IsColorComponent(green) || !IsColorComponent(blue)) {
+        return Refusal{ERR_BAD_ARGUMENT};
+    }
+    const COLORREF color = RGB(static_cast<BYTE>(red), static_cast<BYTE>(green), static_cast<BYTE>(blue));
+    ControlRecord& record = *DerefControlRecord(control);
+    switch (which) {
+        case LIGHT_LINE:
+            record.LightLineColor = color;
+            return DONE;
+        case SHADOW_LINE:
+            record.ShadowLineColor = color;
+            return DONE;
+        default:
+            return Refusal{ERR_BAD_ARGUMENT};
+    }
+}
+
 template <typename Function>
 FARPROC Procedure(Function* function) {
     return reinterpret_cast<FARPROC>(function);
@@ -53,37 +74,22 @@ INT16 GETKLOVAVERSION(SEGPTR buffer) {
 INT16 SELECTRANGE(HWND window, INT16 select, LONG first, LONG last) {
     const HCTL control = ControlOfWindow(window);
     if (control == 0) {
-        return ERR_BAD_ARGUMENT;
+        return static_cast<INT16>(AnswerRefusal(Refusal{ERR_BAD_ARGUMENT}));
     }
-    return SelectRange(ControlRef(window, control), select, first, last);
+    const ControlRef ref(window, control);
+    const Refusal refusal = SelectRange(ref.Record(), select, first, last);
+    if (!refusal.Refused()) PaintControl(ref);
+    return static_cast<INT16>(AnswerRefusal(refusal));
 }
 
 INT16 ADJUSTCOLOR(HWND window, INT16 which, INT16 red, INT16 green, INT16 blue) {
-    const HCTL control = ControlOfWindow(window);
-    if (control == 0) {
-        return ERR_BAD_ARGUMENT;
-    }
-    if (!IsColorComponent(red) || !IsColorComponent(green) || !IsColorComponent(blue)) {
-        return ERR_BAD_ARGUMENT;
-    }
-    const COLORREF color = RGB(static_cast<BYTE>(red), static_cast<BYTE>(green), static_cast<BYTE>(blue));
-    ControlRecord& record = *DerefControlRecord(control);
-    switch (which) {
-        case LIGHT_LINE:
-            record.LightLineColor = color;
-            return 0;
-        case SHADOW_LINE:
-            record.ShadowLineColor = color;
-            return 0;
-        default:
-            return ERR_BAD_ARGUMENT;
-    }
+    return static_cast<INT16>(AnswerRefusal(AdjustColor(ControlOfWindow(window), which, red, green, blue)));
 }
 
 INT16 ADDLINE(HWND window, SEGPTR text) {
     const HCTL control = ControlOfWindow(window);
     if (control == 0 || text == 0) {
-        return ERR_BAD_ARGUMENT;
+        return static_cast<INT16>(AnswerRefusal(Refusal{ERR_BAD_ARGUMENT}));
     }
     DWORD length = 0;
     const LPCSTR line = MapSLText(text, &length);

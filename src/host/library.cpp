@@ -1,9 +1,9 @@
 #include "host/library.h"
 
 #include "host/exports.h"
-#include "host/library_values.h"
 #include "host/model_tables.h"
 #include "host/toolbox_bitmaps.h"
+#include "store/library_values.h"
 
 namespace {
 

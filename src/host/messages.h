@@ -36,5 +36,8 @@ constexpr WPARAM METHOD_REMOVEITEM = 2;
 constexpr WPARAM METHOD_REFRESH = 3;
 constexpr WPARAM METHOD_CLEAR = 10;
 
+// Event numbers: positions in the event list.
+constexpr WORD EVENT_HSCROLL = 12;
+
 // A handler's answer that leaves the message to the host's default processing.
 constexpr LONG LEAVE_TO_HOST = -1;

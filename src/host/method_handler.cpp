@@ -1,9 +1,9 @@
 #include "host/method_handler.h"
 
+#include "host/append_line.h"
 #include "host/errors.h"
 #include "host/messages.h"
 #include "store/line_store.h"
-#include "store/lines.h"
 #include "view/paint_control.h"
 
 namespace {
@@ -12,10 +12,10 @@ namespace {
 constexpr DWORD FIRST_ARGUMENT_OFFSET = 4;
 
 LONG AddItem(ControlRef control, LPARAM arguments) {
-    if (!HasLineStore(control.Record())) return ReportError(ERR_OPEN_LIST_FILE);
+    if (!HasLineStore(control.Record())) return AnswerRefusal(Refusal{ERR_OPEN_LIST_FILE});
     const auto* block = static_cast<const BYTE*>(MapSL(static_cast<SEGPTR>(arguments), FIRST_ARGUMENT_OFFSET + 4));
     HSZ text = static_cast<HSZ>(block[4] | (block[5] << 8) | (block[6] << 16) | (static_cast<DWORD>(block[7]) << 24));
-    if (text == 0) return ERR_BAD_ARGUMENT;  // no text to append, as for ADDLINE
+    if (text == 0) return AnswerRefusal(Refusal{ERR_BAD_ARGUMENT});  // no text to append, as for ADDLINE
     DWORD length = 0;
     const LPCSTR line = MapSLText(HostDerefString(text), &length);
     return AppendLine(control, line, length);
@@ -24,7 +24,8 @@ LONG AddItem(ControlRef control, LPARAM arguments) {
 // Clear starts a new, empty list file; a control whose list file could not be
 // opened before gets another try.
 LONG Clear(ControlRef control) {
-    const LONG result = ResetLineStore(control.Record());
+    // The refusal's text comes before the repaint.
+    const LONG result = AnswerRefusal(ResetLineStore(control.Record()));
     PaintControl(control);
     return result;
 }

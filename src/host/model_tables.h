@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 
+#include "host/messages.h"
 #include "host/module.h"
 #include "view/win16.h"
 
@@ -32,7 +33,6 @@ constexpr char DEFAULT_CONTROL_NAME[] = "Klova";
 constexpr WORD INTERFACE_VERSION = 0x0300;
 constexpr DWORD MODEL_FLAGS = 0x00000013;
 constexpr WORD TOOLBOX_BITMAP = 8000;
-constexpr WORD EVENT_HSCROLL = 12;
 constexpr WORD PARAMETER_SINGLE = 3;
 
 constexpr int PROPERTY_COUNT = 37;

@@ -3,12 +3,11 @@
 // and NewIndex.
 #include "host/property_handlers.h"
 
-#include <cstdlib>
-
 #include "host/errors.h"
 #include "host/messages.h"
 #include "store/line_store.h"
 #include "store/lines.h"
+#include "view/line_buffer.h"
 
 namespace {
 
@@ -18,16 +17,16 @@ PropertyRequest* MapRequest(LPARAM lParam) {
 
 // The caret line's slot, its block paged in on the locked buffer.
 struct CaretSlot {
-    LONG refusal = 0;  // when not 0, nothing is locked
+    Refusal refusal;  // when refused, nothing is locked
     HGLOBAL buffer = 0;
     BlockRecord* block = nullptr;
     LONG slot = 0;
 };
 
 CaretSlot LockCaretSlot(ControlRecord& record) {
-    if (!HasLineStore(record)) return {ReportError(ERR_OPEN_LIST_FILE)};
+    if (!HasLineStore(record)) return {Refusal{ERR_OPEN_LIST_FILE}};
     const LONG line = record.ListIndex;
-    if (line < 0 || line >= record.ListCount) return {ERR_BAD_PROPERTY_INDEX};
+    if (line < 0 || line >= record.ListCount) return {Refusal{ERR_BAD_PROPERTY_INDEX}};
 
     const HGLOBAL buffer = record.BlockBuffer;
     auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
@@ -35,23 +34,24 @@ CaretSlot LockCaretSlot(ControlRecord& record) {
         // The list file refused the block: no slot of it is in the buffer.
         // Kept as is: a refused read is reported as 30001, as a refused write is.
         GlobalUnlock(buffer);
-        return {ReportError(ERR_WRITE_LIST_FILE)};
+        return {Refusal{ERR_WRITE_LIST_FILE}};
     }
-    return {0, buffer, block, line % LINES_PER_BLOCK};
+    return {DONE, buffer, block, line % LINES_PER_BLOCK};
 }
 
-LONG ReadList(ControlRef control, const CaretSlot& caret, LPARAM lParam) {
-    auto* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(control->MaxLineLength) + 10));
+Refusal ReadList(ControlRef control, const CaretSlot& caret, LPARAM lParam) {
+    char* text = AllocateLineBuffer(FetchBufferBytes(control.Record(), FetchVariant::Property));
+    if (text == nullptr) return Refusal{ERR_OUT_OF_MEMORY};
     if (!FetchLine(control.Record(), caret.block, static_cast<WORD>(caret.slot), text, FetchVariant::Property)) {
         // A part of the text, or none, would pass for the line.
-        std::free(text);
-        return ReportError(ERR_READ_LIST_FILE);
+        FreeLineBuffer(text);
+        return Refusal{ERR_READ_LIST_FILE};
     }
     const HSZ line = HostCreateString(HIWORD(control.Handle()), text);
     // Making the string may have moved host memory, the request included.
     MapRequest(lParam)->data = static_cast<LONG>(line);
-    std::free(text);
-    return 0;
+    FreeLineBuffer(text);
+    return DONE;
 }
 
 void AccessSelected(const CaretSlot& caret, PropertyRequest* request, PropertyAccess access) {
@@ -76,14 +76,14 @@ void AccessItemData(const CaretSlot& caret, PropertyRequest* request, PropertyAc
 }  // namespace
 
 LONG ArrayPropertyRequest(ControlRef control, WPARAM property, LPARAM lParam, PropertyAccess access) {
-    if (MapRequest(lParam)->index != 0) return ERR_BAD_PROPERTY_INDEX;
+    if (MapRequest(lParam)->index != 0) return AnswerRefusal(Refusal{ERR_BAD_PROPERTY_INDEX});
     const CaretSlot caret = LockCaretSlot(control.Record());
-    if (caret.refusal != 0) return caret.refusal;
+    if (caret.refusal.Refused()) return AnswerRefusal(caret.refusal);
 
     LONG result = 0;
     switch (property) {
         case PROPERTY_LIST:
-            result = ReadList(control, caret, lParam);
+            result = AnswerRefusal(ReadList(control, caret, lParam));
             break;
         case PROPERTY_SELECTED:
             AccessSelected(caret, MapRequest(lParam), access);

@@ -1,19 +1,15 @@
-// The left mouse button: a press selects by the control's mode and starts the
-// drag timer, a move with the button held sweeps the selection, and each
-// timer tick keeps the caret moving while the pointer is held above or below
-// the window. The caller passes every message on to default processing.
+// The left mouse button's selection rules: a press on a line selects by the
+// control's mode, a sweep with the button held onto another line extends or
+// trims the selection, and a drag timer tick may move the caret.
 #pragma once
 
-#include "store/control_ref.h"
+#include "store/control_record.h"
 
-// The drag timer: a plain window timer, so ticks come as WM_TIMER.
-constexpr UINT DRAG_TIMER_ID = 1;
-constexpr UINT DRAG_TIMER_MILLISECONDS = 50;
-
-// WM_LBUTTONDOWN and WM_MOUSEMOVE: the key-state word and the client point.
-void LeftButtonDown(ControlRef control, WPARAM keys, LPARAM point);
-void MouseMove(ControlRef control, WPARAM keys, LPARAM point);
-// WM_TIMER with the timer's id.
-void DragTimerTick(ControlRef control, WPARAM timer);
-// WM_LBUTTONUP and WM_CANCELMODE.
-void StopDragTimer(HWND window, const ControlRecord& record);
+// A press on the line: it becomes the caret (and in None and Extended mode
+// the anchor).
+void PressLine(ControlRecord& record, LONG line);
+// A move with the button held onto another line than the caret's: false when
+// the mode changes nothing for it.
+bool SweepToLine(ControlRecord& record, LONG line);
+// Whether a tick of this timer can move the caret at all.
+bool DragTickMoves(const ControlRecord& record, WPARAM timer);

@@ -3,7 +3,6 @@
 #include "selection/move_caret.h"
 #include "selection/selected_flags.h"
 #include "selection/selection_modes.h"
-#include "view/paint_control.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ void MoveExtendedCaret(ControlRecord& record, INT16 key) {
 
 }  // namespace
 
-void SelectWithKey(ControlRecord& record, INT16 key) {
+void SelectByKey(ControlRecord& record, INT16 key) {
     switch (record.MultiSelect) {
         case MULTISELECT_NONE:
             MoveSelectedCaret(record, key);
@@ -95,7 +94,8 @@ void SelectWithKey(ControlRecord& record, INT16 key) {
     }
 }
 
-void SelectByKey(ControlRef control, INT16 key) {
-    SelectWithKey(control.Record(), key);
-    PaintControl(control);
+bool ToggleCaretLine(ControlRecord& record) {
+    if (record.MultiSelect != MULTISELECT_SIMPLE) return false;
+    ToggleSelected(record, record.ListIndex);
+    return true;
 }

@@ -1,15 +1,8 @@
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
-#include "host/errors.h"
-#include "host/library_values.h"
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "store/list_file_table.h"
-#include "view/control_font.h"
-#include "view/scroll_bar_flags.h"
-#include "view/vertical_range.h"
 
 namespace {
 
@@ -49,24 +42,24 @@ bool RollOver(ControlRecord& record, BlockRecord* buffer, ListFile& listFile) {
 
 // The file part of an append: the text at the end of the file and its slot
 // in the last block. On a refusal the list is as it was.
-LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
+Refusal WriteLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
     if (record.LastBlock != record.CurrentBlock && !PageInBlock(record.LastBlock, 0, record, buffer)) {
-        return ERR_WRITE_LIST_FILE;
+        return Refusal{ERR_WRITE_LIST_FILE};
     }
     const bool lastBlockFull = record.ListCount % LINES_PER_BLOCK == 0 && record.ListCount != 0;
     // Texts and blocks are found by signed 32-bit file positions.
     if (listFile.End() + (lastBlockFull ? BLOCK_BYTES : 0) > INT32_MAX) {
-        return ERR_LIST_FULL;
+        return Refusal{ERR_LIST_FULL};
     }
     if (lastBlockFull && !RollOver(record, buffer, listFile)) {
-        return ERR_WRITE_LIST_FILE;
+        return Refusal{ERR_WRITE_LIST_FILE};
     }
     const auto textStart = static_cast<LONG>(listFile.End());
     if (!listFile.AppendText(text, length)) {
         if (lastBlockFull) {
             UndoRollOver(record, listFile);
         }
-        return ERR_WRITE_LIST_FILE;
+        return Refusal{ERR_WRITE_LIST_FILE};
     }
     const WORD slot = record.LastBlockFill;
     buffer->LineOffset[slot] = textStart;
@@ -75,93 +68,25 @@ LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, L
     buffer->BlockDirty = 1;
     record.ListCount += 1;
     record.LastBlockFill = static_cast<WORD>(record.LastBlockFill + 1);
-    return 0;
-}
-
-// A line longer than all before it sets the horizontal range: its width in
-// columns, measured with the control's font when there are tab stops.
-void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 length) {
-    record.MaxLineLength = length;
-    record.WidestLineChars = length;
-    // Kept as is: a column is as wide as the font that any control measured
-    // last, and the range spans the rectangle measured last (library-wide
-    // values); only until something has measured a column is one measured now.
-    const bool measureMetrics = LastMetrics.tmAveCharWidth <= 0;
-    const INT16 tabCount = std::min(INT16{record.TabCount}, MAX_TAB_STOPS);
-    INT16 pixels = 0;
-    if (measureMetrics || tabCount > 0) {
-        HDC dc = GetDC(window);
-        HGDIOBJ previous = SelectControlFont(dc, record.Font);
-        if (measureMetrics) {
-            GetTextMetrics(dc, &LastMetrics);
-        }
-        if (tabCount > 0) {
-            INT16 tabStops[MAX_TAB_STOPS];
-            for (INT16 tab = 0; tab < tabCount; ++tab) {
-                tabStops[tab] = record.TabStopPixels[tab];
-            }
-            pixels = static_cast<INT16>(LOWORD(GetTabbedTextExtent(dc, text, length, tabCount, tabStops)));
-        }
-        SelectObject(dc, previous);
-        ReleaseDC(window, dc);
-    }
-    const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
-    if (tabCount > 0) {
-        record.WidestLineChars = static_cast<INT16>(pixels / avg);
-    }
-    SetColumnRange(record, window, static_cast<INT16>(LastRect.right - LastRect.left), avg);
-}
-
-// Whether the new line lies in a visible row or the row just below the last whole one.
-bool NewLineVisible(const ControlRecord& record) {
-    return std::int64_t{record.TopIndex} + record.VisibleRows >= std::int64_t{record.ListCount} - 1;
-}
-
-struct Appended {
-    LONG refusal = 0;      // 0, or the code the append is refused with
-    bool visible = false;  // the new line can be seen: the control must repaint
-};
-
-// The append but its repaint, on the record as the host holds it: nothing in
-// it lets the host move memory.
-Appended AddLine(ControlRecord& record, HWND window, LPCSTR text, std::size_t length) {
-    ListFile* listFile = ListFileOf(record);
-    if (listFile == nullptr) {
-        return {ERR_OPEN_LIST_FILE};
-    }
-    // The length in full: a 16-bit one could not tell a too long line from a short one.
-    if (length > MAX_LINE_BYTES) {
-        return {ERR_LINE_TOO_LONG};
-    }
-    if (record.ListCount >= MAX_LINES) {
-        return {ERR_LIST_FULL};
-    }
-    const HGLOBAL bufferHandle = record.BlockBuffer;
-    const LONG refusal = StoreLine(record, LockBlockBuffer(bufferHandle), *listFile, text, length);
-    GlobalUnlock(bufferHandle);
-    if (refusal != 0) {
-        return {refusal};
-    }
-    if (record.MaxLineLength < static_cast<INT16>(length)) {
-        NoteLongestLine(record, window, text, static_cast<INT16>(length));
-    }
-    SetVerticalRange(window, record, NO_REDRAW);
-    return {0, NewLineVisible(record)};
+    return DONE;
 }
 
 }  // namespace
 
-LONG AppendLine(ControlRef control, LPCSTR text) {
-    return AppendLine(control, text, std::strlen(text));
-}
-
-LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length) {
-    const Appended appended = AddLine(control.Record(), control.Window(), text, length);
-    if (appended.refusal != 0) {
-        return ReportError(static_cast<WORD>(appended.refusal));
+Refusal StoreLine(ControlRecord& record, LPCSTR text, std::size_t length) {
+    ListFile* listFile = ListFileOf(record);
+    if (listFile == nullptr) {
+        return Refusal{ERR_OPEN_LIST_FILE};
     }
-    if (appended.visible) {
-        SendMessage(control.Window(), WM_PAINT, 0, 0);
+    // The length in full: a 16-bit one could not tell a too long line from a short one.
+    if (length > MAX_LINE_BYTES) {
+        return Refusal{ERR_LINE_TOO_LONG};
     }
-    return 0;
+    if (record.ListCount >= MAX_LINES) {
+        return Refusal{ERR_LIST_FULL};
+    }
+    const HGLOBAL bufferHandle = record.BlockBuffer;
+    const Refusal refusal = WriteLine(record, LockBlockBuffer(bufferHandle), *listFile, text, length);
+    GlobalUnlock(bufferHandle);
+    return refusal;
 }

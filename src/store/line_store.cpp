@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "host/errors.h"
 #include "store/file_system.h"
 #include "store/list_file_table.h"
+#include "store/refusal.h"
 
 namespace {
 
@@ -35,23 +35,23 @@ bool WriteFirstBlock(ListFile* listFile) {
     return written;
 }
 
-LONG FailOpen(ControlRecord& record, int file) {
+Refusal FailOpen(ControlRecord& record, int file) {
     ListFileSystem& files = InstalledListFileSystem();
     if (file >= 0) {
         files.Close(file);
     }
     files.Unlink(record.TempFileName);
     record.FileHandle = -1;
-    return ReportError(ERR_OPEN_LIST_FILE);
+    return Refusal{ERR_OPEN_LIST_FILE};
 }
 
 }  // namespace
 
-LONG OpenLineStore(ControlRecord& record) {
+Refusal OpenLineStore(ControlRecord& record) {
     // The name is made and the file created in one step; without a name there is nothing to open.
     if (GetTempFileName(0, "KLOVA", 0, record.TempFileName) == 0) {
         record.FileHandle = -1;
-        return ReportError(ERR_OPEN_LIST_FILE);
+        return Refusal{ERR_OPEN_LIST_FILE};
     }
     ListFileSystem& files = InstalledListFileSystem();
     int file = files.Open(record.TempFileName);
@@ -72,7 +72,7 @@ LONG OpenLineStore(ControlRecord& record) {
     record.BlockBuffer = buffer;
     record.BlockPos[0] = 0;
     StartEmptyList(record);
-    return 0;
+    return DONE;
 }
 
 void CloseLineStore(ControlRecord& record) {
@@ -94,7 +94,7 @@ void CloseLineStore(ControlRecord& record) {
     record.LastBlockFill = 0;
 }
 
-LONG ResetLineStore(ControlRecord& record) {
+Refusal ResetLineStore(ControlRecord& record) {
     CloseLineStore(record);
     return OpenLineStore(record);
 }

@@ -5,16 +5,17 @@
 
 #include "store/block_record.h"
 #include "store/control_record.h"
+#include "store/refusal.h"
 
 // Makes, opens and starts the control's list file with an empty block 0.
-// 0, or 30000 (its text given to the host) when the file cannot be made or
-// the memory for its buffers cannot be had; nothing is left behind then.
-LONG OpenLineStore(ControlRecord& record);
+// Done, or refused with 30000 when the file cannot be made or the memory for
+// its buffers cannot be had; nothing is left behind then.
+Refusal OpenLineStore(ControlRecord& record);
 // Closes and deletes the list file and frees the block buffer; the record
 // then names no store and no lines. Does nothing for a record without one.
 void CloseLineStore(ControlRecord& record);
 // Replaces the store with a new, empty one: OpenLineStore's result.
-LONG ResetLineStore(ControlRecord& record);
+Refusal ResetLineStore(ControlRecord& record);
 // Writes out what the store has buffered; false when the file refused it.
 bool FlushLineStore(const ControlRecord& record);
 

@@ -1,28 +1,21 @@
-// Appending lines at the end of the list, reading their texts back, and the
-// horizontal scroll range that the widest line sets.
+// Storing lines at the end of the list and reading their texts back.
 #pragma once
 
 #include <cstddef>
 
 #include "store/block_record.h"
 #include "store/control_record.h"
-#include "store/control_ref.h"
+#include "store/refusal.h"
 
 // The longest line the store takes: line lengths are signed 16-bit values.
 constexpr std::size_t MAX_LINE_BYTES = 32767;
 
-// Appends the text as the control's last line, keeps the longest-line
-// measures and scroll ranges up to date and repaints when the new line can be
-// seen, by sending WM_PAINT, which may move the record. 0, or the code of the refusal (its text given to the host) with
-// nothing changed: 30000 no store, 30001 the file refused the line,
-// 30002 the list is full, 30004 the line is too long.
-LONG AppendLine(ControlRef control, LPCSTR text);
-// The same for a text whose length in bytes, up to its zero, is known.
-LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length);
-
-// Sets the horizontal scroll range from the record's WidestLineChars for a
-// window width in pixels and an average character width avg (> 0).
-void SetColumnRange(const ControlRecord& record, HWND window, INT16 width, INT16 avg);
+// Stores the text as the control's last line: its slot in the last block
+// and its text at the end of the list file. Done, or refused with nothing
+// changed: 30000 no store, 30001 the file refused the line, 30002 the list
+// is full, 30004 the line is too long. Measures, ranges and the repaint are
+// the caller's.
+Refusal StoreLine(ControlRecord& record, LPCSTR text, std::size_t length);
 
 enum class FetchVariant {
     Property,  // the List property's read

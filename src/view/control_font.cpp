@@ -1,6 +1,6 @@
 #include "view/control_font.h"
 
-#include "host/library_values.h"
+#include "store/library_values.h"
 
 HGDIOBJ SelectControlFont(HDC dc, HFONT font) {
     return SelectObject(dc, font != 0 ? font : GetStockObject(SYSTEM_FONT));

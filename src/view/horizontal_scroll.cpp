@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "host/library_values.h"
-#include "host/model_tables.h"
+#include "host/messages.h"
+#include "store/library_values.h"
 #include "view/control_font.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"

@@ -1,20 +1,20 @@
 #include "view/paint_control.h"
 
-#include "host/library_values.h"
 #include "store/block_record.h"
+#include "store/library_values.h"
 #include "store/line_store.h"
 #include "store/lines.h"
+#include "store/list_options.h"
 #include "view/control_font.h"
 #include "view/design_paint.h"
 #include "view/line_buffer.h"
-#include "view/list_options.h"
 #include "view/parent_background.h"
 #include "view/row_drawing.h"
 #include "view/row_layout.h"
 #include "view/rows_finish.h"
 #include "view/run_paint.h"
 #include "view/scroll_bar_flags.h"
-#include "view/vertical_range.h"
+#include "view/scroll_ranges.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool BeginRunPaint(RunPaint& paint, ControlRecord& record) {
     paint.cellHeight = LastMetrics.tmHeight;
     if (paint.lineBuffer == nullptr || !HasLineStore(record)) return false;
 
-    SetVerticalRange(paint.window, record, REDRAW);
+    SetVerticalRange(record, paint.window, REDRAW);
     ConvertChangedTabStops(record, paint.avg);
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include "store/line_store.h"
 #include "store/lines.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 
 namespace {
 

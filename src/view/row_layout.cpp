@@ -1,10 +1,10 @@
 #include "view/row_layout.h"
 
-#include "host/library_values.h"
+#include "store/library_values.h"
 #include "store/lines.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 #include "view/scroll_bar_flags.h"
-#include "view/vertical_range.h"
+#include "view/scroll_ranges.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void LayOutRows(ControlRef control, INT16 avg) {
 
     // The resize has come back as WM_SIZE by now.
     if (control->SizeChanged != 0) {
-        SetVerticalRange(window, control.Record(), REDRAW);
+        SetVerticalRange(control.Record(), window, REDRAW);
         control->SizeChanged = 0;
     }
 

@@ -1,6 +1,6 @@
 #include "view/rows_finish.h"
 
-#include "view/list_options.h"
+#include "store/list_options.h"
 
 namespace {
 

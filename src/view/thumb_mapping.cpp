@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/vertical_range.h"
+#include "view/scroll_ranges.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "host/library_values.h"
-#include "view/list_options.h"
+#include "store/library_values.h"
+#include "store/list_options.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
+#include "view/scroll_ranges.h"
 #include "view/thumb_mapping.h"
-#include "view/vertical_range.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ bool MovePage(ControlRecord& record, HWND window, VerticalRange range, WORD code
 
 // Whole rows of the client area, measured into LastRect; none before the
 // first layout has given the rows a height.
-INT16 MeasurePage(HWND window, const ControlRecord& record) {
+INT16 MeasurePage(const ControlRecord& record, HWND window) {
     GetClientRect(window, &LastRect);
     const auto rowHeight = static_cast<INT16>(record.RowHeight);
     if (rowHeight == 0) return 0;
@@ -139,7 +139,7 @@ void PlaceTopIndex(ControlRecord& record, HWND window) {
 
 }  // namespace
 
-void UpdateVerticalThumb(HWND window, const ControlRecord& record) {
+void UpdateVerticalThumb(const ControlRecord& record, HWND window) {
     const VerticalRange range = ReadVerticalRange(window);
     SetVerticalThumb(window, ThumbFromTopIndex(record, range.maximum));
 }
@@ -147,7 +147,7 @@ void UpdateVerticalThumb(HWND window, const ControlRecord& record) {
 void ScrollRows(ControlRef control, WORD code, WORD thumb) {
     const HWND window = control.Window();
     const VerticalRange range = ReadVerticalRange(window);
-    const INT16 page = MeasurePage(window, control.Record());
+    const INT16 page = MeasurePage(control.Record(), window);
     switch (code) {
         case SB_LINEUP:
             if (LineUp(control.Record())) PaintThenSetThumb(control, range);

@@ -6,7 +6,7 @@
 
 // Reads the vertical range and sets the thumb from TopIndex, with redraw: the
 // scroll-box update after a caret key or a drag-timer tick.
-void UpdateVerticalThumb(HWND window, const ControlRecord& record);
+void UpdateVerticalThumb(const ControlRecord& record, HWND window);
 
 // WM_VSCROLL: the scroll code and the thumb position (low word of lParam).
 void ScrollRows(ControlRef control, WORD code, WORD thumb);

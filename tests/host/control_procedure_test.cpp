@@ -8,8 +8,8 @@
 #include <string>
 
 #include "driver/faulty_file_system.h"
-#include "host/library_values.h"
 #include "host/messages.h"
+#include "store/library_values.h"
 #include "support/klova_control_fixture.h"
 
 namespace {

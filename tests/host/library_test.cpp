@@ -6,8 +6,8 @@
 
 #include "host/control_procedure.h"
 #include "host/exports.h"
-#include "host/library_values.h"
 #include "platform/common/loader/loader.h"
+#include "store/library_values.h"
 #include "support/platform_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The values the library keeps once for all its controls: what one control
 // measured last is what another control finds.
-#include "host/library_values.h"
+#include "store/library_values.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "host/control_procedure.h"
 #include "host/exports.h"
-#include "host/library_values.h"
 #include "host/messages.h"
-#include "selection/mouse_selection.h"
+#include "host/input_messages.h"
 #include "selection/selection_modes.h"
+#include "store/library_values.h"
 #include "support/store_fixture.h"
 
 namespace {

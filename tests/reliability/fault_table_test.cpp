@@ -14,6 +14,7 @@
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
 #include "support/store_fixture.h"
+#include "view/line_buffer.h"
 
 namespace reliability_test {
 namespace {
@@ -23,6 +24,11 @@ using Call = FaultyFileSystem::Call;
 constexpr WORD ERR_OPEN = 30000;
 constexpr WORD ERR_WRITE = 30001;
 constexpr WORD ERR_READ = 30005;
+constexpr WORD ERR_MEMORY = 30006;
+
+void* NoMemory(std::size_t) {
+    return nullptr;
+}
 
 class FaultTable : public ReliabilityTest {
 protected:
@@ -172,6 +178,16 @@ TEST_F(FaultTable, AListReadCutShortAnswersAnErrorNotAPartOfTheText) {
     files_.readLimit = 3;
     ExpectError(Get(control, "List").error, ERR_READ, "Unable to Read List File");
     Recover();
+    ExpectRecovered(control);
+}
+
+TEST_F(FaultTable, AListReadWithoutMemoryForItsTextAnswersAnErrorNotAnEmptyText) {
+    const HCTL control = CreateRun();
+    Fill(control, 0, 10);
+    ASSERT_EQ(Set(control, "ListIndex", 3), 0);
+    InstallLineBufferHeap(NoMemory);
+    ExpectError(Get(control, "List").error, ERR_MEMORY, "Out of Memory");
+    InstallLineBufferHeap(nullptr);
     ExpectRecovered(control);
 }
 

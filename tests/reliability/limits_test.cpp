@@ -12,8 +12,8 @@
 #include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "store/list_options.h"
 #include "support/store_fixture.h"
-#include "view/list_options.h"
 
 namespace reliability_test {
 namespace {

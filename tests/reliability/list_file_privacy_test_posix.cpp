@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "host/library_values.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/file_system.h"
+#include "store/library_values.h"
 
 namespace reliability_test {
 namespace {

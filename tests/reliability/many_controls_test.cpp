@@ -13,9 +13,9 @@
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "driver/platform_resources.h"
-#include "host/library_values.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
+#include "store/library_values.h"
 
 namespace reliability_test {
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "host/library_values.h"
 #include "host/messages.h"
 #include "host/model_tables.h"
 #include "platform/common/gdi/gdi.h"
 #include "scroll/scroll_fixture.h"
+#include "store/library_values.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "host/library_values.h"
 #include "host/messages.h"
 #include "scroll/scroll_fixture.h"
-#include "view/list_options.h"
+#include "store/library_values.h"
+#include "store/list_options.h"
 
 namespace {
 

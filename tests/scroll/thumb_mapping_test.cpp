@@ -132,7 +132,7 @@ TEST_F(LongListScroll, ThumbFollowsTopIndex) {
     EXPECT_EQ(+Record(control_).TopIndex, 9996 + 9);
 
     Record(control_).TopIndex = 19990;
-    UpdateVerticalThumb(Window(control_), Record(control_));
+    UpdateVerticalThumb(Record(control_), Window(control_));
     EXPECT_EQ(Thumb(control_), 9989);
 }
 

@@ -3,7 +3,7 @@
 #include "host/messages.h"
 #include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 
 namespace selection_test {
 namespace {

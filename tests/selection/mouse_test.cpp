@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/library_values.h"
 #include "platform/common/user/user.h"
-#include "selection/hit_test.h"
 #include "selection/selection_fixture.h"
+#include "store/library_values.h"
+#include "view/hit_test.h"
 
 namespace selection_test {
 namespace {
@@ -228,29 +228,29 @@ TEST_F(HitTest, RowsCountFromTopIndexAndEndAtTheLastLine) {
     const HWND window = Window(control);
     const std::pair<INT16, LONG> cases[] = {
         {0, 25}, {15, 25}, {16, 26}, {4 * ROW_HEIGHT + 15, 29}, {5 * ROW_HEIGHT, -1}, {9 * ROW_HEIGHT, -1}};
-    for (auto [y, line] : cases) EXPECT_EQ(HitTestLine(window, Record(control), POINT{3, y}), line) << y;
+    for (auto [y, line] : cases) EXPECT_EQ(HitTestLine(Record(control), window, POINT{3, y}), line) << y;
 }
 
 // The pointer's y is an unsigned 16-bit number: above the window it lies far below.
 TEST_F(HitTest, YIsReadUnsigned) {
     const HCTL control = MakeList(EXTENDED, 5000);
-    EXPECT_EQ(HitTestLine(Window(control), Record(control), POINT{0, -1}), 65535 / ROW_HEIGHT);
-    EXPECT_EQ(HitTestLine(Window(control), Record(control), POINT{0, -16 * ROW_HEIGHT}),
+    EXPECT_EQ(HitTestLine(Record(control), Window(control), POINT{0, -1}), 65535 / ROW_HEIGHT);
+    EXPECT_EQ(HitTestLine(Record(control), Window(control), POINT{0, -16 * ROW_HEIGHT}),
               (65536 - 16 * ROW_HEIGHT) / ROW_HEIGHT);
 }
 
 TEST_F(HitTest, EmptyListOrNoRowHeightGivesNoLine) {
     const HCTL control = MakeList(EXTENDED, 0);
-    EXPECT_EQ(HitTestLine(Window(control), Record(control), POINT{0, 1}), -1);
+    EXPECT_EQ(HitTestLine(Record(control), Window(control), POINT{0, 1}), -1);
     AddLines(control, 3);
     Record(control).RowHeight = 0;
-    EXPECT_EQ(HitTestLine(Window(control), Record(control), POINT{0, 1}), -1);
+    EXPECT_EQ(HitTestLine(Record(control), Window(control), POINT{0, 1}), -1);
 }
 
 TEST_F(HitTest, MeasuresTheControlFontAsPaintingDoes) {
     const HCTL control = MakeList(EXTENDED, 3);
     LastMetrics = TEXTMETRIC{};
-    HitTestLine(Window(control), Record(control), POINT{0, 1});
+    HitTestLine(Record(control), Window(control), POINT{0, 1});
     EXPECT_EQ(LastMetrics.tmHeight, ROW_HEIGHT);
     EXPECT_GT(LastMetrics.tmAveCharWidth, 0);
 }

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "host/errors.h"
-#include "host/library_values.h"
+#include "store/library_values.h"
 #include "store/line_store.h"
 #include "store/list_file.h"
 #include "store/list_file_table.h"
 #include "support/store_fixture.h"
+#include "view/scroll_ranges.h"
 
 namespace {
 

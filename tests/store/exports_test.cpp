@@ -78,7 +78,7 @@ TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);
     AppendLines(0, 3);
     EXPECT_EQ(Field(Record()->LightLineColor), 0x0000FFu);
-    ASSERT_EQ(ResetLineStore(*Record()), 0);
+    ASSERT_EQ(ResetLineStore(*Record()), DONE);
     EXPECT_EQ(Field(Record()->LightLineColor), LIGHT);
 }
 

@@ -76,7 +76,7 @@ TEST_F(LineStore, OpeningSetsTheListFieldsAndKeepsTheOthers) {
     record->VisibleRows = 4;
     record->MaxLineLength = 99;
     record->ListIndex = 6;
-    ASSERT_EQ(OpenLineStore(*host.Record(other)), 0);
+    ASSERT_EQ(OpenLineStore(*host.Record(other)), DONE);
     record = host.Record(other);
     EXPECT_EQ(Field(record->ListCount), 0);
     EXPECT_EQ(Field(record->TopIndex), 0);
@@ -116,7 +116,7 @@ TEST_F(LineStore, ResetStartsAnEmptyFileUnderANewNameAndKeepsWhatIsNotTheLists) 
     Record()->ShadowLineColor = RGB(4, 5, 6);
     const std::string oldName = Record()->TempFileName;
 
-    ASSERT_EQ(ResetLineStore(*Record()), 0);
+    ASSERT_EQ(ResetLineStore(*Record()), DONE);
     EXPECT_FALSE(FileExists(oldName));
     const std::string newName = Record()->TempFileName;
     EXPECT_NE(newName, oldName);
@@ -160,7 +160,7 @@ TEST_F(LineStore, ABlockZeroThatCannotBeWrittenFailsTheOpen) {
 TEST_F(LineStore, AFailedResetLeavesAControlWithoutStoreOrLines) {
     AppendLines(0, 10);
     tmpdir_.Set(directory_ / "missing");
-    EXPECT_EQ(ResetLineStore(*Record()), ERR_OPEN_LIST_FILE);
+    EXPECT_EQ(AnswerRefusal(ResetLineStore(*Record())), ERR_OPEN_LIST_FILE);
     EXPECT_EQ(Field(Record()->ListCount), 0);
     EXPECT_EQ(Field(Record()->LastBlockFill), 0);
     EXPECT_EQ(FilesInDirectory(), 0u);

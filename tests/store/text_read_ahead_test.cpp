@@ -85,7 +85,7 @@ TEST_F(TextReadAheadTest, ALineAppendedAfterARefusedOneReadsBackAsAppended) {
 TEST_F(TextReadAheadTest, AfterResetTheNewListsTextsComeBack) {
     AppendLines(0, 3);
     EXPECT_EQ(Fetch(1), LineText(1));
-    ASSERT_EQ(ResetLineStore(*Record()), 0);
+    ASSERT_EQ(ResetLineStore(*Record()), DONE);
     for (const char* text : {"new 0", "new 1", "new 2"}) ASSERT_EQ(Append(text), 0);
     EXPECT_EQ(Fetch(1), "new 1");
 }

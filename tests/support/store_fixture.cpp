@@ -6,8 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/library_values.h"
+#include "host/errors.h"
 #include "platform/common/kernel/kernel.h"
+#include "store/library_values.h"
 #include "store/line_store.h"
 
 void StoreTest::SetUp() {
@@ -35,7 +36,7 @@ LONG StoreTest::CreateControl(HWND window, HCTL* created) {
     record->MaxLineLength = 20;
     record->ItemHeightTwips = 195;
     record->TabsChanged = 1;
-    return OpenLineStore(*record);
+    return AnswerRefusal(OpenLineStore(*record));
 }
 
 void StoreTest::AppendLines(LONG first, LONG count) const {

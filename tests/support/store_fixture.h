@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "driver/faulty_file_system.h"
+#include "host/append_line.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 #include "support/host_double.h"

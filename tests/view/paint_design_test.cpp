@@ -1,7 +1,7 @@
 // Outside run mode a control shows its name on the parent's background.
-#include "host/library_values.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
+#include "store/library_values.h"
 #include "view/paint_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "platform/common/user/user.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {

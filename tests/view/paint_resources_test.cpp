@@ -5,8 +5,8 @@
 #include "platform/common/window_system.h"
 #include "platform/reference/gdi/gdi_state.h"
 #include "store/line_store.h"
+#include "store/list_options.h"
 #include "view/line_buffer.h"
-#include "view/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "view/list_options.h"
+#include "store/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A picture of a run-mode control for a person to look at: Three D rows,
 // tab stops, a selected line with the focus on it, both scroll bars.
 #include "platform/common/gdi/gdi.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {

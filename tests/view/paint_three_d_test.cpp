@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "host/exports.h"
-#include "view/list_options.h"
+#include "store/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {

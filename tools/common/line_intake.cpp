@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/errors.h"
+#include "store/refusal.h"
 
 namespace common {
 

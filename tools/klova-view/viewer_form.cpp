@@ -10,8 +10,8 @@
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
 #include "store/control_record.h"
+#include "store/list_options.h"
 #include "text_code_page.h"
-#include "view/list_options.h"
 
 namespace view {
 namespace {

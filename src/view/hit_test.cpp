@@ -1,10 +1,10 @@
-#include "selection/hit_test.h"
+#include "view/hit_test.h"
 
 #include <cstdint>
 
 #include "view/control_font.h"
 
-LONG HitTestLine(HWND window, const ControlRecord& record, POINT point) {
+LONG HitTestLine(const ControlRecord& record, HWND window, POINT point) {
     MeasureControlFont(window, record.Font);
     // RowHeight is 0 until the first run-mode paint has laid out the rows.
     if (record.RowHeight == 0) return NO_LINE;

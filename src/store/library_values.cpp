@@ -1,4 +1,4 @@
-#include "host/library_values.h"
+#include "store/library_values.h"
 
 HINSTANCE LibraryInstance = 0;
 WORD RecordedHostMode = 0;

@@ -10,4 +10,4 @@ constexpr LONG NO_LINE = -1;
 // when no line lies there: below the last line, in an empty list, or before
 // the first paint has laid out the rows. Measures the control's font into
 // LastMetrics on the way, as painting does.
-LONG HitTestLine(HWND window, const ControlRecord& record, POINT point);
+LONG HitTestLine(const ControlRecord& record, HWND window, POINT point);
