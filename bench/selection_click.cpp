@@ -8,6 +8,7 @@
 
 #include "driver/counting_file_system.h"
 #include "driver/klova_form.h"
+#include "host/append_line.h"
 #include "host/control_procedure.h"
 #include "shared_form.h"
 #include "store/control_record.h"

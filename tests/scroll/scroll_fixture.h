@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/messages.h"
+#include "host/append_line.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/append_line.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
 #include "store/line_store.h"
