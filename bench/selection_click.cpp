@@ -14,6 +14,8 @@
 #include "store/control_record.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr BYTE EXTENDED = 2;

@@ -35,6 +35,8 @@
 #include "script/script_runner.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr std::uint8_t LONG_REPEAT = 0xF0;

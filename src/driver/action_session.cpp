@@ -16,6 +16,8 @@
 #include "store/line_store.h"
 #include "store/list_reader.h"
 
+using namespace klova;
+
 namespace driver {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "store/line_store.h"
 #include "store/list_file_table.h"
 
+using namespace klova;
+
 namespace driver {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/common/user/user.h"
 #include "store/list_options.h"
 
+using namespace klova;
+
 namespace driver {
 namespace {
 

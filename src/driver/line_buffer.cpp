@@ -5,6 +5,8 @@
 #include "platform/common/kernel/kernel.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace driver {
 
 LineBuffer::~LineBuffer() {

@@ -7,6 +7,8 @@
 #include "store/lines.h"
 #include "view/scroll_ranges.h"
 
+namespace klova {
+
 namespace {
 
 // Whether the new line lies in a visible row or the row just below the last whole one.
@@ -31,3 +33,5 @@ LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length) {
     }
     return 0;
 }
+
+}  // namespace klova

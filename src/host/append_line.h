@@ -5,6 +5,8 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 // Stores the text as the control's last line, keeps the longest-line
 // measures and scroll ranges up to date and repaints when the new line can be
 // seen, by sending WM_PAINT, which may move the record. 0, or the store's
@@ -14,3 +16,5 @@
 LONG AppendLine(ControlRef control, LPCSTR text);
 // The same for a text whose length in bytes, up to its zero, is known.
 LONG AppendLine(ControlRef control, LPCSTR text, std::size_t length);
+
+}  // namespace klova

@@ -17,6 +17,8 @@
 #include "view/paint_control.h"
 #include "view/vertical_scroll.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr LONG DEFAULT_ITEM_HEIGHT_TWIPS = 195;

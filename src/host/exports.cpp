@@ -11,6 +11,8 @@
 #include "store/control_ref.h"
 #include "view/paint_control.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr char REVISION[] = "$Revision: 1.46 $";

@@ -9,6 +9,8 @@
 #include "view/paint_control.h"
 #include "view/vertical_scroll.h"
 
+namespace klova {
+
 namespace {
 
 // The caret key's selection, then the repaint; the vertical scroll box is left to the caller.
@@ -117,3 +119,5 @@ void StopDragTimer(const ControlRecord& record, HWND window) {
     // carries it moves the caret; the next press sets it afresh.
     if (record.TimerId != 0) KillTimer(window, record.TimerId);
 }
+
+}  // namespace klova

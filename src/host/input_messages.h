@@ -5,6 +5,8 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 // The drag timer: a plain window timer, so ticks come as WM_TIMER.
 constexpr UINT DRAG_TIMER_ID = 1;
 constexpr UINT DRAG_TIMER_MILLISECONDS = 50;
@@ -22,3 +24,5 @@ void MouseMove(ControlRef control, WPARAM keys, LPARAM point);
 void DragTimerTick(ControlRef control, WPARAM timer);
 // WM_LBUTTONUP and WM_CANCELMODE.
 void StopDragTimer(const ControlRecord& record, HWND window);
+
+}  // namespace klova

@@ -5,6 +5,8 @@
 #include "host/toolbox_bitmaps.h"
 #include "store/library_values.h"
 
+using namespace klova;
+
 namespace {
 
 // The selector of the library's data segment, which the system hands to the

@@ -6,6 +6,8 @@
 #include "store/line_store.h"
 #include "view/paint_control.h"
 
+namespace klova {
+
 namespace {
 
 // The method's first argument lies at byte 4 of the block lParam points to.
@@ -47,3 +49,5 @@ LONG InvokeMethod(ControlRef control, WPARAM method, LPARAM arguments) {
             return LEAVE_TO_HOST;
     }
 }
+
+}  // namespace klova

@@ -7,6 +7,8 @@
 #include "host/segment_writer.h"
 #include "store/control_record.h"
 
+namespace klova {
+
 namespace {
 
 constexpr WORD CONTROL_PROCEDURE_ORDINAL = 5;
@@ -165,3 +167,5 @@ static_assert(DATA_SEGMENT_IMAGE.size - DATA_SEGMENT_IMAGE.layout.modelInfo == 6
 const DataSegmentImage& LibraryDataSegment() {
     return DATA_SEGMENT_IMAGE;
 }
+
+}  // namespace klova

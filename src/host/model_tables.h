@@ -11,6 +11,8 @@
 #include "host/module.h"
 #include "view/win16.h"
 
+namespace klova {
+
 // Data types, the low byte of a property's flags.
 constexpr DWORD PROPERTY_TEXT = 1;
 constexpr DWORD PROPERTY_LONG = 3;
@@ -62,3 +64,5 @@ struct DataSegmentImage {
 };
 
 const DataSegmentImage& LibraryDataSegment();
+
+}  // namespace klova

@@ -9,6 +9,8 @@
 #include "store/lines.h"
 #include "view/line_buffer.h"
 
+namespace klova {
+
 namespace {
 
 PropertyRequest* MapRequest(LPARAM lParam) {
@@ -103,3 +105,5 @@ LONG ReadNewIndex(const ControlRecord& record, LPARAM lParam) {
     *static_cast<LONG*>(MapSL(static_cast<SEGPTR>(lParam), sizeof(LONG))) = record.ListCount - 1;
     return 0;
 }
+
+}  // namespace klova

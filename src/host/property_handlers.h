@@ -2,6 +2,8 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 // Which way an array property's request goes.
 enum class PropertyAccess {
     Read,   // HM_GETPROPERTY: the answer goes into the request
@@ -17,3 +19,5 @@ LONG ArrayPropertyRequest(ControlRef control, WPARAM property, LPARAM lParam, Pr
 
 // HM_GETPROPERTY of NewIndex: the cell at lParam gets ListCount - 1.
 LONG ReadNewIndex(const ControlRecord& record, LPARAM lParam);
+
+}  // namespace klova

@@ -4,6 +4,8 @@
 
 #include "host/model_tables.h"
 
+namespace klova {
+
 // Lays bytes out one after the other, little-endian, as a linker lays out a
 // data segment, and answers the position of what it lays.
 class SegmentWriter {
@@ -39,3 +41,5 @@ public:
 private:
     DataSegmentImage& image_;
 };
+
+}  // namespace klova

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+namespace klova {
+
 namespace {
 
 constexpr std::size_t TABS_TEXT_BYTES = 80;
@@ -74,3 +76,5 @@ LONG SetTabStopArray(ControlRef control, WPARAM count, LPARAM lParam) {
     control->Tabs = tabs;
     return 1;
 }
+
+}  // namespace klova

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace klova {
+
 namespace {
 
 // One hexadecimal digit per pixel: the palette index. 0 black, 1 dark red,
@@ -169,3 +171,5 @@ constexpr ResourceEntry BITMAPS[] = {
 std::span<const ResourceEntry> ToolboxBitmaps() {
     return BITMAPS;
 }
+
+}  // namespace klova

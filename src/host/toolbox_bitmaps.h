@@ -8,8 +8,12 @@
 
 #include "host/module.h"
 
+namespace klova {
+
 // A bitmap resource's header size, palette size and row size.
 constexpr DWORD DIB_HEADER_BYTES = 40;
 constexpr DWORD DIB_PALETTE_BYTES = 16 * 4;
 
 std::span<const ResourceEntry> ToolboxBitmaps();
+
+}  // namespace klova

@@ -7,6 +7,8 @@
 #include "store/line_store.h"
 #include "store/list_options.h"
 
+namespace klova {
+
 namespace {
 
 // Shift selects from the anchor, Ctrl adds the line, a plain click selects it
@@ -104,3 +106,5 @@ bool DragTickMoves(const ControlRecord& record, WPARAM timer) {
     if ((record.OptionFlags & LO_FREETOPINDEX) != 0 && record.VisibleRows >= record.ListCount) return false;
     return timer == record.TimerId;
 }
+
+}  // namespace klova

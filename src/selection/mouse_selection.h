@@ -5,6 +5,8 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 // A press on the line: it becomes the caret (and in None and Extended mode
 // the anchor).
 void PressLine(ControlRecord& record, LONG line);
@@ -13,3 +15,5 @@ void PressLine(ControlRecord& record, LONG line);
 bool SweepToLine(ControlRecord& record, LONG line);
 // Whether a tick of this timer can move the caret at all.
 bool DragTickMoves(const ControlRecord& record, WPARAM timer);
+
+}  // namespace klova

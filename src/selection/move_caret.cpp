@@ -4,6 +4,8 @@
 
 #include "selection/selection_modes.h"
 
+namespace klova {
+
 namespace {
 
 // Wide enough that no step below can overflow, whatever the host stored in
@@ -50,3 +52,5 @@ void MoveCaret(ControlRecord& record, INT16 key) {
     record.ListIndex = static_cast<LONG>(caret);
     record.TopIndex = static_cast<LONG>(top);
 }
+
+}  // namespace klova

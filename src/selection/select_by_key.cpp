@@ -4,6 +4,8 @@
 #include "selection/selected_flags.h"
 #include "selection/selection_modes.h"
 
+namespace klova {
+
 namespace {
 
 // In None mode the selection follows the caret.
@@ -99,3 +101,5 @@ bool ToggleCaretLine(ControlRecord& record) {
     ToggleSelected(record, record.ListIndex);
     return true;
 }
+
+}  // namespace klova

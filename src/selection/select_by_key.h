@@ -5,8 +5,12 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 // Moves the caret and applies the mode's rules.
 void SelectByKey(ControlRecord& record, INT16 key);
 
 // Simple mode only: the space bar toggles the caret line. False in another mode.
 bool ToggleCaretLine(ControlRecord& record);
+
+}  // namespace klova

@@ -3,6 +3,8 @@
 #include "selection/selected_flags.h"
 #include "selection/selection_modes.h"
 
+namespace klova {
+
 constexpr INT16 BASIC_TRUE = -1;
 
 Refusal SelectRange(ControlRecord& record, INT16 select, LONG first, LONG last) {
@@ -23,3 +25,5 @@ Refusal SelectRange(ControlRecord& record, INT16 select, LONG first, LONG last) 
     if (first < record.AnchorIndex) record.AnchorIndex = first;
     return DONE;
 }
+
+}  // namespace klova

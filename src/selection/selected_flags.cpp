@@ -4,6 +4,8 @@
 
 #include "store/line_store.h"
 
+namespace klova {
+
 namespace {
 
 // The block buffer, locked for the length of one operation.
@@ -70,3 +72,5 @@ void ToggleSelected(ControlRecord& record, LONG line) {
     WORD& flag = buffer->SelectedFlag[SlotOf(line)];
     flag = flag == 0 ? 1 : 0;
 }
+
+}  // namespace klova

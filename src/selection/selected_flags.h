@@ -6,6 +6,8 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 // Zeroes every flag of every block, 0 to LastBlock in order; the last block
 // stays current.
 void ClearAllSelected(ControlRecord& record);
@@ -18,3 +20,5 @@ inline void SetLineSelected(ControlRecord& record, LONG line, WORD value) {
 }
 // Selects the line when it was not selected, else deselects it.
 void ToggleSelected(ControlRecord& record, LONG line);
+
+}  // namespace klova

@@ -4,6 +4,8 @@
 
 #include "view/win16.h"
 
+namespace klova {
+
 constexpr BYTE MULTISELECT_NONE = 0;
 constexpr BYTE MULTISELECT_SIMPLE = 1;
 constexpr BYTE MULTISELECT_EXTENDED = 2;
@@ -12,3 +14,5 @@ constexpr BYTE MULTISELECT_EXTENDED = 2;
 inline bool IsKeyHeld(INT16 virtualKey) {
     return GetKeyState(virtualKey) < 0;
 }
+
+}  // namespace klova

@@ -4,6 +4,8 @@
 #include "store/lines.h"
 #include "store/list_file_table.h"
 
+namespace klova {
+
 namespace {
 
 // Gives up a rollover whose new block cannot be used: the buffer holds that
@@ -90,3 +92,5 @@ Refusal StoreLine(ControlRecord& record, LPCSTR text, std::size_t length) {
     GlobalUnlock(bufferHandle);
     return refusal;
 }
+
+}  // namespace klova

@@ -12,6 +12,8 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 class ControlRef {
 public:
     ControlRef(HWND window, HCTL control) : window_(window), control_(control) {}
@@ -28,3 +30,5 @@ private:
     HWND window_;
     HCTL control_;
 };
+
+}  // namespace klova

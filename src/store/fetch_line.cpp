@@ -4,6 +4,8 @@
 #include "store/lines.h"
 #include "store/list_file_table.h"
 
+namespace klova {
+
 namespace {
 
 struct VariantSizes {
@@ -36,3 +38,5 @@ bool FetchLine(const ControlRecord& record, const BlockRecord* buffer, WORD slot
     // No line is longer than MaxLineLength: a scan of that many bytes without a line feed ended the longest.
     return lineFeed != nullptr || scanned >= maxLineLength + sizes.scanExtra;
 }
+
+}  // namespace klova

@@ -1,5 +1,7 @@
 #include "store/library_values.h"
 
+namespace klova {
+
 HINSTANCE LibraryInstance = 0;
 WORD RecordedHostMode = 0;
 TEXTMETRIC LastMetrics{};
@@ -11,3 +13,5 @@ void ResetLibraryValues(HINSTANCE instance) {
     LastMetrics = TEXTMETRIC{};
     LastRect = RECT{};
 }
+
+}  // namespace klova

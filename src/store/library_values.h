@@ -6,6 +6,8 @@
 
 #include "view/win16.h"
 
+namespace klova {
+
 // The library's instance handle, under which the control model is
 // registered: it names the library, which every control shares.
 extern HINSTANCE LibraryInstance;
@@ -28,3 +30,5 @@ extern RECT LastRect;
 
 // The values of a library just loaded: the instance given, the rest zero.
 void ResetLibraryValues(HINSTANCE instance);
+
+}  // namespace klova

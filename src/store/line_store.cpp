@@ -6,6 +6,8 @@
 #include "store/list_file_table.h"
 #include "store/refusal.h"
 
+namespace klova {
+
 namespace {
 
 constexpr COLORREF DEFAULT_SHADOW_LINE_COLOR = RGB(100, 100, 100);
@@ -107,3 +109,5 @@ bool FlushLineStore(const ControlRecord& record) {
 bool HasLineStore(const ControlRecord& record) {
     return ListFileOf(record) != nullptr;
 }
+
+}  // namespace klova

@@ -7,6 +7,8 @@
 #include "store/control_record.h"
 #include "store/refusal.h"
 
+namespace klova {
+
 // Makes, opens and starts the control's list file with an empty block 0.
 // Done, or refused with 30000 when the file cannot be made or the memory for
 // its buffers cannot be had; nothing is left behind then.
@@ -29,3 +31,5 @@ bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buff
 // Whether the record names an open store (not so in design mode, after a
 // failed open, or after a close).
 bool HasLineStore(const ControlRecord& record);
+
+}  // namespace klova

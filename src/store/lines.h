@@ -7,6 +7,8 @@
 #include "store/control_record.h"
 #include "store/refusal.h"
 
+namespace klova {
+
 // The longest line the store takes: line lengths are signed 16-bit values.
 constexpr std::size_t MAX_LINE_BYTES = 32767;
 
@@ -31,3 +33,5 @@ std::size_t FetchBufferBytes(const ControlRecord& record, FetchVariant variant);
 // text; false after a failed or short read, the text then ending within the
 // bytes read.
 bool FetchLine(const ControlRecord& record, const BlockRecord* buffer, WORD slot, LPSTR text, FetchVariant variant);
+
+}  // namespace klova

@@ -7,6 +7,8 @@
 
 #include "store/file_system.h"
 
+namespace klova {
+
 bool ListFile::AppendTextMakingRoom(const char* text, std::size_t length) {
     const std::size_t count = length + 1;
     if (pending_ + count > BUFFER_BYTES && !MakeRoom(count)) {
@@ -146,3 +148,5 @@ std::size_t ListFile::WriteSome(const char* bytes, std::size_t count, std::int64
     readAhead_.Forget(position, position + static_cast<std::int64_t>(count));
     return done;
 }
+
+}  // namespace klova

@@ -27,6 +27,8 @@
 #include "store/block_record.h"
 #include "store/text_read_ahead.h"
 
+namespace klova {
+
 class ListFile {
 public:
     static constexpr std::int64_t WRITE_UNIT_BYTES = 32768;
@@ -111,3 +113,5 @@ private:
     std::array<char, BUFFER_BYTES> buffer_;
     TextReadAhead readAhead_;
 };
+
+}  // namespace klova

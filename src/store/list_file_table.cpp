@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+namespace klova {
+
 namespace {
 
 // Constant-initialised, so that finding a store's file, which every append
@@ -36,3 +38,5 @@ ListFile* ListFileOf(const ControlRecord& record) {
     }
     return nullptr;
 }
+
+}  // namespace klova

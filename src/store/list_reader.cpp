@@ -6,6 +6,8 @@
 
 #include "store/list_file_table.h"
 
+namespace klova {
+
 namespace {
 
 constexpr std::size_t TEXT_CHUNK_BYTES = 4096;
@@ -126,3 +128,5 @@ bool ListReader::ReadBlockTexts(LONG first, LONG last, const std::function<bool(
     }
     return true;
 }
+
+}  // namespace klova

@@ -15,6 +15,8 @@
 #include "store/block_record.h"
 #include "store/control_record.h"
 
+namespace klova {
+
 class ListFile;
 
 class ListReader {
@@ -60,3 +62,5 @@ private:
     std::array<LONG, LINES_PER_BLOCK> offsets_{};
     std::vector<char> span_;
 };
+
+}  // namespace klova

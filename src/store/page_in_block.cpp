@@ -1,6 +1,8 @@
 #include "store/line_store.h"
 #include "store/list_file_table.h"
 
+namespace klova {
+
 bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buffer) {
     ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
@@ -32,3 +34,5 @@ bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buff
     record.CurrentBlock = static_cast<INT16>(block);
     return true;
 }
+
+}  // namespace klova

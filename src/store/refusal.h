@@ -5,6 +5,8 @@
 
 #include "view/win16.h"
 
+namespace klova {
+
 // The host's own error, with the host's own text ("Invalid property array
 // index"): a property-array request whose index word is not 0, or one on a
 // caret that stands on no line. SELECTRANGE answers it for a range that
@@ -51,3 +53,5 @@ struct Refusal {
 };
 
 constexpr Refusal DONE{};
+
+}  // namespace klova

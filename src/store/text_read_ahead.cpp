@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace klova {
+
 long TextReadAhead::Copy(std::int64_t position, char* bytes, std::size_t count, Reach reach) const {
     const std::size_t held = HeldFrom(position);
     if (held == 0) {
@@ -43,3 +45,5 @@ std::size_t TextReadAhead::HeldFrom(std::int64_t position) const {
     const std::int64_t end = start_ + static_cast<std::int64_t>(length_);
     return position >= start_ && position < end ? static_cast<std::size_t>(end - position) : 0;
 }
+
+}  // namespace klova

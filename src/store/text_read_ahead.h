@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace klova {
+
 class TextReadAhead {
 public:
     static constexpr std::size_t BYTES = 4096;
@@ -38,3 +40,5 @@ private:
     std::size_t length_ = 0;
     std::array<char, BYTES> bytes_;
 };
+
+}  // namespace klova

@@ -2,6 +2,8 @@
 
 #include "store/library_values.h"
 
+namespace klova {
+
 HGDIOBJ SelectControlFont(HDC dc, HFONT font) {
     return SelectObject(dc, font != 0 ? font : GetStockObject(SYSTEM_FONT));
 }
@@ -13,3 +15,5 @@ void MeasureControlFont(HWND window, HFONT font) {
     SelectObject(dc, previous);
     ReleaseDC(window, dc);
 }
+
+}  // namespace klova

@@ -5,6 +5,8 @@
 #include "view/parent_background.h"
 #include "view/scroll_bar_flags.h"
 
+namespace klova {
+
 void PaintDesignMode(ControlRef control) {
     const HWND window = control.Window();
     const HDC dc = GetDC(window);
@@ -27,3 +29,5 @@ void PaintDesignMode(ControlRef control) {
     SelectObject(dc, previousFont);
     ReleaseDC(window, dc);
 }
+
+}  // namespace klova

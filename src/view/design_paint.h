@@ -4,4 +4,8 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 void PaintDesignMode(ControlRef control);
+
+}  // namespace klova

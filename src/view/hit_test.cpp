@@ -4,6 +4,8 @@
 
 #include "view/control_font.h"
 
+namespace klova {
+
 LONG HitTestLine(const ControlRecord& record, HWND window, POINT point) {
     MeasureControlFont(window, record.Font);
     // RowHeight is 0 until the first run-mode paint has laid out the rows.
@@ -14,3 +16,5 @@ LONG HitTestLine(const ControlRecord& record, HWND window, POINT point) {
     const std::int64_t line = record.TopIndex + row;
     return line >= 0 && line < record.ListCount ? static_cast<LONG>(line) : NO_LINE;
 }
+
+}  // namespace klova

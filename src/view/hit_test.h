@@ -3,6 +3,8 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 // HitTestLine's answer where no line lies.
 constexpr LONG NO_LINE = -1;
 
@@ -11,3 +13,5 @@ constexpr LONG NO_LINE = -1;
 // the first paint has laid out the rows. Measures the control's font into
 // LastMetrics on the way, as painting does.
 LONG HitTestLine(const ControlRecord& record, HWND window, POINT point);
+
+}  // namespace klova

@@ -9,6 +9,8 @@
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
 
+namespace klova {
+
 namespace {
 
 constexpr int PAGE_COLUMNS = 10;
@@ -57,3 +59,5 @@ void ScrollColumns(ControlRef control, WORD code, WORD thumb) {
     // not where they stand now.
     FireHScroll(control.Handle(), static_cast<INT16>(pos * LastMetrics.tmAveCharWidth));
 }
+
+}  // namespace klova

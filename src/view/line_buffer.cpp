@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace klova {
+
 namespace {
 
 void* ZeroedHeapBytes(std::size_t bytes) {
@@ -25,3 +27,5 @@ char* AllocateLineBuffer(std::size_t bytes) {
 void FreeLineBuffer(char* buffer) {
     std::free(buffer);
 }
+
+}  // namespace klova

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace klova {
+
 // Where line buffers come from; what it gives is released with std::free.
 // A test installs one that fails to show what a paint does without memory.
 using LineBufferHeap = void* (*)(std::size_t bytes);
@@ -13,3 +15,5 @@ LineBufferHeap InstallLineBufferHeap(LineBufferHeap heap);
 // nullptr when the heap has no room.
 char* AllocateLineBuffer(std::size_t bytes);
 void FreeLineBuffer(char* buffer);
+
+}  // namespace klova

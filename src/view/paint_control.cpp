@@ -16,6 +16,8 @@
 #include "view/scroll_bar_flags.h"
 #include "view/scroll_ranges.h"
 
+namespace klova {
+
 namespace {
 
 // Without a line buffer, or without a store (its list file could not be
@@ -136,3 +138,5 @@ void PaintControl(ControlRef control) {
         PaintDesignMode(control);
     }
 }
+
+}  // namespace klova

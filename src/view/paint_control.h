@@ -5,6 +5,10 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 // Sends WM_CTLCOLOR to the parent, resizes the window and shows or hides its
 // scroll bars on the way: any of them may move the record.
 void PaintControl(ControlRef control);
+
+}  // namespace klova

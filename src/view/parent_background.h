@@ -5,4 +5,8 @@
 
 #include "view/win16.h"
 
+namespace klova {
+
 HBRUSH RequestBackgroundBrush(HWND window, HDC dc);
+
+}  // namespace klova

@@ -6,6 +6,8 @@
 #include "store/lines.h"
 #include "store/list_options.h"
 
+namespace klova {
+
 namespace {
 
 struct Row {
@@ -147,3 +149,5 @@ void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block) {
         if ((record.OptionFlags & LO_FREETOPINDEX) == 0) line = SkipEmptySlots(block, line);
     }
 }
+
+}  // namespace klova

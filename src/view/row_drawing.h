@@ -6,5 +6,9 @@
 #include "store/control_record.h"
 #include "view/run_paint.h"
 
+namespace klova {
+
 // block: the locked block buffer.
 void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block);
+
+}  // namespace klova

@@ -6,6 +6,8 @@
 #include "view/scroll_bar_flags.h"
 #include "view/scroll_ranges.h"
 
+namespace klova {
+
 namespace {
 
 // The window's outer size as the layout measured it, and the height that fits whole rows.
@@ -63,3 +65,5 @@ void LayOutRows(ControlRef control, INT16 avg) {
         control->LayoutChanged = 0;
     }
 }
+
+}  // namespace klova

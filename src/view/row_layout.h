@@ -4,8 +4,12 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 bool LayoutNeeded(const ControlRecord& record);
 
 // Resizes the window, which sends WM_SIZE back through the control
 // procedure, and shows or hides the horizontal bar.
 void LayOutRows(ControlRef control, INT16 avg);
+
+}  // namespace klova

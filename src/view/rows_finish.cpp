@@ -2,6 +2,8 @@
 
 #include "store/list_options.h"
 
+namespace klova {
+
 namespace {
 
 void DrawBoundaryLine(const RunPaint& paint, HPEN pen, INT16 y) {
@@ -36,3 +38,5 @@ void FinishRows(const RunPaint& paint, const ControlRecord& record) {
 
     if (record.HasFocus == 1 && paint.focusRecorded) DrawFocusRect(paint.dc, &paint.focus);
 }
+
+}  // namespace klova

@@ -5,4 +5,8 @@
 #include "store/control_record.h"
 #include "view/run_paint.h"
 
+namespace klova {
+
 void FinishRows(const RunPaint& paint, const ControlRecord& record);
+
+}  // namespace klova

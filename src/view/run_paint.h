@@ -4,6 +4,8 @@
 #include "store/control_record.h"
 #include "view/win16.h"
 
+namespace klova {
+
 struct RunPaint {
     HWND window = 0;
     HDC dc = 0;
@@ -32,3 +34,5 @@ struct RunPaint {
     bool focusRecorded = false;
     RECT focus{0, 0, 0, 0};
 };
+
+}  // namespace klova

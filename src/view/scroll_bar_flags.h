@@ -4,6 +4,8 @@
 
 #include "view/win16.h"
 
+namespace klova {
+
 // SetScrollRange and SetScrollPos: draw the bar at once, or leave it.
 constexpr BOOL REDRAW = 1;
 constexpr BOOL NO_REDRAW = 0;
@@ -11,3 +13,5 @@ constexpr BOOL NO_REDRAW = 0;
 // ShowScrollBar.
 constexpr BOOL SHOW = 1;
 constexpr BOOL HIDE = 0;
+
+}  // namespace klova

@@ -6,6 +6,8 @@
 #include "view/control_font.h"
 #include "view/scroll_bar_flags.h"
 
+namespace klova {
+
 namespace {
 
 // A line longer than all before it sets the horizontal range: its width in
@@ -59,3 +61,5 @@ void NoteAppendedLine(ControlRecord& record, HWND window, LPCSTR text, std::size
     }
     SetVerticalRange(record, window, NO_REDRAW);
 }
+
+}  // namespace klova

@@ -11,6 +11,8 @@
 #include "store/control_record.h"
 #include "view/win16.h"
 
+namespace klova {
+
 constexpr LONG EXACT_SCROLL_LIMIT = 10000;
 
 // Inline, as every append asks and, past the limit, that is all it does.
@@ -26,3 +28,5 @@ void SetColumnRange(const ControlRecord& record, HWND window, INT16 width, INT16
 // After a line was stored: the longest-line measures and the horizontal range
 // when it is longer than all before it, then the vertical range, not redrawn.
 void NoteAppendedLine(ControlRecord& record, HWND window, LPCSTR text, std::size_t length);
+
+}  // namespace klova

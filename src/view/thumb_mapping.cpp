@@ -4,6 +4,8 @@
 
 #include "view/scroll_ranges.h"
 
+namespace klova {
+
 namespace {
 
 bool Proportional(const ControlRecord& record) {
@@ -38,3 +40,5 @@ LONG TopIndexFromThumb(const ControlRecord& record, WORD thumb, INT16 rangeMaxim
     const long double linesPerStep = static_cast<long double>(lines) / static_cast<long double>(rangeMaximum);
     return TruncateToLong(linesPerStep * static_cast<long double>(thumb));
 }
+
+}  // namespace klova

@@ -5,7 +5,11 @@
 
 #include "store/control_record.h"
 
+namespace klova {
+
 // The thumb position for the record's TopIndex, given the range maximum just read.
 INT16 ThumbFromTopIndex(const ControlRecord& record, INT16 rangeMaximum);
 // The TopIndex for a thumb position (read as unsigned 16 bits) and the range maximum.
 LONG TopIndexFromThumb(const ControlRecord& record, WORD thumb, INT16 rangeMaximum);
+
+}  // namespace klova

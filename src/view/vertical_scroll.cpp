@@ -10,6 +10,8 @@
 #include "view/scroll_ranges.h"
 #include "view/thumb_mapping.h"
 
+namespace klova {
+
 namespace {
 
 struct VerticalRange {
@@ -165,3 +167,5 @@ void ApplyTopIndex(ControlRef control) {
     PlaceTopIndex(control.Record(), control.Window());
     PaintControl(control);
 }
+
+}  // namespace klova

@@ -4,6 +4,8 @@
 
 #include "store/control_ref.h"
 
+namespace klova {
+
 // Reads the vertical range and sets the thumb from TopIndex, with redraw: the
 // scroll-box update after a caret key or a drag-timer tick.
 void UpdateVerticalThumb(const ControlRecord& record, HWND window);
@@ -12,3 +14,5 @@ void UpdateVerticalThumb(const ControlRecord& record, HWND window);
 void ScrollRows(ControlRef control, WORD code, WORD thumb);
 // HM_SETPROPERTY of TopIndex: the host has stored the new value already.
 void ApplyTopIndex(ControlRef control);
+
+}  // namespace klova

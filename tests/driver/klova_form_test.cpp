@@ -13,6 +13,8 @@
 #include "support/klova_control_fixture.h"
 #include "support/probe/probe_library.h"
 
+using namespace klova;
+
 namespace {
 
 class KlovaFormTest : public KlovaControlTest {};

@@ -12,6 +12,8 @@
 #include "store/library_values.h"
 #include "support/klova_control_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using driver::FaultyFileSystem;

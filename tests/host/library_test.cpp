@@ -10,6 +10,8 @@
 #include "store/library_values.h"
 #include "support/platform_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 namespace loader = platform::loader;

@@ -10,6 +10,8 @@
 #include "platform/common/gdi/gdi.h"
 #include "support/klova_control_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 namespace gdi = platform::gdi;

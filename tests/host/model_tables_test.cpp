@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace klova;
+
 namespace {
 
 const DataSegmentImage& image = LibraryDataSegment();

@@ -11,6 +11,8 @@
 #include "store/library_values.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 struct Message {

@@ -6,6 +6,8 @@
 #include "host/messages.h"
 #include "support/klova_control_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using driver::FaultyFileSystem;

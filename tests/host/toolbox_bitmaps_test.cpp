@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace klova;
+
 namespace {
 
 DWORD Field(std::span<const BYTE> dib, int at, int bytes) {

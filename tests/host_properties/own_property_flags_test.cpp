@@ -8,6 +8,8 @@
 #include "host/errors.h"
 #include "host_properties/host_properties_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 namespace host = platform::host;

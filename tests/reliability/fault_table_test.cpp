@@ -16,6 +16,8 @@
 #include "support/store_fixture.h"
 #include "view/line_buffer.h"
 
+using namespace klova;
+
 namespace reliability_test {
 namespace {
 

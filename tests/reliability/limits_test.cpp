@@ -15,6 +15,8 @@
 #include "store/list_options.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace reliability_test {
 namespace {
 

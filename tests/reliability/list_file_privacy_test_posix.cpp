@@ -18,6 +18,8 @@
 #include "store/file_system.h"
 #include "store/library_values.h"
 
+using namespace klova;
+
 namespace reliability_test {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "store/block_record.h"
 #include "store/library_values.h"
 
+using namespace klova;
+
 namespace reliability_test {
 namespace {
 

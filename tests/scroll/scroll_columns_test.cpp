@@ -7,6 +7,8 @@
 #include "scroll/scroll_fixture.h"
 #include "store/library_values.h"
 
+using namespace klova;
+
 namespace {
 
 std::string HThumb(INT16 pos) {

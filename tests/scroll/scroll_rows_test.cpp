@@ -6,6 +6,8 @@
 #include "store/library_values.h"
 #include "store/list_options.h"
 
+using namespace klova;
+
 namespace {
 
 // A paint takes one device context; a thumb set is logged with its position.

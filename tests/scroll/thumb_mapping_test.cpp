@@ -6,6 +6,8 @@
 #include "scroll/scroll_fixture.h"
 #include "view/vertical_scroll.h"
 
+using namespace klova;
+
 namespace {
 
 ControlRecord ListOf(LONG lines, INT16 visibleRows, LONG topIndex = 0) {

@@ -8,6 +8,8 @@
 #include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
 
+using namespace klova;
+
 namespace selection_test {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "store/library_values.h"
 #include "view/hit_test.h"
 
+using namespace klova;
+
 namespace selection_test {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "selection/selection_fixture.h"
 #include "store/line_store.h"
 
+using namespace klova;
+
 namespace selection_test {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "selection/selected_flags.h"
 #include "store/list_reader.h"
 
+using namespace klova;
+
 namespace selection_test {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "host/errors.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 class FullList : public StoreTest {};

@@ -11,6 +11,8 @@
 #include "store/line_store.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using Call = FaultyFileSystem::Call;

@@ -17,6 +17,8 @@
 #include "support/store_fixture.h"
 #include "view/scroll_ranges.h"
 
+using namespace klova;
+
 namespace {
 
 class Appending : public StoreTest {

@@ -8,6 +8,8 @@
 #include "store/line_store.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 void PrintTo(FetchVariant variant, std::ostream* out) {
     *out << (variant == FetchVariant::Property ? "property" : "painting");
 }

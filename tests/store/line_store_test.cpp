@@ -13,6 +13,8 @@
 #include "platform/common/kernel/temporary_folder.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using Call = FaultyFileSystem::Call;

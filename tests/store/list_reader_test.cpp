@@ -12,6 +12,8 @@
 #include "store/lines.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using Call = FaultyFileSystem::Call;

@@ -10,6 +10,8 @@
 #include "store/list_file.h"
 #include "support/store_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using Call = FaultyFileSystem::Call;

@@ -11,6 +11,8 @@
 #include "store/library_values.h"
 #include "store/line_store.h"
 
+using namespace klova;
+
 void StoreTest::SetUp() {
     platform::kernel::Reset(true);
     LastMetrics = TEXTMETRIC{};

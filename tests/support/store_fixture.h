@@ -31,7 +31,7 @@ protected:
     LONG CreateControl(HWND window, HCTL* created);
 
     ControlRecord* Record() const { return host.Record(control); }
-    LONG Append(const std::string& text) const { return AppendLine(ControlRef(WINDOW, control), text.c_str()); }
+    LONG Append(const std::string& text) const { return klova::AppendLine(klova::ControlRef(WINDOW, control), text.c_str()); }
     // Appends the texts LineText(first) to LineText(first + count - 1), each answered 0.
     void AppendLines(LONG first, LONG count) const;
     static std::string LineText(LONG index);
@@ -49,7 +49,7 @@ protected:
     }
     bool PageIn(LONG block, LONG line) const;
     // The line's text as the variant fetches it, its block paged in first; none when paging fails.
-    std::optional<std::string> Fetch(LONG index, FetchVariant variant = FetchVariant::Property) const;
+    std::optional<std::string> Fetch(LONG index, klova::FetchVariant variant = klova::FetchVariant::Property) const;
 
     FaultyFileSystem files;
     WindowDouble windows;

@@ -17,6 +17,8 @@
 #include "support/klova_control_fixture.h"
 #include "platform/common/kernel/temporary_folder.h"
 
+using namespace klova;
+
 namespace {
 
 using common::InputLines;

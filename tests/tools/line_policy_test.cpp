@@ -13,6 +13,8 @@
 #include "platform/common/kernel/temporary_folder.h"
 #include "view_tool/child_process.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr std::chrono::milliseconds DEADLINE{60000};

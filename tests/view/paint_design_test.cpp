@@ -4,6 +4,8 @@
 #include "store/library_values.h"
 #include "view/paint_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr COLORREF CREAM = RGB(255, 255, 200);

@@ -11,6 +11,8 @@
 #include "store/lines.h"
 #include "view/paint_control.h"
 
+using namespace klova;
+
 namespace gdi = platform::gdi;
 namespace user = platform::user;
 

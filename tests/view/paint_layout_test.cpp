@@ -6,6 +6,8 @@
 #include "store/list_options.h"
 #include "view/paint_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 using platform::user::GetScrollBarState;

@@ -12,6 +12,8 @@
 #include "paint_fixture.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace {
 
 class PaintReads : public PaintTest {

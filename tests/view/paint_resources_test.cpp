@@ -9,6 +9,8 @@
 #include "view/line_buffer.h"
 #include "view/paint_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 namespace gdi = platform::gdi;

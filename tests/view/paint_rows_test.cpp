@@ -5,6 +5,8 @@
 #include "store/list_options.h"
 #include "view/paint_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 struct StyleCase {

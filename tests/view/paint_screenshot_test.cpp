@@ -4,6 +4,8 @@
 #include "store/list_options.h"
 #include "view/paint_fixture.h"
 
+using namespace klova;
+
 namespace {
 
 TEST_F(PaintTest, WritesAThreeDScreenshotWithTabStopsAndASelectedLine) {

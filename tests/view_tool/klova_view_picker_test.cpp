@@ -12,6 +12,8 @@
 #include "view_tool/viewer_session.h"
 #include "view_tool/viewer_window_test.h"
 
+using namespace klova;
+
 namespace view_tool {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "store/refusal.h"
 
+using namespace klova;
+
 namespace common {
 
 LineIntake::LineIntake(std::function<INT16(std::string_view)> add, std::function<std::string(INT16)> refusalText)

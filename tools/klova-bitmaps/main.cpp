@@ -12,6 +12,8 @@
 #include "host/toolbox_bitmaps.h"
 #include "platform/reference/gdi/png.h"
 
+using namespace klova;
+
 namespace {
 
 DWORD Field(std::span<const BYTE> dib, std::size_t at, int bytes) {

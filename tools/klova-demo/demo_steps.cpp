@@ -17,6 +17,8 @@
 #include "driver/stop_signals.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace demo {
 namespace {
 

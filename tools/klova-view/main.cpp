@@ -15,6 +15,8 @@
 #include "view_options.h"
 #include "viewer_loop.h"
 
+using namespace klova;
+
 namespace {
 
 constexpr int BAD_USAGE = 2;

@@ -13,6 +13,8 @@
 #include "store/list_options.h"
 #include "text_code_page.h"
 
+using namespace klova;
+
 namespace view {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "store/control_record.h"
 #include "store/line_store.h"
 
+using namespace klova;
+
 namespace script {
 namespace {
 

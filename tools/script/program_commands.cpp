@@ -18,6 +18,8 @@
 #include "store/control_record.h"
 #include "store/lines.h"
 
+using namespace klova;
+
 namespace script {
 namespace {
 
