@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "klova_form.h"
 #include "peers/peer_kit.h"
 #include "shared_form.h"
@@ -22,7 +22,7 @@ void BM_Fill(benchmark::State& state) {
     const LONG sampled = std::min(lines, ONE_MILLION);
     for (auto _ : state) {
         KlovaForm form;
-        driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
+        driver::CountingListFileSystem files;  // after the form: its platform installs the list file's calls
         const double peakAtStart = static_cast<double>(peer::PeakResidentKiB());
         files.Restart();
         double peakAtSample = 0;

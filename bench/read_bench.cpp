@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "peers/peer_kit.h"
 #include "peers/sample_text.h"
 #include "shared_form.h"
@@ -30,7 +30,7 @@ void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
         return;
     }
     const WORD listIndex = form->Property("ListIndex");
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     std::size_t characters = 0;
     for (auto _ : state) {
         for (long line : picked) {
@@ -41,7 +41,7 @@ void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
     const double reads = static_cast<double>(state.iterations()) * static_cast<double>(picked.size());
     state.counters["block_reads"] = static_cast<double>(files.BlockReads()) / reads;
     state.counters["text_reads"] = static_cast<double>(files.TextReads()) / reads;
-    state.counters["writes"] = static_cast<double>(files.calls[driver::CountingFileSystem::Call::Write]) / reads;
+    state.counters["writes"] = static_cast<double>(files.calls[driver::CountingListFileSystem::Call::Write]) / reads;
     benchmark::DoNotOptimize(characters);
     for (long line : picked) {
         form->SetProperty(listIndex, static_cast<LONG>(line));

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "driver/klova_form.h"
 #include "host/append_line.h"
 #include "host/control_procedure.h"
@@ -39,7 +39,7 @@ LPARAM RowPoint(LONG row) {
 void BM_PlainClickInExtendedMode(benchmark::State& state) {
     bench::ReleaseSharedForm();  // one platform at a time
     driver::KlovaForm klova(false, 480, 360);
-    driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
+    driver::CountingListFileSystem files;  // after the form: its platform installs the list file's calls
     const HCTL control = klova.Create(MODE_RUN, "", {10, 10, 200, 162}).control;
     const HWND window = klova.Window(control);
     DerefControlRecord(control)->MultiSelect = EXTENDED;
@@ -65,9 +65,9 @@ void BM_PlainClickInExtendedMode(benchmark::State& state) {
     const auto clicks = static_cast<double>(state.iterations());
     // Reads include the paint's one text read per visible row.
     state.counters["reads_per_click"] =
-        static_cast<double>(files.calls[driver::CountingFileSystem::Call::Read]) / clicks;
+        static_cast<double>(files.calls[driver::CountingListFileSystem::Call::Read]) / clicks;
     state.counters["writes_per_click"] =
-        static_cast<double>(files.calls[driver::CountingFileSystem::Call::Write]) / clicks;
+        static_cast<double>(files.calls[driver::CountingListFileSystem::Call::Write]) / clicks;
     if (DerefControlRecord(control)->ListIndex != (row + VISIBLE_ROWS - 1) % VISIBLE_ROWS) {
         state.SkipWithError("the click did not move the caret");
     }

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "klova_form.h"
 
 namespace bench {
@@ -26,7 +26,7 @@ struct ListFileReads {
 
 // Times the operation and adds the reads it made to reads.
 template <typename Operation>
-void TimeIteration(benchmark::State& state, const driver::CountingFileSystem& files, ListFileReads& reads,
+void TimeIteration(benchmark::State& state, const driver::CountingListFileSystem& files, ListFileReads& reads,
                    Operation operation) {
     const long blocksBefore = files.BlockReads();
     const long textsBefore = files.TextReads();

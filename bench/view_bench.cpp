@@ -4,7 +4,7 @@
 // costs. Each jump starts from the top of the list, so its block is read.
 #include <benchmark/benchmark.h>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "shared_form.h"
 #include "store/block_record.h"
 #include "timing.h"
@@ -46,7 +46,7 @@ void BM_JumpToMiddle(benchmark::State& state) {
     if (form == nullptr) return;
     const LONG lines = static_cast<LONG>(state.range(0));
     const WORD topIndex = form->Property("TopIndex");
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     ListFileReads reads;
     for (auto _ : state) {
         form->SetProperty(topIndex, 0);
@@ -59,7 +59,7 @@ void BM_JumpToMiddle(benchmark::State& state) {
 void BM_CtrlEnd(benchmark::State& state) {
     KlovaForm* form = FormOrSkip(state);
     if (form == nullptr) return;
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     ListFileReads reads;
     for (auto _ : state) {
         form->KeyDown(VK_HOME, true);
@@ -75,7 +75,7 @@ void BM_Paint(benchmark::State& state) {
     if (form == nullptr) return;
     const auto page = static_cast<Page>(state.range(1));
     form->SetProperty("TopIndex", TopIndexOf(page, static_cast<LONG>(state.range(0))));
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     ListFileReads reads;
     for (auto _ : state) {
         TimeIteration(state, files, reads, [&] { form->Paint(); });

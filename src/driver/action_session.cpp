@@ -22,7 +22,7 @@ namespace driver {
 namespace {
 
 namespace user = platform::user;
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 constexpr const char* ACTION_NAMES[ACTION_KINDS] = {
     "Create",      "Destroy",     "SetNumber", "SetText", "Get",  "Method", "AddLine",

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "driver/action_reader.h"
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "driver/klova_form.h"
 #include "driver/platform_resources.h"
 
@@ -85,14 +85,14 @@ private:
     platform::host::PropertyValue Value(ActionReader& input);
 
     std::unique_ptr<KlovaForm> klova_;
-    FaultyFileSystem files_;
+    FaultyListFileSystem files_;
     std::array<HCTL, SLOTS> controls_{};
     // The texts each control accepted, in order: what its list must read back.
     std::array<std::vector<std::string>, SLOTS> accepted_;
     std::array<std::size_t, SLOTS> acceptedBytes_{};
     PlatformResources before_;
     // The kind of list-file call that fails next, and how many more of them.
-    FaultyFileSystem::Call faultyCall_ = FaultyFileSystem::Call::Write;
+    FaultyListFileSystem::Call faultyCall_ = FaultyListFileSystem::Call::Write;
     int faultsLeft_ = 0;
 };
 

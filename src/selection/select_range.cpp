@@ -18,8 +18,7 @@ Refusal SelectRange(ControlRecord& record, INT16 select, LONG first, LONG last) 
     // A block the list file refused leaves the range set only in part: that is no success.
     // Kept as is: any select but -1 deselects, 1 included; and a refused
     // block, read or written, is reported as 30001.
-    if (!SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0))
-        return Refusal{ERR_WRITE_LIST_FILE};
+    if (!SetRangeSelected(record, first, last, select == BASIC_TRUE ? 1 : 0)) return Refusal{ERR_WRITE_LIST_FILE};
     // Kept as is: the anchor only ever moves down to first, also for a range
     // with first > last, which changes no flag.
     if (first < record.AnchorIndex) record.AnchorIndex = first;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 #include "store/list_file_table.h"
 #include "store/refusal.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace klova {
 

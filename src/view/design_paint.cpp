@@ -1,8 +1,7 @@
 #include "view/design_paint.h"
 
 #include "host/messages.h"
-#include "view/control_font.h"
-#include "view/parent_background.h"
+#include "view/drawing_context.h"
 #include "view/scroll_bar_flags.h"
 
 namespace klova {

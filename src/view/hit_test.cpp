@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/control_font.h"
+#include "view/drawing_context.h"
 
 namespace klova {
 

@@ -5,7 +5,7 @@
 
 #include "host/messages.h"
 #include "store/library_values.h"
-#include "view/control_font.h"
+#include "view/drawing_context.h"
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
 

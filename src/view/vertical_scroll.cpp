@@ -8,7 +8,6 @@
 #include "view/paint_control.h"
 #include "view/scroll_bar_flags.h"
 #include "view/scroll_ranges.h"
-#include "view/thumb_mapping.h"
 
 namespace klova {
 

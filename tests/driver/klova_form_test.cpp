@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "driver/line_buffer.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
@@ -41,7 +41,7 @@ TEST_F(KlovaFormTest, TheLineBufferGrowsForALongerTextAndKeepsItWhole) {
 TEST_F(KlovaFormTest, ListFileCallsAreCountedAndBlockSwitchesAmongThem) {
     const HCTL control = CreateRun();
     for (LONG line = 0; line < 5001; ++line) ASSERT_EQ(klova_.AddLine(Window(control), "line"), 0);
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     ASSERT_EQ(host_.SetProperty(control, "ListIndex", std::nullopt, 0), 0);
     ASSERT_EQ(host_.GetProperty(control, "List", 0).error, 0);  // pages block 0 in
     EXPECT_EQ(files.BlockReads(), 1);

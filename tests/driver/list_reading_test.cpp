@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "driver/line_finding.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
 
-using Call = driver::FaultyFileSystem::Call;
+using Call = driver::FaultyListFileSystem::Call;
 
 struct RangesCase {
     std::vector<driver::LineRange> ranges;
@@ -122,7 +122,7 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<FaultyReader, ReadF
 }
 
 TEST_P(ReadingAFaultyListFile, TellsTheFailureAndGivesNoLineCut) {
-    driver::FaultyFileSystem files;
+    driver::FaultyListFileSystem files;
     const HCTL control = Filled(LAST_LINE + 1);  // the last line's offset in the buffer, its text in the file
     Select(control, LAST_LINE, LAST_LINE);
     const std::optional<long long> bytes = driver::ListFileBytes(control);

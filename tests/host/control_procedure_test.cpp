@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "host/messages.h"
 #include "store/library_values.h"
 #include "support/klova_control_fixture.h"
@@ -16,7 +16,7 @@ using namespace klova;
 
 namespace {
 
-using driver::FaultyFileSystem;
+using driver::FaultyListFileSystem;
 
 namespace fs = std::filesystem;
 
@@ -44,9 +44,9 @@ TEST_F(ControlProcedure, RunModeCreationOpensTheListFile) {
 }
 
 TEST_F(ControlProcedure, RunModeCreationAnswers30000WhenTheListFileCannotBeOpened) {
-    FaultyFileSystem files;
-    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
-        return call == FaultyFileSystem::Call::Open;
+    FaultyListFileSystem files;
+    files.fails = [](FaultyListFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyListFileSystem::Call::Open;
     };
     host_.SetMode(MODE_RUN);
     platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
 #include "store/block_record.h"
@@ -84,7 +84,7 @@ protected:
 TEST_P(ExportsOnAStrayWindow, AnswerBadArgumentAndChangeNothing) {
     const HWND window = StrayWindowOf(GetParam());
     const std::vector<BYTE> before = Everything();
-    driver::FaultyFileSystem files;
+    driver::FaultyListFileSystem files;
     char text[] = "not for this window";
     const SEGPTR far = MapLS(text, sizeof text);
     EXPECT_EQ(ADDLINE(window, far), ERR_BAD_ARGUMENT);

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
 
-using driver::FaultyFileSystem;
+using driver::FaultyListFileSystem;
 
 namespace fs = std::filesystem;
 
@@ -77,12 +77,12 @@ TEST_F(Methods, AddItemWithoutAListFileAnswers30000AndClearMakesOne) {
 }
 
 TEST_F(Methods, AClearThatCannotOpenANewFileAnswers30000UntilOneOpens) {
-    FaultyFileSystem files;
+    FaultyListFileSystem files;
     HCTL control = CreateRun();
     AddItem(control, "gone after the clear");
     std::string before = Record(control).TempFileName;
-    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
-        return call == FaultyFileSystem::Call::Open;
+    files.fails = [](FaultyListFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyListFileSystem::Call::Open;
     };
     EXPECT_EQ(Send(control, HM_METHOD, METHOD_CLEAR, 0), 30000);
     EXPECT_EQ(host_.ErrorMessage(30000), "Unable to Open List File");

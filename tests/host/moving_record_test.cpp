@@ -5,8 +5,8 @@
 
 #include "host/control_procedure.h"
 #include "host/exports.h"
-#include "host/messages.h"
 #include "host/input_messages.h"
+#include "host/messages.h"
 #include "selection/selection_modes.h"
 #include "store/library_values.h"
 #include "support/store_fixture.h"

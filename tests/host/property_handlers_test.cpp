@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "host/errors.h"
 #include "host/exports.h"
 #include "host/messages.h"
@@ -10,7 +10,7 @@ using namespace klova;
 
 namespace {
 
-using driver::FaultyFileSystem;
+using driver::FaultyListFileSystem;
 
 class PropertyHandlers : public KlovaControlTest {
 protected:
@@ -107,13 +107,13 @@ TEST_F(PropertyHandlers, AControlWithoutAListFileAnswers30000) {
 }
 
 TEST_F(PropertyHandlers, ABlockTheFileRefusesIsNotReadFrom) {
-    FaultyFileSystem files;
+    FaultyListFileSystem files;
     HCTL control = CreateRun();
     std::swap(control_, control);
     for (int i = 0; i <= 5000; ++i) AddLine(i == 7 ? "seven" : "line");
     Record(control_).ListIndex = 7;  // in block 0, while block 1 is in the buffer
-    files.fails = [](FaultyFileSystem::Call call, std::int64_t, std::size_t) {
-        return call == FaultyFileSystem::Call::Read;
+    files.fails = [](FaultyListFileSystem::Call call, std::int64_t, std::size_t) {
+        return call == FaultyListFileSystem::Call::Read;
     };
     auto [answer, value] = Get(PROPERTY_LIST);
     EXPECT_EQ(answer, 30001);

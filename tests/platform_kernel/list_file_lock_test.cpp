@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/common/kernel/kernel.h"
-#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/list_file_system.h"
 #include "platform/reference/kernel/locked_file_making.h"
 #include "platform/reference/kernel/stale_list_files.h"
 #include "platform_kernel/temporary_folder.h"
@@ -28,7 +28,7 @@ protected:
     }
 
     kernel_test::TemporaryFolder folder_;
-    k::PosixListFiles& files_ = k::ListFiles();
+    k::PosixListFileSystem& files_ = k::PlatformListFileSystem();
 };
 
 struct Way {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/common/kernel/kernel.h"
-#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/list_file_system.h"
 #include "platform/reference/kernel/stale_list_files.h"
 #include "platform_kernel/temporary_folder.h"
 
@@ -33,7 +33,7 @@ void LeaveStale(const fs::path& path) {
 int FirstName() {
     char name[144];
     if (k::GetTempFileName(0, "KLOVA", 0, name) == 0) return 1;
-    return k::ListFiles().Unlink(name) == 0 ? 0 : 2;
+    return k::PlatformListFileSystem().Unlink(name) == 0 ? 0 : 2;
 }
 
 class StaleListFileSweep : public testing::Test {
@@ -78,8 +78,8 @@ TEST_F(StaleListFileSweep, TheFirstNameOfTheNextProcessRemovesAStaleListFileAndO
         LeaveStale(In("~KLOVAstale2.TMP"));
         char second[144];
         if (k::GetTempFileName(0, "KLOVA", 0, second) == 0) return 3;
-        k::ListFiles().Unlink(name);
-        k::ListFiles().Unlink(second);
+        k::PlatformListFileSystem().Unlink(name);
+        k::PlatformListFileSystem().Unlink(second);
         return 0;
     });
     EXPECT_EQ(answer, 0) << "1: no name; 2: the stale file stayed; 3: no second name";
@@ -152,14 +152,14 @@ TEST_F(StaleListFileSweep, TwoProcessesMakingAndSweepingAtOnceNeverLoseAFileThey
                 char name[144];
                 struct stat info {};
                 if (k::GetTempFileName(0, "KLOVA", 0, name) == 0 || ::stat(name, &info) != 0) return 100;
-                made.push_back({name, info.st_ino, round % 2 == 0 ? k::ListFiles().Open(name) : -1});
+                made.push_back({name, info.st_ino, round % 2 == 0 ? k::PlatformListFileSystem().Open(name) : -1});
                 k::SweepStaleListFiles(folder_.Path());
                 for (const Made& file : made) {
                     if (::stat(file.name.c_str(), &info) != 0 || info.st_ino != file.inode) ++lost;
                 }
                 if (made.size() > KEPT) {
-                    if (made.front().handle >= 0) k::ListFiles().Close(made.front().handle);
-                    k::ListFiles().Unlink(made.front().name.c_str());
+                    if (made.front().handle >= 0) k::PlatformListFileSystem().Close(made.front().handle);
+                    k::PlatformListFileSystem().Unlink(made.front().name.c_str());
                     made.erase(made.begin());
                 }
             }

@@ -21,7 +21,7 @@ using namespace klova;
 namespace reliability_test {
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 constexpr WORD ERR_OPEN = 30000;
 constexpr WORD ERR_WRITE = 30001;

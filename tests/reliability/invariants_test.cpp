@@ -8,7 +8,7 @@
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace reliability_test {
 namespace {

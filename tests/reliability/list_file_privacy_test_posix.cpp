@@ -15,8 +15,8 @@
 
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
-#include "store/file_system.h"
 #include "store/library_values.h"
+#include "store/list_file_system.h"
 
 using namespace klova;
 

@@ -12,7 +12,7 @@
 #include "platform_kernel/temporary_folder.h"
 #include "reliability/reliability_fixture.h"
 #include "reliability/tool_process.h"
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace reliability_test {
 namespace {

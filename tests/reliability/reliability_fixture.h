@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "driver/control_invariants.h"
-#include "driver/faulty_file_system.h"
-#include "support/klova_control_fixture.h"
+#include "driver/faulty_list_file_system.h"
 #include "platform/common/kernel/temporary_folder.h"
+#include "support/klova_control_fixture.h"
 
 namespace reliability_test {
 
 using driver::ControlInvariantViolations;
-using driver::FaultyFileSystem;
+using driver::FaultyListFileSystem;
 
 // What a read of a property gives: the error number, and the text or number.
 struct ReadBack {
@@ -48,7 +48,7 @@ protected:
 
     platform::kernel::TemporaryFolder directory_{"klova-reliability"};
     platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};
-    FaultyFileSystem files_;
+    FaultyListFileSystem files_;
 };
 
 }  // namespace reliability_test

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/messages.h"
 #include "host/append_line.h"
+#include "host/messages.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
 
@@ -47,7 +47,8 @@ protected:
         return control;
     }
     void AppendLines(HCTL control, LONG count, const char* text = "line") {
-        for (LONG i = 0; i < count; ++i) ASSERT_EQ(klova::AppendLine(klova::ControlRef(Window(control), control), text), 0);
+        for (LONG i = 0; i < count; ++i)
+            ASSERT_EQ(klova::AppendLine(klova::ControlRef(Window(control), control), text), 0);
     }
     INT16 Thumb(HCTL control, INT16 bar = SB_VERT) { return GetScrollPos(Window(control), bar); }
     INT16 RangeMaximum(HCTL control, INT16 bar = SB_VERT) {

@@ -1,9 +1,8 @@
-#include "view/thumb_mapping.h"
-
 #include <cstdint>
 
 #include "host/messages.h"
 #include "scroll/scroll_fixture.h"
+#include "view/scroll_ranges.h"
 #include "view/vertical_scroll.h"
 
 using namespace klova;

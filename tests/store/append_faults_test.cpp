@@ -15,13 +15,13 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class AppendFaults : public StoreTest {
 protected:
     // The file as it must be after appending lines 0 to count - 1 with no failure.
     std::string CleanFile(LONG count) {
-        FaultyFileSystem cleanFiles;
+        FaultyListFileSystem cleanFiles;
         HCTL clean = 0;
         EXPECT_EQ(CreateControl(0x0700, &clean), 0);
         for (LONG index = 0; index < count; ++index) {

@@ -12,7 +12,7 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class BlockPaging : public StoreTest {
 protected:

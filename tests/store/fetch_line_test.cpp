@@ -16,7 +16,7 @@ void PrintTo(FetchVariant variant, std::ostream* out) {
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class FetchingLines : public StoreTest, public testing::WithParamInterface<FetchVariant> {};
 

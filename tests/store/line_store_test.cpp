@@ -17,7 +17,7 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 // Every store of the test is made in a temporary directory of its own.
 class LineStore : public StoreTest {

@@ -114,8 +114,8 @@ TEST_F(ListFileLayout, PagingACleanBlockAwayWritesNothing) {
     ASSERT_EQ(Field(Buffer().BlockDirty), 0);
     files.calls.clear();
     ASSERT_TRUE(PageIn(0, 0));
-    EXPECT_EQ(files.calls[FaultyFileSystem::Call::Write], 0);
-    EXPECT_EQ(files.calls[FaultyFileSystem::Call::Read], 1);
+    EXPECT_EQ(files.calls[FaultyListFileSystem::Call::Write], 0);
+    EXPECT_EQ(files.calls[FaultyListFileSystem::Call::Read], 1);
     EXPECT_TRUE(SameBytes(ListFileBytes(), before));
 }
 

@@ -16,7 +16,7 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class ReadingTheList : public StoreTest {
 protected:

@@ -14,7 +14,7 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class TextReadAheadTest : public StoreTest {
 protected:

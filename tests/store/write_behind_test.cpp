@@ -14,7 +14,7 @@ using namespace klova;
 
 namespace {
 
-using Call = FaultyFileSystem::Call;
+using Call = FaultyListFileSystem::Call;
 
 class WriteBehind : public StoreTest {
 protected:

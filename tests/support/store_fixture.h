@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "host/append_line.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 #include "support/host_double.h"
 #include "support/window_double.h"
 
-using driver::FaultyFileSystem;
+using driver::FaultyListFileSystem;
 
 class StoreTest : public testing::Test {
 protected:
@@ -31,7 +31,9 @@ protected:
     LONG CreateControl(HWND window, HCTL* created);
 
     ControlRecord* Record() const { return host.Record(control); }
-    LONG Append(const std::string& text) const { return klova::AppendLine(klova::ControlRef(WINDOW, control), text.c_str()); }
+    LONG Append(const std::string& text) const {
+        return klova::AppendLine(klova::ControlRef(WINDOW, control), text.c_str());
+    }
     // Appends the texts LineText(first) to LineText(first + count - 1), each answered 0.
     void AppendLines(LONG first, LONG count) const;
     static std::string LineText(LONG index);
@@ -51,7 +53,7 @@ protected:
     // The line's text as the variant fetches it, its block paged in first; none when paging fails.
     std::optional<std::string> Fetch(LONG index, klova::FetchVariant variant = klova::FetchVariant::Property) const;
 
-    FaultyFileSystem files;
+    FaultyListFileSystem files;
     WindowDouble windows;
     HostDouble host;
     HCTL control = 0;

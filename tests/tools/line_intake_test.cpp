@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "common/input_lines.h"
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 #include "driver/list_reading.h"
 #include "host/errors.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
-#include "platform/common/kernel/temporary_folder.h"
 
 using namespace klova;
 
@@ -108,7 +108,7 @@ TEST_F(LineIntakeTest, KeepsOutLinesWithANulByteOrTooLongAndCountsEachReason) {
 TEST_F(LineIntakeTest, ARefusalOfTheListEndsTheAddingAndCountsTheRestWithIt) {
     platform::kernel::TemporaryFolder lists("klova-intake");
     platform::kernel::TempFolderSetting tmpdir(lists.Path());
-    driver::FaultyFileSystem files;
+    driver::FaultyListFileSystem files;
     const HCTL control = CreateRun();
     files.freeBytes = 200'000;
     LineIntake intake = IntakeOf(control);

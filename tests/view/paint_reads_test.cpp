@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "paint_fixture.h"
 #include "store/lines.h"
 
@@ -40,7 +40,7 @@ void PrintTo(const Page& page, std::ostream* out) {
 class PagePaintReads : public PaintReads, public testing::WithParamInterface<Page> {};
 
 TEST_P(PagePaintReads, ThePagesTextsTakeOneReadForEachBlock) {
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     Record()->TopIndex = GetParam().topIndex;
     Paint();
     const LONG rows = Record()->VisibleRows;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(PaintReads, PagePaintReads,
 TEST_F(PaintReads, ALineReadAtRandomCostsOneBlockReadAndOneTextRead) {
     const LONG line = LINES_PER_BLOCK + 1234;
     ASSERT_EQ(host_.SetProperty(control_, "ListIndex", std::nullopt, platform::host::PropertyValue(line)), 0);
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     const platform::host::PropertyResult read = host_.GetProperty(control_, "List", WORD{0});
     EXPECT_EQ(read.error, 0);
     EXPECT_EQ(std::get<std::string>(read.value), "line of about thirty bytes, no " + std::to_string(line));

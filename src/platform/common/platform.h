@@ -12,7 +12,7 @@
 #include "host/vbapi.h"
 #include "platform/common/host/control_host.h"
 #include "platform/common/window_system.h"
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace platform {
 

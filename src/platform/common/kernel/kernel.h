@@ -5,7 +5,7 @@
 // each platform makes on its own system.
 #pragma once
 
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 #include "view/win16.h"
 
 namespace platform::kernel {
@@ -21,7 +21,7 @@ bool StrictMode();
 // is bounds-checked; an address outside its segment stops the program with a
 // message, as a protection fault would. GetTempFileName with unique 0 makes
 // the name and creates the file, empty and owner-only, in one exclusive step,
-// locked until its last handle closes (list_files.h); the first name that a
+// locked until its last handle closes (list_file_system.h); the first name that a
 // process asks for first removes the stale list files of the folder
 // (stale_list_files.h).
 KLOVA_MEMORY_SERVICES(KLOVA_FREE_SERVICE)

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/common/kernel/kernel.h"
-#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/list_file_system.h"
 #include "platform/reference/kernel/locked_file_making.h"
 #include "platform/reference/kernel/stale_list_files.h"
 
@@ -45,7 +45,7 @@ void SweepOnceInThisProcess(const std::string& folder) {
 // writable by its owner only, in one exclusive step, so that no other process
 // can take the name between the two. With another unique number the name is
 // only formed from it, as the system does. The file is locked from before its
-// name shows it until its last handle closes (see PosixListFiles).
+// name shows it until its last handle closes (see PosixListFileSystem).
 INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
     const std::string folder = TempDirectory();
     SweepOnceInThisProcess(folder);
@@ -67,7 +67,7 @@ INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFile
             tempFileName[0] = '\0';
             return 0;
         }
-        ListFiles().KeepMadeFile(name, file);
+        PlatformListFileSystem().KeepMadeFile(name, file);
         number = NumberFromName(name);
     }
     if (name.size() >= NAME_BYTES) {

@@ -1,11 +1,11 @@
-#include "driver/faulty_file_system.h"
+#include "driver/faulty_list_file_system.h"
 
 #include <algorithm>
 #include <cerrno>
 
 namespace driver {
 
-bool FaultyFileSystem::Fails(Call call, std::int64_t position, std::size_t count) {
+bool FaultyListFileSystem::Fails(Call call, std::int64_t position, std::size_t count) {
     Count(call, count);
     if (fails && fails(call, position, count)) {
         errno = EIO;
@@ -14,7 +14,7 @@ bool FaultyFileSystem::Fails(Call call, std::int64_t position, std::size_t count
     return false;
 }
 
-bool FaultyFileSystem::Allocate(int file, std::int64_t end) {
+bool FaultyListFileSystem::Allocate(int file, std::int64_t end) {
     std::int64_t& allocated = allocatedEnd_[file];
     const std::int64_t growth = std::max<std::int64_t>(end - allocated, 0);
     if (freeBytes && growth > *freeBytes) {
@@ -27,7 +27,7 @@ bool FaultyFileSystem::Allocate(int file, std::int64_t end) {
     return true;
 }
 
-int FaultyFileSystem::Open(const char* path) {
+int FaultyListFileSystem::Open(const char* path) {
     if (Fails(Call::Open)) {
         return -1;
     }
@@ -38,14 +38,14 @@ int FaultyFileSystem::Open(const char* path) {
     return file;
 }
 
-long FaultyFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+long FaultyListFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
     if (Fails(Call::Read, position, count)) {
         return -1;
     }
     return Target().ReadAt(file, bytes, readLimit ? std::min(count, *readLimit) : count, position);
 }
 
-long FaultyFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
+long FaultyListFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
     if (Fails(Call::Write, position, count)) {
         return -1;
     }
@@ -69,7 +69,7 @@ long FaultyFileSystem::WriteAt(int file, const void* bytes, std::size_t count, s
     return written;
 }
 
-int FaultyFileSystem::Reserve(int file, std::int64_t position, std::int64_t length) {
+int FaultyListFileSystem::Reserve(int file, std::int64_t position, std::int64_t length) {
     if (Fails(Call::Reserve, position, static_cast<std::size_t>(length))) {
         return -1;
     }
@@ -87,7 +87,7 @@ int FaultyFileSystem::Reserve(int file, std::int64_t position, std::int64_t leng
     return Target().Reserve(file, position, length);
 }
 
-int FaultyFileSystem::Close(int file) {
+int FaultyListFileSystem::Close(int file) {
     if (Fails(Call::Close)) {
         return -1;
     }
@@ -98,7 +98,7 @@ int FaultyFileSystem::Close(int file) {
     return Target().Close(file);
 }
 
-int FaultyFileSystem::Unlink(const char* path) {
+int FaultyListFileSystem::Unlink(const char* path) {
     if (Fails(Call::Unlink)) {
         return -1;
     }

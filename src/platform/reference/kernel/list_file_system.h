@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace platform::kernel {
 
@@ -15,9 +15,9 @@ namespace platform::kernel {
 // kept since the file was made, and a second Open of the same file duplicates
 // an open handle. A made file that is never opened gives its descriptor up at
 // Unlink.
-class PosixListFiles final : public ListFileSystem {
+class PosixListFileSystem final : public ListFileSystem {
 public:
-    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
     // Takes over the locked descriptor of a file just made under the path.
     void KeepMadeFile(const std::string& path, int lockedFile);
@@ -28,6 +28,6 @@ private:
 };
 
 // The one instance, which the reference platform installs.
-PosixListFiles& ListFiles();
+PosixListFileSystem& PlatformListFileSystem();
 
 }  // namespace platform::kernel

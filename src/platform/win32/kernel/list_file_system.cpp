@@ -1,20 +1,21 @@
 // The list file's calls on KERNEL32's file handles, under small numbers.
 // A list file is shared with no other opener while it is open.
+#include "store/list_file_system.h"
+
 #include <cerrno>
 #include <map>
 
 #include "platform/common/kernel/kernel.h"
 #include "platform/win32/native/native.h"
-#include "store/file_system.h"
 
 namespace platform::kernel {
 namespace {
 
 namespace native = win32::native;
 
-class Win32ListFiles final : public ListFileSystem {
+class Win32ListFileSystem final : public ListFileSystem {
 public:
-    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
 private:
     // The numbers go up, so a closed one never names a later file.
@@ -32,14 +33,14 @@ long Failed() {
     return -1;
 }
 
-int Win32ListFiles::Open(const char* path) {
+int Win32ListFileSystem::Open(const char* path) {
     const native::File file = native::OpenListFile(path);
     if (file == nullptr) return static_cast<int>(Failed());
     open_[next_] = file;
     return next_++;
 }
 
-long Win32ListFiles::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+long Win32ListFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
     const native::File real = Find(file);
     if (real == nullptr) {
         errno = EBADF;
@@ -49,7 +50,7 @@ long Win32ListFiles::ReadAt(int file, void* bytes, std::size_t count, std::int64
     return moved < 0 ? Failed() : moved;
 }
 
-long Win32ListFiles::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
+long Win32ListFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
     const native::File real = Find(file);
     if (real == nullptr) {
         errno = EBADF;
@@ -59,7 +60,7 @@ long Win32ListFiles::WriteAt(int file, const void* bytes, std::size_t count, std
     return moved < 0 ? Failed() : moved;
 }
 
-int Win32ListFiles::Reserve(int file, std::int64_t position, std::int64_t length) {
+int Win32ListFileSystem::Reserve(int file, std::int64_t position, std::int64_t length) {
     const native::File real = Find(file);
     if (real == nullptr) {
         errno = EBADF;
@@ -68,7 +69,7 @@ int Win32ListFiles::Reserve(int file, std::int64_t position, std::int64_t length
     return native::ReserveRoom(real, position, length) ? 0 : static_cast<int>(Failed());
 }
 
-int Win32ListFiles::Close(int file) {
+int Win32ListFileSystem::Close(int file) {
     const native::File real = Find(file);
     if (real == nullptr) {
         errno = EBADF;
@@ -78,14 +79,14 @@ int Win32ListFiles::Close(int file) {
     return native::CloseFile(real) ? 0 : static_cast<int>(Failed());
 }
 
-int Win32ListFiles::Unlink(const char* path) {
+int Win32ListFileSystem::Unlink(const char* path) {
     return native::DeleteFile(path) ? 0 : static_cast<int>(Failed());
 }
 
 }  // namespace
 
 ListFileSystem& ListFileCalls() {
-    static Win32ListFiles files;
+    static Win32ListFileSystem files;
     return files;
 }
 

@@ -9,11 +9,11 @@
 #include <map>
 #include <optional>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 
 namespace driver {
 
-class FaultyFileSystem final : public CountingFileSystem {
+class FaultyListFileSystem final : public CountingListFileSystem {
 public:
     // Files opened and not yet closed.
     std::size_t OpenFiles() const { return allocatedEnd_.size(); }
@@ -30,7 +30,7 @@ public:
     // only what the file held before.
     bool keepsNothing = false;
 
-    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
 private:
     // Counts the call; true when it is to fail.

@@ -1,4 +1,4 @@
-#include "view/control_font.h"
+#include "view/drawing_context.h"
 
 #include "store/library_values.h"
 
@@ -14,6 +14,10 @@ void MeasureControlFont(HWND window, HFONT font) {
     GetTextMetrics(dc, &LastMetrics);
     SelectObject(dc, previous);
     ReleaseDC(window, dc);
+}
+
+HBRUSH RequestBackgroundBrush(HWND window, HDC dc) {
+    return LOWORD(static_cast<DWORD>(SendMessage(GetParent(window), WM_CTLCOLOR, dc, MAKELONG(window, 0))));
 }
 
 }  // namespace klova

@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <map>
 
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace driver {
 
-class CountingFileSystem : public ListFileSystemWrapper {
+class CountingListFileSystem : public ListFileSystemWrapper {
 public:
     enum class Call { Open, Read, Write, Reserve, Close, Unlink };
 
-    CountingFileSystem();
-    ~CountingFileSystem() override;
-    CountingFileSystem(const CountingFileSystem&) = delete;
-    CountingFileSystem& operator=(const CountingFileSystem&) = delete;
+    CountingListFileSystem();
+    ~CountingListFileSystem() override;
+    CountingListFileSystem(const CountingListFileSystem&) = delete;
+    CountingListFileSystem& operator=(const CountingListFileSystem&) = delete;
 
     // Calls made, by kind.
     std::map<Call, long> calls;
@@ -27,7 +27,7 @@ public:
     long TextReads() const;
     void Restart();
 
-    KLOVA_LIST_FILE_SERVICES(KLOVA_OVERRIDE_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_OVERRIDE_SERVICE)
 
 protected:
     // Counts a call that a derived implementation answers itself.

@@ -17,7 +17,7 @@
 // system can reserve only by writing, the file extended with zeros to the
 // range's end (the store keeps its own end, so it never reads them as
 // texts); 0, or -1 with errno set (EOPNOTSUPP where nothing can reserve).
-#define KLOVA_LIST_FILE_SERVICES(SERVICE)                                                                   \
+#define KLOVA_LIST_FILE_SYSTEM_SERVICES(SERVICE)                                                            \
     SERVICE(int, Open, (const char* path), (path))                                                          \
     SERVICE(long, ReadAt, (int file, void* bytes, std::size_t count, std::int64_t position),                \
             (file, bytes, count, position))                                                                 \
@@ -30,7 +30,7 @@
 class ListFileSystem {
 public:
     virtual ~ListFileSystem() = default;
-    KLOVA_LIST_FILE_SERVICES(KLOVA_PURE_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_PURE_SERVICE)
 };
 
 // Passes every call on to another implementation; a counting or
@@ -38,7 +38,7 @@ public:
 class ListFileSystemWrapper : public SeamWrapper<ListFileSystem> {
 public:
     using SeamWrapper::SeamWrapper;
-    KLOVA_LIST_FILE_SERVICES(KLOVA_WRAPPED_SERVICE)
+    KLOVA_LIST_FILE_SYSTEM_SERVICES(KLOVA_WRAPPED_SERVICE)
 };
 
 // Installs the implementation the store calls; returns the previous one.

@@ -1,4 +1,4 @@
-#include "platform/reference/kernel/list_files.h"
+#include "platform/reference/kernel/list_file_system.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,11 +7,11 @@
 
 namespace platform::kernel {
 
-void PosixListFiles::KeepMadeFile(const std::string& path, int lockedFile) {
+void PosixListFileSystem::KeepMadeFile(const std::string& path, int lockedFile) {
     made_[path] = lockedFile;
 }
 
-int PosixListFiles::Open(const char* path) {
+int PosixListFileSystem::Open(const char* path) {
     if (auto made = made_.find(path); made != made_.end()) {
         const int file = made->second;
         made_.erase(made);
@@ -27,24 +27,24 @@ int PosixListFiles::Open(const char* path) {
     return ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
-long PosixListFiles::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+long PosixListFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
     return ::pread(file, bytes, count, position);
 }
 
-long PosixListFiles::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
+long PosixListFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
     return ::pwrite(file, bytes, count, position);
 }
 
-int PosixListFiles::Reserve(int file, std::int64_t position, std::int64_t length) {
+int PosixListFileSystem::Reserve(int file, std::int64_t position, std::int64_t length) {
     return ::fallocate(file, FALLOC_FL_KEEP_SIZE, position, length);
 }
 
-int PosixListFiles::Close(int file) {
+int PosixListFileSystem::Close(int file) {
     opened_.erase(file);
     return ::close(file);
 }
 
-int PosixListFiles::Unlink(const char* path) {
+int PosixListFileSystem::Unlink(const char* path) {
     if (auto made = made_.find(path); made != made_.end()) {
         ::close(made->second);
         made_.erase(made);
@@ -52,13 +52,13 @@ int PosixListFiles::Unlink(const char* path) {
     return ::unlink(path);
 }
 
-PosixListFiles& ListFiles() {
-    static PosixListFiles files;
+PosixListFileSystem& PlatformListFileSystem() {
+    static PosixListFileSystem files;
     return files;
 }
 
 ListFileSystem& ListFileCalls() {
-    return ListFiles();
+    return PlatformListFileSystem();
 }
 
 }  // namespace platform::kernel

@@ -1,4 +1,4 @@
-#include "store/file_system.h"
+#include "store/list_file_system.h"
 
 namespace {
 InstalledSeam<ListFileSystem> installed("no list file system installed");
