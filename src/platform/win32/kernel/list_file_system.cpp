@@ -26,6 +26,10 @@ private:
         const auto found = open_.find(file);
         return found == open_.end() ? nullptr : found->second;
     }
+
+    // A positioned transfer on the file's handle: the bytes moved, or -1 with errno set.
+    template <typename Transfer>
+    long Positioned(int file, Transfer transfer);
 };
 
 long Failed() {
@@ -40,24 +44,23 @@ int Win32ListFileSystem::Open(const char* path) {
     return next_++;
 }
 
-long Win32ListFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+template <typename Transfer>
+long Win32ListFileSystem::Positioned(int file, Transfer transfer) {
     const native::File real = Find(file);
     if (real == nullptr) {
         errno = EBADF;
         return -1;
     }
-    const long moved = native::ReadAt(real, bytes, count, position);
+    const long moved = transfer(real);
     return moved < 0 ? Failed() : moved;
 }
 
+long Win32ListFileSystem::ReadAt(int file, void* bytes, std::size_t count, std::int64_t position) {
+    return Positioned(file, [&](native::File real) { return native::ReadAt(real, bytes, count, position); });
+}
+
 long Win32ListFileSystem::WriteAt(int file, const void* bytes, std::size_t count, std::int64_t position) {
-    const native::File real = Find(file);
-    if (real == nullptr) {
-        errno = EBADF;
-        return -1;
-    }
-    const long moved = native::WriteAt(real, bytes, count, position);
-    return moved < 0 ? Failed() : moved;
+    return Positioned(file, [&](native::File real) { return native::WriteAt(real, bytes, count, position); });
 }
 
 int Win32ListFileSystem::Reserve(int file, std::int64_t position, std::int64_t length) {
