@@ -32,7 +32,7 @@ CaretSlot LockCaretSlot(ControlRecord& record) {
 
     const HGLOBAL buffer = record.BlockBuffer;
     auto* block = static_cast<BlockRecord*>(GlobalLock(buffer));
-    if (!PageInBlock(0, line, record, block)) {
+    if (!PageInBlock(record, 0, line, block)) {
         // The list file refused the block: no slot of it is in the buffer.
         // Kept as is: a refused read is reported as 30001, as a refused write is.
         GlobalUnlock(buffer);

@@ -21,7 +21,7 @@ public:
     // The buffer holding the line's block, marked dirty for the change the
     // caller makes next; nullptr when the store could not page it in.
     BlockRecord* ChangeBlockOf(LONG line) {
-        if (buffer_ == nullptr || !PageInBlock(0, line, record_, buffer_)) return nullptr;
+        if (buffer_ == nullptr || !PageInBlock(record_, 0, line, buffer_)) return nullptr;
         buffer_->BlockDirty = 1;
         return buffer_;
     }

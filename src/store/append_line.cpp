@@ -45,7 +45,7 @@ bool RollOver(ControlRecord& record, BlockRecord* buffer, ListFile& listFile) {
 // The file part of an append: the text at the end of the file and its slot
 // in the last block. On a refusal the list is as it was.
 Refusal WriteLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, LPCSTR text, std::size_t length) {
-    if (record.LastBlock != record.CurrentBlock && !PageInBlock(record.LastBlock, 0, record, buffer)) {
+    if (record.LastBlock != record.CurrentBlock && !PageInBlock(record, record.LastBlock, 0, buffer)) {
         return Refusal{ERR_WRITE_LIST_FILE};
     }
     const bool lastBlockFull = record.ListCount % LINES_PER_BLOCK == 0 && record.ListCount != 0;

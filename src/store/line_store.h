@@ -26,7 +26,7 @@ bool FlushLineStore(const ControlRecord& record);
 // the block does not exist, or the file refused a write-back or read; the
 // record never names a block the buffer does not hold (NO_BLOCK after a
 // failed read).
-bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buffer);
+bool PageInBlock(ControlRecord& record, LONG block, LONG line, BlockRecord* buffer);
 
 // Whether the record names an open store (not so in design mode, after a
 // failed open, or after a close).

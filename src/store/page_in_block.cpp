@@ -3,7 +3,7 @@
 
 namespace klova {
 
-bool PageInBlock(LONG block, LONG line, ControlRecord& record, BlockRecord* buffer) {
+bool PageInBlock(ControlRecord& record, LONG block, LONG line, BlockRecord* buffer) {
     ListFile* listFile = ListFileOf(record);
     if (listFile == nullptr) {
         return false;

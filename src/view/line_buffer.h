@@ -1,6 +1,7 @@
-// The text buffer one run-mode paint reads its lines into: taken from the
-// heap at the start of the paint and freed at its end. The buffer is zeroed so
-// that a row whose read fails draws nothing rather than stale heap bytes.
+// The text buffer that a run-mode paint reads its lines into, and the List
+// property's read its line: taken from the heap at the start and freed at the
+// end, sized by FetchBufferBytes. The buffer is zeroed so that a row whose
+// read fails draws nothing rather than stale heap bytes.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 namespace klova {
 
 // Where line buffers come from; what it gives is released with std::free.
-// A test installs one that fails to show what a paint does without memory.
+// A test installs one that fails to show what a paint or a read does without memory.
 using LineBufferHeap = void* (*)(std::size_t bytes);
 LineBufferHeap InstallLineBufferHeap(LineBufferHeap heap);
 

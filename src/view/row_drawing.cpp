@@ -81,7 +81,7 @@ void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* b
 bool PageInTopBlock(ControlRecord& record, BlockRecord* block) {
     if (record.TopIndex >= record.ListCount) return false;
     if (record.TopIndex / LINES_PER_BLOCK == record.CurrentBlock) return true;
-    return PageInBlock(0, record.TopIndex, record, block);
+    return PageInBlock(record, 0, record.TopIndex, block);
 }
 
 // Past the last line: the background from the row's top down.
@@ -132,7 +132,7 @@ void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block) {
     LONG slot = record.TopIndex % LINES_PER_BLOCK;
     while (line < endLine) {
         if (slot == LINES_PER_BLOCK) {
-            blockHeld = PageInBlock(record.CurrentBlock + 1, 0, record, block);
+            blockHeld = PageInBlock(record, record.CurrentBlock + 1, 0, block);
             slot = 0;
         }
         if (line >= record.ListCount || !blockHeld) {

@@ -16,7 +16,7 @@ protected:
     WORD FlagInBlock(HCTL control, LONG block, LONG slot) {
         ControlRecord* record = &Record(control);
         auto* buffer = LockBlockBuffer(record->BlockBuffer);
-        EXPECT_TRUE(PageInBlock(0, block * LINES_PER_BLOCK, *record, buffer));
+        EXPECT_TRUE(PageInBlock(*record, 0, block * LINES_PER_BLOCK, buffer));
         const WORD flag = buffer->SelectedFlag[slot];
         GlobalUnlock(record->BlockBuffer);
         return flag;
@@ -24,7 +24,7 @@ protected:
     void SetFlagInBlock(HCTL control, LONG block, LONG slot, WORD flag) {
         ControlRecord* record = &Record(control);
         auto* buffer = LockBlockBuffer(record->BlockBuffer);
-        EXPECT_TRUE(PageInBlock(0, block * LINES_PER_BLOCK, *record, buffer));
+        EXPECT_TRUE(PageInBlock(*record, 0, block * LINES_PER_BLOCK, buffer));
         buffer->SelectedFlag[slot] = flag;
         buffer->BlockDirty = 1;
         GlobalUnlock(record->BlockBuffer);

@@ -192,7 +192,7 @@ TEST_F(Appending, NothingIsKeptOfTheRecordAcrossTheRepaint) {
     windows.onPaint = [this](HWND) {
         ControlRecord* record = DerefControlRecord(control);
         HGLOBAL handle = record->BlockBuffer;
-        PageInBlock(0, 0, *record, LockBlockBuffer(handle));
+        PageInBlock(*record, 0, 0, LockBlockBuffer(handle));
         GlobalUnlock(handle);
     };
     AppendLines(0, 10002);

@@ -64,7 +64,7 @@ BlockRecord StoreTest::Buffer() const {
 
 bool StoreTest::PageIn(LONG block, LONG line) const {
     bool paged = false;
-    ChangeBuffer([&](BlockRecord* buffer) { paged = PageInBlock(block, line, *Record(), buffer); });
+    ChangeBuffer([&](BlockRecord* buffer) { paged = PageInBlock(*Record(), block, line, buffer); });
     return paged;
 }
 
@@ -72,7 +72,7 @@ std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant) co
     std::optional<std::string> text;
     ChangeBuffer([&](BlockRecord* buffer) {
         ControlRecord& record = *Record();
-        if (!PageInBlock(0, index, record, buffer)) {
+        if (!PageInBlock(record, 0, index, buffer)) {
             return;
         }
         // Filled, so that a missing terminator shows.

@@ -65,7 +65,7 @@ void PaintTest::Append(const std::string& text) {
 void PaintTest::Select(LONG line) {
     ControlRecord* record = Record();
     BlockRecord* block = LockBlockBuffer(record->BlockBuffer);
-    ASSERT_TRUE(PageInBlock(0, line, *record, block));
+    ASSERT_TRUE(PageInBlock(*record, 0, line, block));
     block->SelectedFlag[line % LINES_PER_BLOCK] = 1;
     block->BlockDirty = 1;
     GlobalUnlock(record->BlockBuffer);
