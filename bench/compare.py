@@ -478,6 +478,8 @@ def main():
     parser.add_argument("--from-samples", action="store_true",
                         help=f"report the runs kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
+    if not arguments.no_docs:
+        require_plotting()
     lengths = [int(n) for n in arguments.lines.split(",")]
     if arguments.from_samples:
         kept = json.loads(SAMPLES.read_text())
@@ -493,6 +495,16 @@ def main():
     print(figures)
     if not arguments.no_docs:
         write_docs(figures, summary, lengths)
+
+
+def require_plotting():
+    """Stops before the measuring, not after it, when this Python cannot draw the plots."""
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        sys.exit(f"compare.py: {sys.executable} has no matplotlib to draw the plots; run it with the "
+                 "system's Python (/usr/bin/python3 bench/compare.py), which scripts/install-deps.sh "
+                 "gives python3-matplotlib, or with --no-docs")
 
 
 def measure(lengths, runs, win32):
