@@ -1,0 +1,9 @@
+#include "driver/pattern_matcher.h"
+
+namespace driver {
+
+PatternMatcherMade MakePatternMatcher(std::string_view) {
+    return {nullptr, "regular expressions are not in the Windows build"};
+}
+
+}  // namespace driver
