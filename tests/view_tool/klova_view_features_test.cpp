@@ -148,5 +148,28 @@ TEST_F(KlovaViewWindowTest, CtrlCCopiesTheSelectedLinesAndSaysHowMany) {
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
 }
 
+TEST_F(KlovaViewWindowTest, WithPiecesALongLineAndANulShowAndEnterPrintsTheirOwnBytesOnce) {
+    using namespace std::string_literals;
+    const std::string longLine = "long " + std::string(80'000, 'x');
+    const std::string withNul = "a\0b"s;
+    const std::string file = WriteLines("unheld.txt", {"first", longLine, withNul, "last"});
+    ViewerSession viewer(display_, {PROGRAM, "--pieces", file});
+    ASSERT_TRUE(viewer.HasWindow());
+    // Three pieces of the long line, and nothing not loaded.
+    const TitleStatus loaded = viewer.WaitUntilLoaded(6);
+    EXPECT_EQ(loaded.notice, "");
+    std::this_thread::sleep_for(DRAWN);
+    ASSERT_TRUE(viewer.Screenshot(ScreenshotPath("pieces.png")).has_value());
+    viewer.Key("Home");
+    viewer.Key("shift+Down");
+    viewer.Key("shift+Down");
+    viewer.Key("shift+Down");
+    viewer.Key("shift+Down");
+    viewer.WaitFor("the first line, the pieces and the NUL line", [](const TitleStatus& s) { return s.selected == 5; });
+    const Ending ending = viewer.EndWith("Return");
+    ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
+    EXPECT_EQ(ending.output, "first\n" + longLine + "\n" + withNul + "\n");
+}
+
 }  // namespace
 }  // namespace view_tool

@@ -123,7 +123,8 @@ InputLines::Result InputLines::Next() {
         const std::size_t rest = end_ - begin_;
         const bool hadRest = rest > 0 || longHead_;
         if (hadRest)
-            NoteLine(base + static_cast<long long>(begin_), bytesRead_, rest > 0 && buffer_[end_ - 1] == '\r');
+            NoteLine(bytesRead_ - static_cast<long long>(end_ - begin_), bytesRead_,
+                     rest > 0 && buffer_[end_ - 1] == '\r');
         begin_ = end_ = 0;
         ++current_;
         starts_.push_back(bytesRead_);
