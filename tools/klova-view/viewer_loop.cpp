@@ -7,6 +7,7 @@
 #include "clipboard.h"
 #include "common/line_intake.h"
 #include "common/line_pieces.h"
+#include "common/process_memory.h"
 #include "driver/pattern_matcher.h"
 #include "driver/stop_signals.h"
 #include "key_codes.h"
@@ -309,8 +310,8 @@ private:
                       : filter.Refusal()   ? matched + ", then " + form_.RefusalText(filter.Refusal())
                       : filter.Matched()   ? matched + " match; Escape shows every line"
                                            : "no line matches";
-            std::fprintf(stderr, "klova-view: filter of %ld lines in %s\n", filter.Matched(),
-                         Seconds(filterStart_).c_str());
+            std::fprintf(stderr, "klova-view: filter of %ld lines in %s, peak memory %ld KiB\n", filter.Matched(),
+                         Seconds(filterStart_).c_str(), common::PeakResidentKiB());
         }
         if (field_ && field_->kind == Field::Kind::Filter) field_->message = message;
     }
