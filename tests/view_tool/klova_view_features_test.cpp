@@ -152,20 +152,16 @@ TEST_F(KlovaViewWindowTest, WithPiecesALongLineAndANulShowAndEnterPrintsTheirOwn
     using namespace std::string_literals;
     const std::string longLine = "long " + std::string(80'000, 'x');
     const std::string withNul = "a\0b"s;
-    const std::string file = WriteLines("unheld.txt", {"first", longLine, withNul, "last"});
+    const std::string file = WriteLines("unheld.txt", {"first", longLine, withNul});
     ViewerSession viewer(display_, {PROGRAM, "--pieces", file});
     ASSERT_TRUE(viewer.HasWindow());
-    // Three pieces of the long line, and nothing not loaded.
-    const TitleStatus loaded = viewer.WaitUntilLoaded(6);
+    // The long line in 41 pieces of 1,968 bytes at most, and nothing not loaded.
+    const TitleStatus loaded = viewer.WaitUntilLoaded(43);
     EXPECT_EQ(loaded.notice, "");
     std::this_thread::sleep_for(DRAWN);
     ASSERT_TRUE(viewer.Screenshot(ScreenshotPath("pieces.png")).has_value());
-    viewer.Key("Home");
-    viewer.Key("shift+Down");
-    viewer.Key("shift+Down");
-    viewer.Key("shift+Down");
-    viewer.Key("shift+Down");
-    viewer.WaitFor("the first line, the pieces and the NUL line", [](const TitleStatus& s) { return s.selected == 5; });
+    viewer.Key("ctrl+a");
+    viewer.WaitFor("every line", [](const TitleStatus& s) { return s.selected == 43; });
     const Ending ending = viewer.EndWith("Return");
     ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
     EXPECT_EQ(ending.output, "first\n" + longLine + "\n" + withNul + "\n");

@@ -55,9 +55,9 @@ bool NeedsPieces(std::string_view handed, std::size_t longestLine) {
     return handed.size() > longestLine || std::memchr(handed.data(), '\0', handed.size()) != nullptr;
 }
 
-bool ForEachPiece(long long position, long long bytes, std::size_t longestLine, const InputReader& read,
+bool ForEachPiece(long long position, long long bytes, std::size_t longestPiece, const InputReader& read,
                   const std::function<bool(std::string_view)>& take) {
-    const std::size_t room = longestLine - std::min(longestLine, HEADER_ROOM);
+    const std::size_t room = longestPiece - std::min(longestPiece, HEADER_ROOM);
     if (room < LONGEST_CHARACTER * NUL_MARK.size()) return false;
     std::string original;
     std::string piece;
@@ -95,13 +95,13 @@ bool ForEachPiece(long long position, long long bytes, std::size_t longestLine, 
     return true;
 }
 
-std::optional<std::string> OriginalOf(std::string_view shown, std::size_t longestLine, const InputReader& read) {
+std::optional<std::string> OriginalOf(std::string_view shown, std::size_t longestPiece, const InputReader& read) {
     const std::optional<PieceOrigin> origin = PieceOriginOf(shown);
     if (!origin) return std::nullopt;
     // The input's bytes there must still make this very piece.
     bool same = false;
     long number = 0;
-    ForEachPiece(origin->position, origin->bytes, longestLine, read, [&](std::string_view piece) {
+    ForEachPiece(origin->position, origin->bytes, longestPiece, read, [&](std::string_view piece) {
         if (++number < origin->piece) return true;
         same = piece == shown;
         return false;

@@ -12,6 +12,11 @@
 
 namespace common {
 
+// The longest piece the viewer shows, its header with it: its pixels stay
+// within the 16-bit coordinates of the control's drawing at the usual font
+// sizes, where a line of 32,767 characters would draw nothing.
+inline constexpr std::size_t PIECE_BYTES = 2048;
+
 // What a NUL byte shows as.
 inline constexpr std::string_view NUL_MARK = "<NUL>";
 
@@ -39,14 +44,14 @@ bool NeedsPieces(std::string_view handed, std::size_t longestLine);
 using InputReader = std::function<bool(long long position, std::size_t count, std::string& out)>;
 
 // Hands take the pieces of the line at position, of the given length, each
-// with its header and at most longestLine bytes, a long line's cut between
+// with its header and at most longestPiece bytes, a long line's cut between
 // characters of UTF-8; false when the line cannot be read, or take answered
 // false.
-bool ForEachPiece(long long position, long long bytes, std::size_t longestLine, const InputReader& read,
+bool ForEachPiece(long long position, long long bytes, std::size_t longestPiece, const InputReader& read,
                   const std::function<bool(std::string_view)>& take);
 
 // The line's bytes a shown piece stands for, read from the input; none when
 // the text is no piece, or the input no longer holds the line it was made of.
-std::optional<std::string> OriginalOf(std::string_view shown, std::size_t longestLine, const InputReader& read);
+std::optional<std::string> OriginalOf(std::string_view shown, std::size_t longestPiece, const InputReader& read);
 
 }  // namespace common

@@ -25,7 +25,7 @@ void LineLoading::Take() {
         return input_.ReadAt(position, count, out);
     };
     std::size_t pieces = 0;
-    const bool whole = common::ForEachPiece(input_.LineStart(), input_.LineBytes(), MAX_LINE_BYTES, read,
+    const bool whole = common::ForEachPiece(input_.LineStart(), input_.LineBytes(), common::PIECE_BYTES, read,
                                             [this, &pieces](std::string_view piece) {
                                                 intake_.Take(piece);
                                                 ++pieces;

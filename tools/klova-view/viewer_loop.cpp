@@ -14,7 +14,6 @@
 #include "line_loading.h"
 #include "screen.h"
 #include "status_title.h"
-#include "store/lines.h"
 #include "viewer_form.h"
 
 namespace view {
@@ -35,6 +34,12 @@ constexpr LONG FILTER_LINES_PER_STEP = 5000;  // between looks at the clock
 constexpr std::size_t MAX_COPY_BYTES = 64 << 20;
 
 enum class Outcome { Continue, Pick, Cancel };
+
+// Input with which the user can take the view away from the end.
+bool MovesTheView(ViewerInput::Kind kind) {
+    return kind == ViewerInput::Kind::KeyDown || kind == ViewerInput::Kind::Press ||
+           kind == ViewerInput::Kind::Move || kind == ViewerInput::Kind::Wheel;
+}
 
 INT16 Coordinate(int value) {
     return static_cast<INT16>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
@@ -107,13 +112,18 @@ public:
                 if (outcome == Outcome::Pick) return Pick(out);
                 titleDue_ = true;
                 // Following, the view stays at the end unless the user took it away.
-                keepAtEnd_ = form_.ShowsLastLine();
+                if (MovesTheView(input->kind)) keepAtEnd_ = form_.ShowsLastLine();
             }
             form_.AdvanceClockTo(screen_.Now());
             if (!loading_.Done()) Load();
             if (filtering_) Filter();
             form_.ShowStrip(CurrentStrip());
             form_.Paint();
+            // A resize fits the rows at the paint, and the end may have moved out of view.
+            if (following_ && keepAtEnd_ && form_.Shown() == ViewerForm::List::Input && !form_.ShowsLastLine()) {
+                form_.ShowLastLine();
+                form_.Paint();
+            }
             form_.ForgetEvents();
             // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
             if (screen_.Show(Progress())) titleDue_ = true;
@@ -356,7 +366,7 @@ private:
             const std::optional<common::PieceOrigin> origin = common::PieceOriginOf(text);
             if (origin && origin->position == last) return true;
             const std::optional<std::string> original =
-                origin ? common::OriginalOf(text, MAX_LINE_BYTES, read) : std::nullopt;
+                origin ? common::OriginalOf(text, common::PIECE_BYTES, read) : std::nullopt;
             last = original ? std::optional<long long>(origin->position) : std::nullopt;
             return take(original ? std::string_view(*original) : text);
         });
