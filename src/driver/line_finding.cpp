@@ -54,6 +54,10 @@ FoundLine LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, 
 
 TextMatcher::TextMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
 
+bool TextMatcher::FoldsCase(std::string_view text) {
+    return !HasCapital(text) && std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool TextMatcher::Matches(std::string_view line) {
     if (!foldCase_) return ContainsText(line, text_);
     folded_.resize(line.size());

@@ -26,6 +26,8 @@ class TextMatcher final : public LineMatcher {
 public:
     explicit TextMatcher(std::string_view text);
     bool Matches(std::string_view line) override;
+    // Whether the text's letters match in either case: it has letters, and no capital.
+    static bool FoldsCase(std::string_view text);
 
 private:
     std::string text_;

@@ -22,7 +22,11 @@ struct PatternMatcherMade {
 // case unless the pattern has a capital letter (A to Z) that is not after a
 // backslash, as a plain text's do: "err\d" finds "ERR1", "Err" does not.
 PatternMatcherMade MakePatternMatcher(std::string_view pattern);
-// A pattern's matcher, or a plain text's (TextMatcher).
+// A plain text looked for in either case (it has no capital) as PCRE2's JIT
+// looks for it, which is faster than folding every line to small letters;
+// none where there is no PCRE2.
+std::unique_ptr<LineMatcher> MakeCaselessTextMatcher(std::string_view text);
+// A pattern's matcher, or a plain text's: the fastest there is for it.
 PatternMatcherMade MakeLineMatcher(std::string_view text, bool pattern);
 
 }  // namespace driver

@@ -42,12 +42,10 @@ private:
     pcre2_match_data* match_;
 };
 
-}  // namespace
-
-PatternMatcherMade MakePatternMatcher(std::string_view pattern) {
+// The pattern compiled, and by the JIT where it can be; none with why.
+PatternMatcherMade Compiled(std::string_view pattern, uint32_t options) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    const uint32_t options = HasCapitalLetter(pattern) ? 0 : PCRE2_CASELESS;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
                                      &errorCode, &errorOffset, nullptr);
     if (code == nullptr) {
@@ -59,6 +57,16 @@ PatternMatcherMade MakePatternMatcher(std::string_view pattern) {
     // Without a JIT for this machine the pattern is interpreted, slower but the same.
     const bool compiled = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
     return {std::make_unique<PatternMatcher>(code, compiled), ""};
+}
+
+}  // namespace
+
+PatternMatcherMade MakePatternMatcher(std::string_view pattern) {
+    return Compiled(pattern, HasCapitalLetter(pattern) ? 0 : PCRE2_CASELESS);
+}
+
+std::unique_ptr<LineMatcher> MakeCaselessTextMatcher(std::string_view text) {
+    return Compiled(text, PCRE2_LITERAL | PCRE2_CASELESS).matcher;
 }
 
 }  // namespace driver

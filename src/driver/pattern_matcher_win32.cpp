@@ -6,4 +6,8 @@ PatternMatcherMade MakePatternMatcher(std::string_view) {
     return {nullptr, "regular expressions are not in the Windows build"};
 }
 
+std::unique_ptr<LineMatcher> MakeCaselessTextMatcher(std::string_view) {
+    return nullptr;
+}
+
 }  // namespace driver

@@ -48,11 +48,20 @@ TEST(PatternMatcher, APatternThatCannotBeUsedSaysWhyAndWhere) {
     EXPECT_NE(made.error.find("at character 5"), std::string::npos) << made.error;
 }
 
-TEST(PatternMatcher, APlainTextIsLookedForAsItIs) {
-    const driver::PatternMatcherMade made = driver::MakeLineMatcher("a.c(", false);
-    ASSERT_NE(made.matcher, nullptr);
-    EXPECT_TRUE(made.matcher->Matches("x a.c( y"));
-    EXPECT_FALSE(made.matcher->Matches("abc("));
+// Whichever matcher takes it, a plain text matches as TextMatcher's rule says.
+TEST(PatternMatcher, APlainTextIsLookedForAsItIsInEitherCaseUnlessItHasACapital) {
+    struct Case {
+        const char* text;
+        const char* line;
+        bool matches;
+    };
+    for (const Case& c : {Case{"a.c(", "x A.C( y", true}, Case{"a.c(", "abc(", false}, Case{"A.c(", "a.c(", false},
+                          Case{"A.c(", "xA.c(", true}, Case{"\\d+", "a\\d+", true}, Case{"é", "É", false},
+                          Case{"12", "a12", true}}) {
+        const driver::PatternMatcherMade made = driver::MakeLineMatcher(c.text, false);
+        ASSERT_NE(made.matcher, nullptr);
+        EXPECT_EQ(made.matcher->Matches(c.line), c.matches) << c.text << " in " << c.line;
+    }
 }
 
 TEST_F(KlovaControlTest, FindsTheLineAPatternMatchesAcrossBlocks) {
