@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klova-view: %s\n", error.c_str());
         return BAD_USAGE;
     }
+    // A piece's line is read again from its file.
+    if (options.pieces && !input->TotalBytes())
+        return BadUsage("--pieces needs FILEs: the lines of standard input cannot be read again");
 
     // Before the window system starts, which then leaves these signals to us.
     driver::CatchStopSignals();

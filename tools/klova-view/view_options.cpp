@@ -15,7 +15,9 @@ const char* const USAGE =
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
     "  Enter (or a double click on a line) writes the selected lines to standard output and exits;\n"
     "  Escape exits without output (status 1). Ctrl+F or / finds, F3 and Shift+F3 find again,\n"
-    "  Ctrl+G goes to a line, Ctrl+A selects every line.\n"
+    "  Ctrl+G goes to a line, Ctrl+A selects every line, Ctrl+C copies the selected lines;\n"
+    "  Ctrl+L or & shows only the lines that match (Escape back); Ctrl+R in the find or filter field\n"
+    "  switches between a plain text and a regular expression.\n"
     "  Exit status 0 after Enter, 4 after Enter when lines of the input were not loaded (the window\n"
     "  says why), 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
@@ -30,6 +32,12 @@ const char* const USAGE =
     "  --free-top-index                     let the first visible line go past the last full page\n"
     "  --codepage 1252|utf-8                how the lines' bytes are read into characters (default utf-8 when\n"
     "                                       the locale's character set is UTF-8, else 1252)\n"
+    "  --regex                              find and filter by regular expressions (PCRE2) from the start\n"
+    "  --find TEXT                          once the lines are loaded, find the first line with TEXT\n"
+    "  --filter TEXT                        once the lines are loaded, show only the lines with TEXT\n"
+    "  --follow                             add the lines appended to the last FILE as it grows\n"
+    "  --pieces                             show a line over 32,767 bytes as pieces and a NUL byte as <NUL>\n"
+    "                                       (Enter and Ctrl+C give the line's own bytes; FILEs only)\n"
     "  --help                               this text\n";
 
 namespace {
@@ -135,6 +143,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
              }
              return true;
          }},
+        {"--find",
+         [&](const std::string& v) {
+             options.find = v;
+             return !v.empty();
+         }},
+        {"--filter",
+         [&](const std::string& v) {
+             options.filter = v;
+             return !v.empty();
+         }},
         {"--size",
          [&](const std::string& v) {
              options.fontPoints = WholeNumber(v, 1, MAX_FONT_POINTS);
@@ -156,6 +174,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.hscroll = true;
         } else if (arg == "--free-top-index") {
             options.freeTopIndex = true;
+        } else if (arg == "--regex") {
+            options.regex = true;
+        } else if (arg == "--follow") {
+            options.follow = true;
+        } else if (arg == "--pieces") {
+            options.pieces = true;
         } else if (auto option = valueOptions.find(arg); option != valueOptions.end()) {
             if (i + 1 >= argc) return fail(arg + " needs a value");
             const std::string value = argv[++i];
