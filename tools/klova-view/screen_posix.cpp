@@ -102,6 +102,9 @@ Screen::System::System(ViewerForm& viewerForm, const std::string& windowTitle, i
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // A double click is two presses within a few pixels, not on two lines.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+    // Told before SDL starts, whose drivers would first print their own
+    // complaints (of XDG_RUNTIME_DIR, say) in looking for a display.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && NamedDisplays().empty()) NoDisplay();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
     if (ShowsNothing(SDL_GetCurrentVideoDriver())) NoDisplay();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "driver/input.h"
+#include "driver/list_file_folder.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "no_window.h"
@@ -52,7 +53,8 @@ ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
     const platform::host::ControlCreation made =
         klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
     if (made.control == 0)
-        throw std::runtime_error("the control cannot be made: " + RefusalText(static_cast<INT16>(made.answer)));
+        throw std::runtime_error("the control cannot be made: " +
+                                 driver::CreationRefusalText(made.answer, RefusalText(static_cast<INT16>(made.answer))));
     control_ = made.control;
     controlWindow_ = host_.ControlWindow(control_);
     if (options.freeTopIndex) platform::user::SendMessage(controlWindow_, LM_SETOPTIONS, LO_FREETOPINDEX, 0);

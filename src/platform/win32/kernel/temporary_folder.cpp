@@ -3,6 +3,8 @@
 // through _putenv_s (which sets the process's environment too).
 #include "platform/common/kernel/temporary_folder.h"
 
+#include "platform/win32/native/native.h"
+
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -35,6 +37,10 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
         }
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists), "cannot make a folder for " + prefix);
+}
+
+std::filesystem::path TempFilesFolder() {
+    return win32::native::TempPath();
 }
 
 TempFolderSetting::~TempFolderSetting() {
