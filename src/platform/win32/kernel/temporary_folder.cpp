@@ -3,11 +3,11 @@
 // through _putenv_s (which sets the process's environment too).
 #include "platform/common/kernel/temporary_folder.h"
 
-#include "platform/win32/native/native.h"
-
 #include <cstdlib>
 #include <random>
 #include <system_error>
+
+#include "platform/win32/native/native.h"
 
 namespace platform::kernel {
 namespace {
