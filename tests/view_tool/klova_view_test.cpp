@@ -377,9 +377,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"},
                                 "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
                                 true},
+                    // Where Wayland's library would complain first of the runtime folder.
+                    DisplayCase{"NoneNamedNorARuntimeFolder",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                                 "XDG_RUNTIME_DIR"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
+                                true},
                     DisplayCase{"OneWithNoServer",
                                 {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
-                                "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts"},
+                    DisplayCase{"OneWithNoServerNorARuntimeFolder",
+                                {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
+                                 "DISPLAY=:9871"},
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts the "
+                                "connection",
+                                true}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
