@@ -348,6 +348,7 @@ struct DisplayCase {
     const char* name;
     std::vector<std::string> environment;  // run through env(1)
     std::string message;
+    bool alone = false;  // the message is all there is on standard error
 };
 
 class KlovaViewDisplayTest : public testing::TestWithParam<DisplayCase> {};
@@ -364,16 +365,33 @@ TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
     const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(3)) << result.errors;
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+    // Told before the window system is started, which has its own complaints.
+    if (GetParam().alone) {
+        EXPECT_EQ(result.errors, "klova-view: " + GetParam().message + "\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, KlovaViewDisplayTest,
     testing::Values(DisplayCase{"NoneNamed",
                                 {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"},
-                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
+                                true},
+                    // Where Wayland's library would complain first of the runtime folder.
+                    DisplayCase{"NoneNamedNorARuntimeFolder",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                                 "XDG_RUNTIME_DIR"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
+                                true},
                     DisplayCase{"OneWithNoServer",
                                 {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
-                                "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts"},
+                    DisplayCase{"OneWithNoServerNorARuntimeFolder",
+                                {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
+                                 "DISPLAY=:9871"},
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts the "
+                                "connection",
+                                true}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
@@ -396,6 +414,7 @@ struct BadCommandLine {
     const char* name;
     std::vector<std::string> arguments;
     std::string message;
+    bool pointsAtHelp = true;  // a bad option is followed by a line pointing at --help; a bad file is not
 };
 
 // Tells each case by its command line in the test's output.
@@ -411,14 +430,36 @@ TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
     const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(2));
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+    // The one line is not buried under the usage.
+    EXPECT_EQ(result.errors.find("usage:"), std::string::npos) << result.errors;
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), GetParam().pointsAtHelp ? 2 : 1)
+        << result.errors;
+    if (GetParam().pointsAtHelp) {
+        EXPECT_TRUE(result.errors.ends_with("\nklova-view: see klova-view --help for the options\n")) << result.errors;
+    }
     EXPECT_EQ(result.output, "");
+}
+
+// The control's own text says only that its list file cannot be opened; the
+// viewer adds the folder, and no window is needed to find that out.
+TEST(KlovaViewListFolderTest, AMissingFolderForListFilesIsNamedWithHowToMendIt) {
+    platform::kernel::TemporaryFolder files("klova-view");
+    const std::string file = files / "one.txt";
+    std::ofstream(file) << "one line\n";
+    const std::string missing = (files / "gone").string();
+    const CommandResult result = RunCommand({PROGRAM, file}, {"TMPDIR=" + missing}, COMMAND_DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(1));
+    EXPECT_EQ(result.errors, "klova-view: the control cannot be made: Unable to Open List File: the list files are made in " +
+                                 missing + " (TMPDIR), which does not exist: make that folder, or set TMPDIR to one that does\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, KlovaViewCommandLineTest,
     testing::Values(
-        BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
-        BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
+        BadCommandLine{"AnUnknownMode",
+                       {"--multiselect", "all"},
+                       "bad value for --multiselect: \"all\": the modes are none, simple and extended\n"},
+        BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style: \"round\": the styles are"},
         BadCommandLine{"TabsWithAWord",
                        {"--tabs", "8, x"},
                        "bad value for --tabs: \"8, x\": \"x\" is not a number from 1 to 32767"},
@@ -439,7 +480,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--font", "Comic"},
                        "bad value for --font: \"Comic\": no face of that name; the faces known are "
                        "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif, or give a font file"},
-        BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+        BadCommandLine{"ASizeOf0",
+                       {"--size", "0"},
+                       "bad value for --size: \"0\": a size is a whole number of points from 1 to 192\n"},
+        BadCommandLine{"ASizeOf193", {"--size", "193"}, "bad value for --size: \"193\": a size is a whole number"},
+        BadCommandLine{"ASizeInWords", {"--size", "abc"}, "bad value for --size: \"abc\": a size is a whole number"},
         BadCommandLine{"AnUnknownCodePage",
                        {"--codepage", "437"},
                        "bad value for --codepage: \"437\": the code pages are 1252 and utf-8"},
@@ -447,9 +492,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
         BadCommandLine{"AMissingFile",
                        {"/nonexistent/lines.txt"},
-                       "cannot read /nonexistent/lines.txt: No such file or directory"},
-        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory"},
-        BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
+                       "cannot read /nonexistent/lines.txt: No such file or directory",
+                       false},
+        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory", false},
+        BadCommandLine{"AMissingFont",
+                       {"--font", "/nonexistent/font.ttf"},
+                       "bad value for --font: \"/nonexistent/font.ttf\": the font file cannot be read: "
+                       "No such file or directory\n"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace

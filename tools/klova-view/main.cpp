@@ -21,8 +21,9 @@ constexpr int BAD_USAGE = 2;
 constexpr int NO_WINDOW = 3;
 constexpr std::size_t OUTPUT_BUFFER = 1 << 20;
 
+// One line of what is wrong, and where the rest is: the whole usage would bury it.
 int BadUsage(const std::string& message) {
-    std::fprintf(stderr, "klova-view: %s\n%s", message.c_str(), view::USAGE);
+    std::fprintf(stderr, "klova-view: %s\nklova-view: see klova-view --help for the options\n", message.c_str());
     return BAD_USAGE;
 }
 

@@ -100,7 +100,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return result;
     };
 
-    std::string why;  // what a refused value lacks, when it is not plain
+    std::string why;  // why a value was refused: what is allowed
     using ValueOption = std::function<bool(const std::string&)>;
     const std::map<std::string, ValueOption> valueOptions = {
         {"--multiselect",
@@ -109,13 +109,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                                                           {"simple", MultiSelectMode::Simple},
                                                                           {"extended", MultiSelectMode::Extended}};
              auto found = modes.find(v);
-             if (found == modes.end()) return false;
+             if (found == modes.end()) {
+                 why = "the modes are none, simple and extended";
+                 return false;
+             }
              options.multiSelect = found->second;
              return true;
          }},
         {"--style",
          [&](const std::string& v) {
-             if (v != "standard" && v != "3d") return false;
+             if (v != "standard" && v != "3d") {
+                 why = "the styles are standard and 3d";
+                 return false;
+             }
              options.style = v == "3d" ? ListStyle::ThreeD : ListStyle::Standard;
              return true;
          }},
@@ -156,6 +162,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         {"--size",
          [&](const std::string& v) {
              options.fontPoints = WholeNumber(v, 1, MAX_FONT_POINTS);
+             if (!options.fontPoints)
+                 why = "a size is a whole number of points from 1 to " + std::to_string(MAX_FONT_POINTS);
              return options.fontPoints.has_value();
          }},
     };
@@ -184,7 +192,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (i + 1 >= argc) return fail(arg + " needs a value");
             const std::string value = argv[++i];
             if (!option->second(value))
-                return fail("bad value for " + arg + ": \"" + value + "\"" + (why.empty() ? "" : ": " + why));
+                return fail("bad value for " + arg + ": \"" + value + "\": " + why);
         } else {
             return fail("unknown option " + arg);
         }

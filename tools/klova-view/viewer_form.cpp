@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "driver/input.h"
+#include "driver/list_file_folder.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "no_window.h"
@@ -62,7 +63,8 @@ ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
 HCTL ViewerForm::MakeControl() {
     const platform::host::ControlCreation made = klova_.Create(MODE_RUN, "", {0, 0, width_, height_}, stored_);
     if (made.control == 0)
-        throw std::runtime_error("the control cannot be made: " + RefusalText(static_cast<INT16>(made.answer)));
+        throw std::runtime_error("the control cannot be made: " +
+                                 driver::CreationRefusalText(made.answer, RefusalText(static_cast<INT16>(made.answer))));
     if (freeTopIndex_)
         platform::user::SendMessage(host_.ControlWindow(made.control), LM_SETOPTIONS, LO_FREETOPINDEX, 0);
     return made.control;

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "driver/list_reading.h"
 #include "platform/common/gdi/gdi.h"
@@ -133,6 +135,12 @@ void Screenshot(Session& session, const Arguments& arguments) {
     const bool ofForm = arguments.Has(1) && arguments.Choice(1, "window", {"control", "form"}) == 1;
     arguments.End(2);
     session.NeedFiles("screenshot");
+    // Told here in the script's one line, rather than by the platform's own
+    // message and then the script's.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        throw ScriptError("cannot write " + path + ": there is no folder " + folder.string());
     if (!gdi::WriteWindowPng(ofForm ? session.Form() : session.Window(), path))
         throw ScriptError("cannot write " + path);
     session.Answer("screenshot", path);

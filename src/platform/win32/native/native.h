@@ -146,6 +146,8 @@ bool CaptureWindow(Window, Picture&);
 // GetTempFileName in the folder GetTempPath names; the unique number used,
 // or 0 with name empty.
 unsigned GetTempFileName(const std::string& prefix, unsigned unique, std::string& name);
+// The folder GetTempPath names; empty when it names none.
+std::string TempPath();
 int StringLength(const char* text);
 
 // The list file through KERNEL32's handles: opened for reading and writing,
