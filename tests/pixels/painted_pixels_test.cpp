@@ -23,8 +23,7 @@ constexpr COLORREF WHITE = RGB(255, 255, 255);
 
 class PaintedPixels : public KlovaControlTest {
 protected:
-    HCTL CreateAt(INT16 x, INT16 y, INT16 width, INT16 height,
-                  const std::vector<driver::StoredProperty>& stored = {}) {
+    HCTL CreateAt(INT16 x, INT16 y, INT16 width, INT16 height, const std::vector<driver::StoredProperty>& stored = {}) {
         const platform::host::ControlCreation made = klova_.Create(MODE_RUN, "", {x, y, width, height}, stored);
         EXPECT_EQ(made.answer, 0);
         return made.control;
@@ -180,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabColumns, testing::ValuesIn(COLUMN_CASES),
 // first paint: the form shows its own white where the control's bottom
 // edge and bar were.
 TEST_F(PaintedPixels, TheFormShowsItsBackgroundWhereAControlShrankFrom) {
-    const HCTL control =
-        CreateAt(230, 10, 240, 130, {{"ListStyle", LONG{1}}, {"HScroll", LONG{-1}}});
+    const HCTL control = CreateAt(230, 10, 240, 130, {{"ListStyle", LONG{1}}, {"HScroll", LONG{-1}}});
     for (int k = 0; k < 30; ++k) AddItem(control, "row " + std::to_string(k));
     Refresh(control);
 

@@ -133,11 +133,12 @@ TEST_P(WideLines, KeepTheirWidthInColumns) {
     EXPECT_EQ(windows.RangesOf(SB_HORZ).back().maxPos, GetParam().maximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WideLines,
-                         testing::Values(WideLine{"TabbedOf128000Pixels", Repeated("word\t", 2000), 16000, 16000 - 40 + 2},
-                                         WideLine{"WithoutTabsOf80000Pixels", std::string(8000, 'x'), 10000, 10000 - 40 + 2},
-                                         WideLine{"OfMoreThan32767Columns", std::string(32767, '\t'), 32767, 32767 - 40 + 2}),
-                         [](const testing::TestParamInfo<WideLine>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideLines,
+    testing::Values(WideLine{"TabbedOf128000Pixels", Repeated("word\t", 2000), 16000, 16000 - 40 + 2},
+                    WideLine{"WithoutTabsOf80000Pixels", std::string(8000, 'x'), 10000, 10000 - 40 + 2},
+                    WideLine{"OfMoreThan32767Columns", std::string(32767, '\t'), 32767, 32767 - 40 + 2}),
+    [](const testing::TestParamInfo<WideLine>& info) { return std::string(info.param.name); });
 
 TEST_F(Appending, WithoutAFontTheSystemFontMeasures) {
     MeasureWindow(320, 8);

@@ -37,7 +37,12 @@ const ColumnCase COLUMNS[] = {
     {"TwoTabsOffsetThree", 1, 3, {6, 12}, "a\tbc\tdefg", {{"a", -24}, {"bc", 24}, {"defg", 72}}},
     // Past the last of several stops, tabs go on to the multiples of eight
     // columns (64 pixels).
-    {"PastTheLastStopOffsetThree", 1, 3, {2, 4}, "a\tb\tc\td\te", {{"a", -24}, {"b", -8}, {"c", 8}, {"d", 40}, {"e", 104}}},
+    {"PastTheLastStopOffsetThree",
+     1,
+     3,
+     {2, 4},
+     "a\tb\tc\td\te",
+     {{"a", -24}, {"b", -8}, {"c", 8}, {"d", 40}, {"e", 104}}},
     // A stop scrolled past the left edge still holds its column.
     {"AStopLeftOfTheEdgeOffsetFive", 1, 5, {2, 12}, "a\tbcdefghij\tk", {{"a", -40}, {"bcdefghij", -24}, {"k", 56}}},
     {"StopsInAnyOrderOffsetTwo", 1, 2, {12, 4}, "a\tb\tc", {{"a", -16}, {"b", 80}, {"c", 112}}},
@@ -83,12 +88,9 @@ void PrintTo(const WideCase& c, std::ostream* out) {
 }
 
 const WideCase WIDE_ROWS[] = {
-    {"Over32767Pixels", 4700, 0},
-    {"WrappingTo64Pixels", 8200, 0},
-    {"Of128000Pixels", 16000, 0},
-    {"ScrolledPast32767Pixels", 4700, 4600},
-    {"ScrolledTo32768Pixels", 8200, 4096},
-    {"ScrolledToItsLastTenColumns", 16000, 15990},
+    {"Over32767Pixels", 4700, 0},          {"WrappingTo64Pixels", 8200, 0},
+    {"Of128000Pixels", 16000, 0},          {"ScrolledPast32767Pixels", 4700, 4600},
+    {"ScrolledTo32768Pixels", 8200, 4096}, {"ScrolledToItsLastTenColumns", 16000, 15990},
 };
 
 class WideRowTest : public PaintTest, public testing::WithParamInterface<WideCase> {};

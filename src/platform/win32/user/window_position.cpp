@@ -40,18 +40,17 @@ bool ChangePlace(native::Window real, Change change) {
 BOOL SetWindowPos(HWND window, HWND insertAfter, INT16 x, INT16 y, INT16 cx, INT16 cy, UINT flags) {
     const native::Window real = RealOf(window);
     if (real == nullptr) return 0;
-    return ChangePlace(real, [&] {
-               return native::SetWindowPos(real, RealOf(insertAfter), x, y, cx, cy, flags | SWP_NOACTIVATE);
-           })
-               ? 1
-               : 0;
+    const native::Window after = RealOf(insertAfter);
+    const bool placed =
+        ChangePlace(real, [&] { return native::SetWindowPos(real, after, x, y, cx, cy, flags | SWP_NOACTIVATE); });
+    return placed ? 1 : 0;
 }
 
 BOOL MoveWindow(HWND window, INT16 x, INT16 y, INT16 width, INT16 height, BOOL repaint) {
     const native::Window real = RealOf(window);
-    return real != nullptr && ChangePlace(real, [&] { return native::MoveWindow(real, x, y, width, height, repaint != 0); })
-               ? 1
-               : 0;
+    if (real == nullptr) return 0;
+    const bool placed = ChangePlace(real, [&] { return native::MoveWindow(real, x, y, width, height, repaint != 0); });
+    return placed ? 1 : 0;
 }
 
 }  // namespace platform::user
