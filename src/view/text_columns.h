@@ -16,19 +16,18 @@
 // or a single stop not above 0, every multiple of eight columns.
 class TextTabs {
 public:
-    // No stops: the text has no tab columns and a tab is a character like
-    // any other.
-    TextTabs() = default;
     TextTabs(const INT16* stops, INT16 count, INT16 avg);
 
+    // Without stops a text has no tab columns, and a tab is a character like
+    // any other.
     bool Expand() const { return count_ > 0; }
     std::int32_t After(std::int32_t x) const;
 
 private:
-    const INT16* stops_ = nullptr;
-    INT16 count_ = 0;
-    std::int32_t avg_ = 1;
-    std::int32_t spacing_ = 8;
+    const INT16* stops_;
+    INT16 count_;
+    std::int32_t avg_;
+    std::int32_t spacing_;
 };
 
 // Bytes [first, first + length) of a text, none of them a tab, that start x

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/common/user/user.h"
+#include "platform/reference/gdi/code_page.h"
 #include "view/paint_fixture.h"
 
 namespace {
@@ -114,6 +115,30 @@ TEST_P(WideRowTest, ShowsItsTextFromTheScrolledColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WideRowTest, testing::ValuesIn(WIDE_ROWS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In a code page of several bytes a character, a long run is measured and
+// drawn in pieces of whole characters: "a" and then 200 two-byte letters
+// (four in turn, so that a place one letter off shows), so that a piece of
+// 128 bytes would end inside one.
+TEST_F(PaintTest, AWideRowInUtf8IsCutBetweenCharacters) {
+    platform::gdi::SetSystemCodePage(platform::gdi::CodePage::Utf8);
+    CreateControl(200, 120);
+    UseMonoFont();
+    Record()->HScroll = 1;
+    std::string text = "a";
+    const char* const letters[] = {"\xC3\xA9", "\xC3\xBC", "\xC3\xB6", "\xC3\xA4"};
+    for (int k = 0; k < 200; ++k) text += letters[k % 4];
+    Append(text);
+    Paint();
+    const TextPiece whole[] = {{text, 0}};
+    EXPECT_TRUE(Capture().SameRows(Reference(whole, 0, BLACK, WHITE), 0, MONO_HEIGHT));
+
+    SetScrollPos(window_, SB_HORZ, 100, 1);
+    Paint();
+    const TextPiece fromTheHundredthLetter[] = {{text.substr(1 + 99 * 2), 0}};
+    EXPECT_TRUE(Capture().SameRows(Reference(fromTheHundredthLetter, 0, BLACK, WHITE), 0, MONO_HEIGHT));
+    platform::gdi::SetSystemCodePage(platform::gdi::CodePage::Windows1252);
+}
 
 // A line of 10,000 bytes with a tab every fifth: 2000 tabs to the multiples
 // of one stop, 16,000 columns, 128,000 pixels.
