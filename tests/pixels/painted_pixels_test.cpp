@@ -177,10 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabColumns, testing::ValuesIn(COLUMN_CASES),
 
 // A Three D control with a horizontal bar fits itself to whole rows at its
 // first paint: the form shows its own white where the control's bottom
-// edge and bar were.
+// edge and bar were. Lines longer than 20 bytes set the bar's range, which
+// draws it, before that paint.
 TEST_F(PaintedPixels, TheFormShowsItsBackgroundWhereAControlShrankFrom) {
     const HCTL control = CreateAt(230, 10, 240, 130, {{"ListStyle", LONG{1}}, {"HScroll", LONG{-1}}});
-    for (int k = 0; k < 30; ++k) AddItem(control, "row " + std::to_string(k));
+    for (int k = 0; k < 30; ++k) AddItem(control, "row " + std::to_string(k) + "\tsecond column\tthird column");
     Refresh(control);
 
     RECT outer;
