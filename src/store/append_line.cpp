@@ -79,6 +79,11 @@ LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, L
     return 0;
 }
 
+// The average width of the font measured last, and 1 before any was.
+INT16 ColumnWidth() {
+    return std::max(LastMetrics.tmAveCharWidth, INT16{1});
+}
+
 // A line longer than all before it sets the horizontal range: its width in
 // columns, measured with the control's font when there are tab stops, up to
 // the 32,767 columns a scroll position can reach.
@@ -98,13 +103,12 @@ void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 leng
             GetTextMetrics(dc, &LastMetrics);
         }
         if (tabCount > 0) {
-            const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
-            pixels = TextWidth(dc, text, length, TextTabs(record.TabStops, tabCount, avg));
+            pixels = TextWidth(dc, text, length, TextTabs(record.TabStops, tabCount, ColumnWidth()));
         }
         SelectObject(dc, previous);
         ReleaseDC(window, dc);
     }
-    const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
+    const INT16 avg = ColumnWidth();
     if (tabCount > 0) {
         record.WidestLineChars = static_cast<INT16>(std::min(pixels / avg, std::int32_t{INT16_MAX}));
     }
