@@ -88,6 +88,8 @@ bool NeedsPaint(Window);
 // WM_PAINT to the window alone, when it needs painting; then everything
 // below it, which it has painted over, needs painting, its frames drawn again.
 void PaintOverChildren(Window);
+// Fills the client rectangle with the window colour at once, over any children.
+void EraseToWindowColour(Window, const Rect&);
 
 // ---- Drawing ----
 
