@@ -10,6 +10,7 @@
 #include "driver/faulty_file_system.h"
 #include "host/library_values.h"
 #include "host/messages.h"
+#include "selection/selection_modes.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -75,9 +76,10 @@ TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     }
 }
 
-constexpr BYTE NONE = 0;
-constexpr BYTE SIMPLE = 1;
-constexpr BYTE EXTENDED = 2;
+// The selection modes, short for the tables below.
+constexpr BYTE NONE = MULTISELECT_NONE;
+constexpr BYTE SIMPLE = MULTISELECT_SIMPLE;
+constexpr BYTE EXTENDED = MULTISELECT_EXTENDED;
 
 // A message that ends in the host's default processing, handled first or not.
 struct PassedOn {

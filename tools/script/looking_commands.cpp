@@ -162,9 +162,12 @@ void Metrics(Session& session, const Arguments& arguments) {
                                   std::to_string(metrics.tmAveCharWidth));
 }
 
+// Nothing here acts on a control, so none gives the fuzzer an action.
 constexpr Command COMMANDS[] = {
-    {"record", Record}, {"line", Line},   {"selected", Selected}, {"scrollbar", ScrollBar},   {"window", Window},
-    {"events", Events}, {"error", Error}, {"file", File},         {"screenshot", Screenshot}, {"metrics", Metrics},
+    {"record", Record, NoActions},       {"line", Line, NoActions},     {"selected", Selected, NoActions},
+    {"scrollbar", ScrollBar, NoActions}, {"window", Window, NoActions}, {"events", Events, NoActions},
+    {"error", Error, NoActions},         {"file", File, NoActions},     {"screenshot", Screenshot, NoActions},
+    {"metrics", Metrics, NoActions},
 };
 
 }  // namespace
