@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "driver/far_bytes.h"
 #include "driver/faulty_file_system.h"
 #include "host/errors.h"
 #include "host/exports.h"
@@ -18,10 +19,8 @@ protected:
         for (const char* text : {"zero", "one", "two"}) AddLine(text);
     }
     void AddLine(const char* text) {
-        std::string copy = text;
-        SEGPTR far = MapLS(copy.c_str(), static_cast<DWORD>(copy.size() + 1));
-        EXPECT_EQ(ADDLINE(Window(control_), far), 0);
-        UnMapLS(far);
+        const driver::FarBytes far(text);
+        EXPECT_EQ(ADDLINE(Window(control_), far.Address()), 0) << text;
     }
     // The answer and the request's value after an array property read.
     std::pair<LONG, LONG> Get(WPARAM property, WORD element = 0, WORD index = 0) {

@@ -12,16 +12,18 @@
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <sstream>
 
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "support/case_names.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 constexpr LONG ERR_OPEN = 30000;
 // Room under the lowered limit for what the platform opens besides list files.
@@ -49,10 +51,6 @@ struct DescriptorCase {
     // the first list file the process asks for is the one refused.
     int controlsBefore;
 };
-
-std::ostream& operator<<(std::ostream& out, const DescriptorCase& tried) {
-    return out << tried.name;
-}
 
 class OutOfDescriptors : public ReliabilityTest, public testing::WithParamInterface<DescriptorCase> {
 protected:
@@ -82,7 +80,8 @@ protected:
         ::close(pipe[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += "the child ended with status " + std::to_string(status);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            text += "the child ended with status " + std::to_string(status);
         return text;
     }
 
@@ -120,7 +119,8 @@ protected:
         findings.Expect(driver::FormatRanges(driver::SelectedRanges(control)) == "2", when, ": selected ",
                         driver::FormatRanges(driver::SelectedRanges(control)));
         findings.Expect(host_.InvokeMethod(control, METHOD_REFRESH) == 0, when, ": Refresh refused");
-        for (const std::string& broken : ControlInvariantViolations(control)) findings.Expect(false, when, ": ", broken);
+        for (const std::string& broken : ControlInvariantViolations(control))
+            findings.Expect(false, when, ": ", broken);
     }
 
     // Clear gives its old list file's descriptor back before it makes the new one.
@@ -156,8 +156,7 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
         std::vector<int> taken = UseUpDescriptors(findings);
 
         host_.SetMode(MODE_RUN);
-        const platform::host::ControlCreation refused =
-            host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
+        const platform::host::ControlCreation refused = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
         findings.Expect(refused.answer == ERR_OPEN, "the creation answered ", refused.answer);
         findings.Expect(refused.control == 0, "a control was made");
         findings.Expect(host_.ErrorMessage(ERR_OPEN) == "Unable to Open List File", "the text for 30000 is \"",
@@ -188,7 +187,7 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
 INSTANTIATE_TEST_SUITE_P(Cases, OutOfDescriptors,
                          testing::Values(DescriptorCase{"WithControlsAtWork", 3},
                                          DescriptorCase{"AtTheProcesssFirstListFile", 0}),
-                         [](const testing::TestParamInfo<DescriptorCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 }  // namespace
 }  // namespace reliability_test

@@ -1,12 +1,14 @@
 // Tab stops and the horizontal scroll position: texts shift left by whole
 // columns, tab positions with them, while a text's width is measured from
 // its own start.
-#include <ostream>
 #include <vector>
 
+#include "support/case_names.h"
 #include "view/paint_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct ColumnCase {
     const char* name;
@@ -16,10 +18,6 @@ struct ColumnCase {
     const char* text;
     std::vector<TextPiece> expected;  // where each piece of the text is drawn
 };
-
-void PrintTo(const ColumnCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // Columns of 8 pixels.
 const ColumnCase COLUMNS[] = {
@@ -56,7 +54,6 @@ TEST_P(ColumnTest, TextAndTabStopsShiftByTheScrolledColumns) {
     EXPECT_TRUE(painted.SameRows(Reference(column.expected, 0, BLACK, WHITE), 0, MONO_HEIGHT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(COLUMNS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(COLUMNS), test_support::CaseNames{});
 
 }  // namespace
