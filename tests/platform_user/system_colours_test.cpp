@@ -12,7 +12,7 @@ struct ColourCase {
     INT16 index;
     COLORREF colour;
 
-    auto Shown() const { return std::tuple(index); }
+    std::string Description() const { return std::string(name) + " (colour " + std::to_string(index) + ")"; }
 };
 
 class SysColorTest : public testing::TestWithParam<ColourCase> {};

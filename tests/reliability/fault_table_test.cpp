@@ -102,6 +102,10 @@ struct DiskFull {
     bool reserving;
     int failingWrite;
 
+    std::string Description() const {
+        return std::string(reserving ? "space reserved" : "written through") + ", write " +
+               std::to_string(failingWrite) + " fails";
+    }
     std::string Name() const {
         return std::string(reserving ? "Reserved" : "WrittenThrough") + "Write" + std::to_string(failingWrite);
     }

@@ -72,6 +72,7 @@ struct TabStopCount {
     INT16 tabCount;  // afterwards; 20 stops of 3 were set before
 
     std::string Name() const { return "Count" + std::to_string(count); }
+    std::string Description() const { return std::to_string(count) + " tab stops"; }
 };
 
 class TabStopCounts : public Limits, public testing::WithParamInterface<TabStopCount> {};

@@ -16,7 +16,7 @@ struct BadScript {
     const char* script;
     const char* error;  // the standard error line without its line feed
 
-    auto Shown() const { return std::tuple(std::string(script)); }
+    std::string Description() const { return std::string(name) + ": " + testing::PrintToString(std::string(script)); }
 };
 
 const BadScript BAD_SCRIPTS[] = {

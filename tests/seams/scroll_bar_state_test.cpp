@@ -32,7 +32,10 @@ struct RangeCase {
     // maximum is below its minimum, which it reads as 0..0).
     seams::PerPlatform<bool> shown{true, true};
 
-    auto Shown() const { return std::tuple(minPos, maxPos, pos); }
+    std::string Description() const {
+        return std::string(name) + ": " + std::to_string(minPos) + ".." + std::to_string(maxPos) + " at " +
+               std::to_string(pos);
+    }
 };
 
 class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};

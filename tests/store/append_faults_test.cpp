@@ -135,6 +135,8 @@ TEST_F(AppendFaults, BufferedLinesThatCannotBeWrittenYetStayBuffered) {
 struct Room {
     const char* name;
     bool reserved;
+
+    std::string Description() const { return reserved ? "space reserved" : "written through"; }
 };
 
 class DiskFull : public AppendFaults, public testing::WithParamInterface<Room> {};

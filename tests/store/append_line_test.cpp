@@ -131,6 +131,7 @@ struct ColumnCase {
     INT16 maximum;
 
     std::string Name() const { return "Widest" + std::to_string(widest); }
+    std::string Description() const { return "widest line " + std::to_string(widest) + " columns"; }
 };
 
 class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};

@@ -34,6 +34,7 @@ struct PageCase {
     INT16 current;
 
     std::string Name() const { return "Block" + std::to_string(block) + "Line" + std::to_string(line); }
+    std::string Description() const { return "block " + std::to_string(block) + " line " + std::to_string(line); }
 };
 
 class BlockChoice : public BlockPaging, public testing::WithParamInterface<PageCase> {};

@@ -17,6 +17,8 @@ using Call = FaultyFileSystem::Call;
 struct Variant {
     const char* name;
     FetchVariant variant;
+
+    std::string Description() const { return variant == FetchVariant::Property ? "property" : "painting"; }
 };
 
 class FetchingLines : public StoreTest, public testing::WithParamInterface<Variant> {};

@@ -1,10 +1,10 @@
 // Names for the cases of parameterised tests, given once by each case: a
 // `name` member, or a `Name()` member function when the name is made from
-// fields. From it come the test's name as CTest lists it (CaseNames) and
-// what GoogleTest prints for GetParam() when the test fails (PrintTo, which
-// a case's namespace takes in with `using test_support::PrintTo;`). A case
-// can add the fields worth seeing in that line with a `Shown()` member
-// function that returns them as a tuple.
+// fields. From it come the test's name (CaseNames) and what GoogleTest
+// prints for GetParam() (PrintTo, which a case's namespace takes in with
+// `using test_support::PrintTo;`): CTest lists a test by both, and a failure
+// shows both. A case that is better told in words than by its name gives
+// them with a `Description()` member function, which PrintTo prints instead.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,15 +46,10 @@ inline std::string CaseName(const std::string& name) {
 
 template <NamedCase Case>
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << CaseName(c);
-    if constexpr (requires { c.Shown(); }) {
-        std::apply(
-            [out](const auto&... fields) {
-                const char* separator = " (";
-                ((*out << separator << testing::PrintToString(fields), separator = ", "), ...);
-                *out << ")";
-            },
-            c.Shown());
+    if constexpr (requires { c.Description(); }) {
+        *out << c.Description();
+    } else {
+        *out << CaseName(c);
     }
 }
 

@@ -395,8 +395,12 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string message;
 
-    // Tells each case by its command line too in the test's output.
-    auto Shown() const { return std::tuple(arguments); }
+    // Tells each case by its command line in the test's output.
+    std::string Description() const {
+        std::string line;
+        for (const std::string& argument : arguments) line += argument + ' ';
+        return line;
+    }
 };
 
 class KlovaViewCommandLineTest : public testing::TestWithParam<BadCommandLine> {};
