@@ -8,15 +8,9 @@ namespace {
 
 const DataSegmentImage& image = LibraryDataSegment();
 
-WORD WordAt(WORD at) {
-    return static_cast<WORD>(image.bytes[at] | (image.bytes[at + 1] << 8));
-}
-DWORD DwordAt(WORD at) {
-    return WordAt(at) | (static_cast<DWORD>(WordAt(at + 2)) << 16);
-}
-std::string TextAt(WORD at) {
-    return reinterpret_cast<const char*>(&image.bytes[at]);
-}
+WORD WordAt(WORD at) { return static_cast<WORD>(image.bytes[at] | (image.bytes[at + 1] << 8)); }
+DWORD DwordAt(WORD at) { return WordAt(at) | (static_cast<DWORD>(WordAt(at + 2)) << 16); }
+std::string TextAt(WORD at) { return reinterpret_cast<const char*>(&image.bytes[at]); }
 
 TEST(ControlModel, EveryFieldInOrder) {
     WORD m = image.layout.controlModel;
@@ -53,10 +47,11 @@ TEST(ControlModel, FarAddressesAreFixedUpAtLoad) {
 }
 
 TEST(PropertyList, StandardEntriesAreComplementsOfTheHostsNumbers) {
-    const std::pair<int, int> standard[] = {{0, 0},   {1, 3},  {2, 22},  {3, 21},  {4, 9},   {5, 14},  {6, 15},
-                                            {7, 13},  {8, 18}, {9, 16},  {10, 17}, {11, 4},  {12, 8},  {13, 31},
-                                            {14, 1},  {15, 5}, {16, 11}, {18, 19}, {19, 24}, {20, 25}, {21, 6},
-                                            {22, 10}, {23, 7}, {24, 2},  {33, 20}};
+    const std::pair<int, int> standard[] = {{0, 0},   {1, 3},   {2, 22},  {3, 21},  {4, 9},   {5, 14},
+                                            {6, 15},  {7, 13},  {8, 18},  {9, 16},  {10, 17}, {11, 4},
+                                            {12, 8},  {13, 31}, {14, 1},  {15, 5},  {16, 11}, {18, 19},
+                                            {19, 24}, {20, 25}, {21, 6},  {22, 10}, {23, 7},  {24, 2},
+                                            {33, 20}};
     for (auto [position, k] : standard)
         EXPECT_EQ(WordAt(image.layout.propertyList + 2 * position), 0xFFFF - k) << "position " << position;
     EXPECT_EQ(WordAt(image.layout.propertyList), 0xFFFF);

@@ -1,8 +1,6 @@
 // Text read in the system code page: UTF-8 drawn and measured as the same
 // characters are in Windows-1252 or from the font that has them, each bad
 // byte as one U+FFFD.
-#include "platform/reference/gdi/code_page.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "platform/common/gdi/gdi.h"
+#include "platform/reference/gdi/code_page.h"
 #include "platform/reference/gdi/framebuffer.h"
 #include "platform/reference/gdi/target_dc.h"
 #include "support/case_names.h"

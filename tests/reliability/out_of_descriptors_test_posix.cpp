@@ -80,8 +80,7 @@ protected:
         ::close(pipe[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            text += "the child ended with status " + std::to_string(status);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += "the child ended with status " + std::to_string(status);
         return text;
     }
 
@@ -119,8 +118,7 @@ protected:
         findings.Expect(driver::FormatRanges(driver::SelectedRanges(control)) == "2", when, ": selected ",
                         driver::FormatRanges(driver::SelectedRanges(control)));
         findings.Expect(host_.InvokeMethod(control, METHOD_REFRESH) == 0, when, ": Refresh refused");
-        for (const std::string& broken : ControlInvariantViolations(control))
-            findings.Expect(false, when, ": ", broken);
+        for (const std::string& broken : ControlInvariantViolations(control)) findings.Expect(false, when, ": ", broken);
     }
 
     // Clear gives its old list file's descriptor back before it makes the new one.
@@ -156,7 +154,8 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
         std::vector<int> taken = UseUpDescriptors(findings);
 
         host_.SetMode(MODE_RUN);
-        const platform::host::ControlCreation refused = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
+        const platform::host::ControlCreation refused =
+            host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162);
         findings.Expect(refused.answer == ERR_OPEN, "the creation answered ", refused.answer);
         findings.Expect(refused.control == 0, "a control was made");
         findings.Expect(host_.ErrorMessage(ERR_OPEN) == "Unable to Open List File", "the text for 30000 is \"",

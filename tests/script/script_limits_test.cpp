@@ -22,22 +22,14 @@ struct LimitedRun {
 constexpr std::int64_t NONE = INT64_MAX;
 
 const LimitedRun LIMITED_RUNS[] = {
-    {"FillsShareTheirLines",
-     {15, NONE, true},
-     "create run\nfill 10\nfill 10\nfill 1\nrecord ListCount",
+    {"FillsShareTheirLines", {15, NONE, true}, "create run\nfill 10\nfill 10\nfill 1\nrecord ListCount",
      "create Klova1 = 0\nfill = 10\nfill = 5\nfill = 0\nListCount = 15\n"},
-    {"AddItemTakesNoShare",
-     {3, NONE, true},
-     "create run\nadditem \"a\"\nfill 5",
+    {"AddItemTakesNoShare", {3, NONE, true}, "create run\nadditem \"a\"\nfill 5",
      "create Klova1 = 0\nAddItem = 0\nfill = 3\n"},
     {"TicksEndAtTheirLimit", {NONE, 0, true}, "tick 2147483647\ntick", ""},
-    {"LoadWithoutFiles",
-     {NONE, NONE, false},
-     "create run\nload lines.txt",
+    {"LoadWithoutFiles", {NONE, NONE, false}, "create run\nload lines.txt",
      "create Klova1 = 0\n--- stderr\nerror: line 2: load is not allowed in this run: it takes no files\n--- exit 1\n"},
-    {"ScreenshotWithoutFiles",
-     {NONE, NONE, false},
-     "create run\nscreenshot shot.png",
+    {"ScreenshotWithoutFiles", {NONE, NONE, false}, "create run\nscreenshot shot.png",
      "create Klova1 = 0\n--- stderr\nerror: line 2: screenshot is not allowed in this run: it takes no files\n"
      "--- exit 1\n"},
 };
