@@ -13,6 +13,7 @@
 
 #include "driver/faulty_file_system.h"
 #include "driver/line_finding.h"
+#include "support/called_from.h"
 #include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
@@ -26,6 +27,9 @@ struct RangesCase {
     std::vector<driver::LineRange> ranges;
     std::string text;
     long lines;
+
+    // Told by the text expected, in place of the bytes of the ranges.
+    std::string Name() const { return text; }
 };
 
 class FormattingRanges : public testing::TestWithParam<RangesCase> {};
@@ -41,14 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Ranges, FormattingRanges,
 
 class LookingIntoTheList : public KlovaControlTest {
 protected:
-    HCTL Filled(LONG lines) {
+    HCTL Filled(LONG lines, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Filled");
         const HCTL control = CreateRun();
         Record(control).MultiSelect = 2;
         for (LONG line = 0; line < lines; ++line)
             EXPECT_EQ(klova_.AddLine(Window(control), "line " + std::to_string(line)), 0);
         return control;
     }
-    void Select(HCTL control, LONG first, LONG last) {
+    void Select(HCTL control, LONG first, LONG last, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Select");
         ASSERT_EQ(klova_.Exports().SelectRange(Window(control), -1, first, last), 0);
     }
     // What WriteSelectedLines writes, or "refused".

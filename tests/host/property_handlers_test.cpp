@@ -5,6 +5,7 @@
 #include "host/errors.h"
 #include "host/exports.h"
 #include "host/messages.h"
+#include "support/called_from.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -32,7 +33,8 @@ protected:
         FarValue<PropertyRequest> request(PropertyRequest{value, element, 0, index});
         return Send(control_, HM_SETPROPERTY, property, request.lParam());
     }
-    std::string ListText() {
+    std::string ListText(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ListText");
         auto [answer, text] = Get(PROPERTY_LIST);
         EXPECT_EQ(answer, 0);
         return host_.StringText(static_cast<HSZ>(text));

@@ -1,5 +1,6 @@
 // Clicks and drags on scroll bars and the WM_VSCROLL / WM_HSCROLL they make.
 #include "seams/recording_window.h"
+#include "support/called_from.h"
 #include "support/case_names.h"
 
 namespace user_test {
@@ -27,7 +28,8 @@ protected:
         Forget();
     }
 
-    std::vector<Scroll> Scrolls(UINT message) const {
+    std::vector<Scroll> Scrolls(UINT message, test_support::Caller caller = test_support::Caller::current()) const {
+        const test_support::CalledFrom trace(caller, "Scrolls");
         std::vector<Scroll> scrolls;
         for (const Message& m : Received(window, message)) {
             EXPECT_EQ(HIWORD(m.lParam), 0);

@@ -11,6 +11,7 @@
 #include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "support/called_from.h"
 #include "support/case_names.h"
 #include "support/store_fixture.h"
 #include "view/list_options.h"
@@ -27,7 +28,8 @@ constexpr WORD ERR_BAD_INDEX = 381;
 class Limits : public ReliabilityTest {
 protected:
     // A run-mode control of 100 lines whose rows are laid out.
-    HCTL Listed() {
+    HCTL Listed(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Listed");
         const HCTL control = CreateRun();
         Fill(control, 0, 100);
         EXPECT_EQ(host_.InvokeMethod(control, METHOD_REFRESH), 0);

@@ -21,7 +21,8 @@ using Call = FaultyFileSystem::Call;
 class AppendFaults : public StoreTest {
 protected:
     // The file as it must be after appending lines 0 to count - 1 with no failure.
-    std::string CleanFile(LONG count) {
+    std::string CleanFile(LONG count, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "CleanFile");
         FaultyFileSystem cleanFiles;
         HCTL clean = 0;
         EXPECT_EQ(CreateControl(0x0700, &clean), 0);
