@@ -4,16 +4,18 @@
 
 #include <array>
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "driver/faulty_file_system.h"
 #include "host/library_values.h"
 #include "host/messages.h"
 #include "selection/selection_modes.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using driver::FaultyFileSystem;
 
@@ -91,10 +93,6 @@ struct PassedOn {
     UINT before = 0;  // a message its handling sends, which default processing sees first
 };
 
-void PrintTo(const PassedOn& passed, std::ostream* out) {
-    *out << passed.name;
-}
-
 class PassedOnToDefaultProcessing : public ControlProcedure, public testing::WithParamInterface<PassedOn> {};
 
 TEST_P(PassedOnToDefaultProcessing, WithTheirArgumentsUnchanged) {
@@ -171,7 +169,7 @@ const PassedOn PASSED_ON[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, PassedOnToDefaultProcessing, testing::ValuesIn(PASSED_ON),
-                         [](const testing::TestParamInfo<PassedOn>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 TEST_F(ControlProcedure, SizeAndFocusMessagesSetTheirFlags) {
     HCTL control = CreateRun();

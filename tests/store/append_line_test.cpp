@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,12 @@
 #include "store/line_store.h"
 #include "store/list_file.h"
 #include "store/list_file_table.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 class Appending : public StoreTest {
 protected:
@@ -169,11 +171,10 @@ TEST_F(Appending, AFontWithoutAnAverageWidthDividesByNothing) {
 struct ColumnCase {
     INT16 widest;
     INT16 maximum;
-};
 
-void PrintTo(const ColumnCase& c, std::ostream* out) {
-    *out << "widest line " << c.widest << " columns";
-}
+    std::string Name() const { return "Widest" + std::to_string(widest); }
+    std::string Description() const { return "widest line " + std::to_string(widest) + " columns"; }
+};
 
 class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};
 
@@ -191,9 +192,7 @@ TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd)
 
 INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
                          testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2}, ColumnCase{50, 12}),
-                         [](const testing::TestParamInfo<ColumnCase>& info) {
-                             return "Widest" + std::to_string(info.param.widest);
-                         });
+                         test_support::CaseNames{});
 
 TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
     Record()->VisibleRows = 5;
@@ -251,10 +250,6 @@ struct Refusal {
     WORD answer;
     const char* errorText;  // the text the host is given for the answer
 };
-
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-    *out << refusal.name;
-}
 
 class RefusedLines : public Appending, public testing::WithParamInterface<Refusal> {
 protected:
@@ -321,18 +316,16 @@ TEST_P(RefusedLines, AreAnsweredWithTheirErrorAndChangeNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Appending, RefusedLines,
-                         testing::Values(Refusal{"ALineLongerThan32767Bytes", Refusal::Target::TwoLines,
-                                                 std::string(MAX_LINE_BYTES + 1, 'x'), ERR_LINE_TOO_LONG,
-                                                 "Line Too Long"},
-                                         Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many",
-                                                 ERR_LIST_FULL, "List Is Full"},
-                                         Refusal{"TheLineAfterAFullFile", Refusal::Target::FullFile, "one too many",
-                                                 ERR_LIST_FULL, "List Is Full"},
-                                         Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text",
-                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"},
-                                         Refusal{"AClosedStore", Refusal::Target::ClosedStore, "text",
-                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Appending, RefusedLines,
+    testing::Values(
+        Refusal{"ALineLongerThan32767Bytes", Refusal::Target::TwoLines, std::string(MAX_LINE_BYTES + 1, 'x'),
+                ERR_LINE_TOO_LONG, "Line Too Long"},
+        Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many", ERR_LIST_FULL, "List Is Full"},
+        Refusal{"TheLineAfterAFullFile", Refusal::Target::FullFile, "one too many", ERR_LIST_FULL, "List Is Full"},
+        Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text", ERR_OPEN_LIST_FILE,
+                "Unable to Open List File"},
+        Refusal{"AClosedStore", Refusal::Target::ClosedStore, "text", ERR_OPEN_LIST_FILE, "Unable to Open List File"}),
+    test_support::CaseNames{});
 
 }  // namespace

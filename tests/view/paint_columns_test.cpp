@@ -1,15 +1,17 @@
 // Tab stops and the horizontal scroll position: the whole row, each tab
 // column too, shifts left by whole columns, its tabs expanded from the
 // text's own start, while the record keeps the stops' drawing positions.
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/common/user/user.h"
 #include "platform/reference/gdi/code_page.h"
+#include "support/case_names.h"
 #include "view/paint_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct ColumnCase {
     const char* name;
@@ -19,10 +21,6 @@ struct ColumnCase {
     const char* text;
     std::vector<TextPiece> expected;  // where each piece of the text is drawn
 };
-
-void PrintTo(const ColumnCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // Columns of 8 pixels: each piece of the text at its place in the unscrolled
 // row, moved left by hpos x 8.
@@ -72,8 +70,7 @@ TEST_P(ColumnTest, TextAndTabStopsShiftByTheScrolledColumns) {
     EXPECT_TRUE(painted.SameRows(Reference(column.expected, 0, BLACK, WHITE), 0, MONO_HEIGHT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(COLUMNS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnTest, testing::ValuesIn(COLUMNS), test_support::CaseNames{});
 
 // Rows wider than the drawing layer's 16 bits (32,767 pixels, and 65,536
 // where a width wraps round): a text's place is kept wider, so each row shows
@@ -83,10 +80,6 @@ struct WideCase {
     int length;  // of a text of the digits over and over
     INT16 hpos;
 };
-
-void PrintTo(const WideCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const WideCase WIDE_ROWS[] = {
     {"Over32767Pixels", 4700, 0},          {"WrappingTo64Pixels", 8200, 0},
@@ -113,8 +106,7 @@ TEST_P(WideRowTest, ShowsItsTextFromTheScrolledColumn) {
     EXPECT_TRUE(Capture().SameRows(Reference(shown, 0, BLACK, WHITE), 0, MONO_HEIGHT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WideRowTest, testing::ValuesIn(WIDE_ROWS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WideRowTest, testing::ValuesIn(WIDE_ROWS), test_support::CaseNames{});
 
 // In a code page of several bytes a character, a long run is measured and
 // drawn in pieces of whole characters: "a" and then 200 two-byte letters

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
 
 #include "common/sample_lines.h"
 #include "platform/common/gdi/gdi.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "platform/reference/gdi/code_page.h"
 #include "platform/reference/gdi/target_dc.h"
-#include "platform/common/kernel/temporary_folder.h"
+#include "support/case_names.h"
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
@@ -23,6 +23,8 @@
 
 namespace view_tool {
 namespace {
+
+using test_support::PrintTo;
 
 const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr int WIDTH = 520;
@@ -295,10 +297,6 @@ std::set<std::pair<int, int>> InkShapeOf(const std::string& text, platform::gdi:
     return InkShape(picture, 0, HIGH, 0, WIDE);
 }
 
-void PrintTo(const CodePageCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class KlovaViewCodePageTest : public KlovaViewWindowTest, public testing::WithParamInterface<CodePageCase> {};
 
 // The bytes of "café" in UTF-8, on the second row, clear of the caret's
@@ -342,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"LC_ALL=C.UTF-8"},
                      platform::gdi::CodePage::Windows1252},
         CodePageCase{"CodepageUtf8InTheCLocale", {"--codepage", "utf-8"}, {"LC_ALL=C"}, platform::gdi::CodePage::Utf8}),
-    [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 struct DisplayCase {
     const char* name;
@@ -392,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "cannot open the display (DISPLAY=:9871): no display server there accepts the "
                                 "connection",
                                 true}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
     constexpr long LINES = 20000;  // more than one block: the list file is on disk
@@ -415,12 +413,14 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string message;
     bool pointsAtHelp = true;  // a bad option is followed by a line pointing at --help; a bad file is not
-};
 
-// Tells each case by its command line in the test's output.
-void PrintTo(const BadCommandLine& line, std::ostream* out) {
-    for (const std::string& argument : line.arguments) *out << argument << ' ';
-}
+    // Tells each case by its command line in the test's output.
+    std::string Description() const {
+        std::string line;
+        for (const std::string& argument : arguments) line += argument + ' ';
+        return line;
+    }
+};
 
 class KlovaViewCommandLineTest : public testing::TestWithParam<BadCommandLine> {};
 
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--font", "/nonexistent/font.ttf"},
                        "bad value for --font: \"/nonexistent/font.ttf\": the font file cannot be read: "
                        "No such file or directory\n"}),
-    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 }  // namespace
 }  // namespace view_tool
