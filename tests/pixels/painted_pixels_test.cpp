@@ -13,11 +13,13 @@
 #include "host/messages.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
 
 namespace gdi = platform::gdi;
+using test_support::PrintTo;
 
 constexpr COLORREF WHITE = RGB(255, 255, 255);
 
@@ -129,10 +131,6 @@ struct ColumnCase {
     std::vector<int> columns;  // where each piece starts in the unscrolled row
 };
 
-void PrintTo(const ColumnCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 const ColumnCase COLUMN_CASES[] = {
     {"OneStopUnscrolled", "8", 0, {0, 8, 16, 24}},
     {"OneStopRepeatsScrolledThree", "8", 3, {0, 8, 16, 24}},
@@ -170,8 +168,7 @@ TEST_P(TabColumns, EachColumnStartsAtItsStopLessTheScrolledColumns) {
     EXPECT_GE(checked, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TabColumns, testing::ValuesIn(COLUMN_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TabColumns, testing::ValuesIn(COLUMN_CASES), test_support::CaseNames{});
 
 // ---- The form where a control shrank from ----
 

@@ -114,10 +114,6 @@ struct WideLine {
     INT16 maximum;  // of the horizontal range, 40 columns wide
 };
 
-void PrintTo(const WideLine& c, std::ostream* out) {
-    *out << c.name;
-}
-
 std::string Repeated(const std::string& piece, int times) {
     std::string text;
     for (int k = 0; k < times; ++k) text += piece;
@@ -140,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WideLine{"TabbedOf128000Pixels", Repeated("word\t", 2000), 16000, 16000 - 40 + 2},
                     WideLine{"WithoutTabsOf80000Pixels", std::string(8000, 'x'), 10000, 10000 - 40 + 2},
                     WideLine{"OfMoreThan32767Columns", std::string(32767, '\t'), 32767, 32767 - 40 + 2}),
-    [](const testing::TestParamInfo<WideLine>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 TEST_F(Appending, WithoutAFontTheSystemFontMeasures) {
     MeasureWindow(320, 8);
