@@ -72,3 +72,17 @@ def comparison_table(summary, lines, subjects, columns):
         if "fill_s" in f:
             rows.append(f"| {subject} | " + " | ".join(cell(f) for _, cell in columns) + " |")
     return "\n".join(rows)
+
+
+def targets_table(rows):
+    """The table of (target, measured, ratio or figure, bound, whether at least) rows; a ratio of None
+    was not measured."""
+    table = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
+    for target, measured, value, bound, at_least in rows:
+        bound_text = f"{'at least' if at_least else 'at most'} {bound:g}"
+        if value is None:
+            table.append(f"| {target} | {measured} | - ({bound_text}) | not measured |")
+            continue
+        met = value >= bound if at_least else value <= bound
+        table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
+    return "\n".join(table)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/line_intake.h"
 #include "driver/stop_signals.h"
@@ -61,7 +62,8 @@ public:
           screen_(form_, "klova-view", START_WIDTH, START_HEIGHT),
           loading_(input, form_),
           inputName_(std::move(inputName)),
-          mode_(options.multiSelect) {}
+          mode_(options.multiSelect),
+          reportScreens_(std::getenv("KLOVA_VIEW_REPORT_SCREENS") != nullptr) {}
 
     int Run(std::FILE* out) {
         for (;;) {
@@ -82,7 +84,10 @@ public:
             form_.Paint();
             form_.ForgetEvents();
             // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
-            if (screen_.Show(Progress())) titleDue_ = true;
+            if (screen_.Show(Progress())) {
+                titleDue_ = true;
+                if (reportScreens_) ReportScreen();
+            }
             if (titleDue_) UpdateTitle();
         }
     }
@@ -276,6 +281,16 @@ private:
         titleDue_ = false;
     }
 
+    // For a benchmark, which cannot see when a screen is drawn: each drawn
+    // screen's place in the list, at once (no selected count, which would
+    // read every block).
+    void ReportScreen() const {
+        std::fprintf(stderr, "klova-view: shown: ListCount %ld ListIndex %ld TopIndex %ld%s\n",
+                     static_cast<long>(form_.ListCount()), static_cast<long>(form_.ListIndex()),
+                     static_cast<long>(form_.TopIndex()), loading_.Done() ? "" : " loading");
+        std::fflush(stderr);
+    }
+
     int Pick(std::FILE* out) {
         switch (form_.WriteSelected(out)) {
             case driver::LinesWritten::All:
@@ -296,6 +311,7 @@ private:
     LineLoading loading_;
     std::string inputName_;
     MultiSelectMode mode_;
+    bool reportScreens_;  // KLOVA_VIEW_REPORT_SCREENS is set
     std::optional<Field> field_;
     std::string findText_;             // the text last looked for
     bool foundOnce_ = false;           // the last look found a line
