@@ -33,6 +33,7 @@ KLOVA_VIEW = BUILD / "klova-view"
 PACKAGES = ["glogg", "lnav", "fzf", "vim", "less", "ripgrep", "tmux", "xdotool", "xvfb", "xauth", "x11-apps",
             "python3-matplotlib"]
 STEP_TIMEOUT_S = 240
+RETRY_S = 0.25
 LIMIT_RUNS = 3
 KLOVA = "klova-view"
 # The peers that read the whole file before they answer; less reads only what it shows.
@@ -85,25 +86,33 @@ def shows_only_matches(screen):
     return len(lines) >= 2 and all(viewer_logs.FILTER_TEXT in line for line in lines)
 
 
-def terminal_step(session, keys, text, shown, what):
-    """Seconds from the last key sent to the screen showing what was asked."""
+def terminal_step(session, keys, text, shown, what, again=()):
+    """Seconds from the last key sent to the screen showing what was asked; the keys again, if any, are sent
+    every RETRY_S until it does."""
     if text:
         session.type(text)
     asked = time.monotonic()
     if keys:
         session.keys(*keys)
-    return session.wait(shown, what, STEP_TIMEOUT_S) - asked
+    sent = [asked]
+
+    def retry():
+        if again and time.monotonic() - sent[0] > RETRY_S:
+            session.keys(*again)
+            sent[0] = time.monotonic()
+
+    return session.wait(shown, what, STEP_TIMEOUT_S, retry) - asked
 
 
 def terminal_figures(name, command, log, environment, steps):
-    """One run of a terminal viewer: its first screen, then each (figure, text typed, keys, shown) step
-    whose figure is a duration; "last_s" is counted from the start."""
+    """One run of a terminal viewer: its first screen, then each (figure, text typed, keys, shown[, keys
+    again]) step whose figure is a duration; "last_s" is counted from the start."""
     session = Terminal(command, environment)
     try:
         figures = {"first_s": session.wait(shows_any_line, f"{name}: first screen", STEP_TIMEOUT_S)
                    - session.started}
-        for key, text, keys, shown in steps:
-            took = terminal_step(session, keys, text, shown, f"{name}: {key}")
+        for key, text, keys, shown, *again in steps:
+            took = terminal_step(session, keys, text, shown, f"{name}: {key}", *again)
             if key == "last_s":
                 took = time.monotonic() - session.started
             if key:
@@ -137,10 +146,11 @@ def less_figures(log, environment):
 
 def lnav_figures(log, environment):
     token = viewer_logs.TOKEN
+    """lnav searches as the text is typed, and Enter before it has a hit stays: n then goes to it."""
     return terminal_figures("lnav", f"lnav {log.path}", log, environment, [
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g"], shows_line(log, 0)),
-        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line)),
+        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line), ["n"]),
         ("filter_s", f":filter-in {viewer_logs.FILTER_TEXT}", ["Enter"], shows_only_matches),
     ])
 
@@ -162,30 +172,24 @@ def fzf_figures(log, environment):
 # ---- Windows: glogg by its pixels, klova-view by what it reports ----
 
 def glogg_figures(log, environment, display):
-    """glogg's view of the file is the top of its window and its search's matches the foot; its find is the
-    quick find ("/", in the view), its filter the search (the matches listed at the foot)."""
+    """glogg's view of the file is the top of its window; its search lists the lines that match at the foot,
+    which is both its find (the token's one line) and its filter."""
     session = Window(["glogg", "--multi", str(log.path)], environment, display, " - glogg$")
     try:
         view, matches = session.band(0.07, 0.74), session.band(0.86, 0.98)
         figures = {"first_s": session.settled(view, "glogg: first screen", STEP_TIMEOUT_S) - session.started}
         before = session.shots.rows(*view)
+        session.click(0.3, 0.25)  # the view takes the keys
         session.keys("ctrl+End")
         figures["last_s"] = session.settled(view, "glogg: last line", STEP_TIMEOUT_S, before=before) - session.started
-        session.keys("ctrl+Home")
-        session.settled(view, "glogg: first line", STEP_TIMEOUT_S, quiet_s=0.5)
-        before = session.shots.rows(*view)
-        session.keys("slash")
-        session.type(viewer_logs.TOKEN)
-        asked = time.monotonic()
-        session.keys("Return")
-        figures["find_s"] = session.settled(view, "glogg: find", STEP_TIMEOUT_S, before=before) - asked
-        session.keys("Escape")
-        before = session.shots.rows(*matches)
-        session.keys("ctrl+s")
-        session.type(viewer_logs.FILTER_TEXT)
-        asked = time.monotonic()
-        session.keys("Return")
-        figures["filter_s"] = session.settled(matches, "glogg: filter", STEP_TIMEOUT_S, before=before) - asked
+        for key, text in (("find_s", viewer_logs.TOKEN), ("filter_s", viewer_logs.FILTER_TEXT)):
+            before = session.shots.rows(*matches)
+            session.click(0.4, 0.79)  # the search's text field
+            session.keys("ctrl+a")
+            session.type(text)
+            asked = time.monotonic()
+            session.keys("Return")
+            figures[key] = session.settled(matches, f"glogg: {key}", STEP_TIMEOUT_S, before=before) - asked
         figures["peak_kib"], figures["cpu_s"] = session.figures()
         return figures
     finally:
@@ -195,14 +199,16 @@ def glogg_figures(log, environment, display):
 def klova_find(session, log, text):
     """Seconds from Enter in the find field to the screen with the token's line as the caret line, the find
     starting at the top."""
+    since = session.mark()
     session.keys("ctrl+Home")
-    session.wait(lambda count, caret, top, loading: caret == 0, "klova-view: top", STEP_TIMEOUT_S)
+    session.wait(lambda count, caret, top, loading: caret == 0, "klova-view: top", STEP_TIMEOUT_S, since)
     session.keys("ctrl+f")
     session.type(text)
+    since = session.mark()
     asked = time.monotonic()
     session.keys("Return")
     found = session.wait(lambda count, caret, top, loading: caret == log.token_line, "klova-view: find",
-                         STEP_TIMEOUT_S)
+                         STEP_TIMEOUT_S, since)
     session.keys("Escape")
     return found - asked
 
@@ -212,8 +218,7 @@ def klova_view_run(log, environment, display, options=()):
 
 
 def loaded(session):
-    return session.wait(lambda count, caret, top, loading: not loading, "klova-view: loaded", STEP_TIMEOUT_S,
-                        from_start=True)
+    return session.wait(lambda count, caret, top, loading: not loading, "klova-view: loaded", STEP_TIMEOUT_S)
 
 
 def klova_filter(log, environment, display, options):
@@ -223,7 +228,7 @@ def klova_filter(log, environment, display, options):
     try:
         done = loaded(session)
         shown = session.wait(lambda count, caret, top, loading: count == log.matches and not loading,
-                             "klova-view: filter", STEP_TIMEOUT_S, from_start=True)
+                             "klova-view: filter", STEP_TIMEOUT_S)
         return max(shown - done, 0.0), session.figures()[0]
     finally:
         session.close()
@@ -237,8 +242,9 @@ def klova_figures(log, environment, display, supported):
     last = log.lines - 1
     try:
         first = session.wait(lambda count, caret, top, loading: count > 0, "klova-view: first screen",
-                             STEP_TIMEOUT_S, from_start=True)
+                             STEP_TIMEOUT_S)
         figures = {"first_s": first - session.started}
+        since = session.mark()
         session.keys("ctrl+End")
         sent = [time.monotonic()]
 
@@ -248,7 +254,7 @@ def klova_figures(log, environment, display, supported):
                 sent[0] = time.monotonic()
 
         figures["last_s"] = session.wait(lambda count, caret, top, loading: caret == last,
-                                         "klova-view: last line", STEP_TIMEOUT_S, on_wait=again) - session.started
+                                         "klova-view: last line", STEP_TIMEOUT_S, since, again) - session.started
         figures["find_s"] = klova_find(session, log, viewer_logs.TOKEN)
         figures["peak_kib"], figures["cpu_s"] = session.figures()
     finally:
@@ -316,7 +322,7 @@ def measure(lengths, folder):
                 progress(f"{lines:,} lines: {name}")
                 try:
                     results[lines][name] = run()
-                except NotShown as failure:
+                except (NotShown, subprocess.CalledProcessError) as failure:
                     progress(f"  {failure}")
                     results[lines][name] = {}
     return results, sizes
@@ -397,7 +403,7 @@ def report(results, lengths, sizes, host):
         f"Measured {host['date']} at commit {host['commit']} by `bench/viewer_compare.py` on {host['cores']} "
         f"cores ({host['cpu']}), {host['memory_gib']:.0f} GiB of memory, Linux {host['kernel']}, on a machine "
         "shared with other builds: one run of each program on each file, in one sitting, the files in the page "
-        "cache. The windowed programs ran on an Xvfb display of 1280 x 1024, the terminal ones in a tmux pane of "
+        "cache. The windowed programs ran on an Xvfb display of 1024 x 768, the terminal ones in a tmux pane of "
         f"240 x 50. First screen and last line count from the start; a find and a filter from the key that asks "
         "for them, each from the top of the file. klova-view tells when it has drawn a screen "
         "(`KLOVA_VIEW_REPORT_SCREENS`); glogg's screen counts as shown when its pixels last changed before it "

@@ -3,6 +3,7 @@ server of its own, read back by capture-pane; a windowed one on the Xvfb display
 screenshots (xwd); klova-view by the line it prints at each screen it draws (KLOVA_VIEW_REPORT_SCREENS).
 Every wait returns when the screen shows what was asked, by the clock of this process."""
 
+import itertools
 import os
 import re
 import shlex
@@ -11,8 +12,10 @@ import threading
 import time
 
 POLL_S = 0.01
+WINDOW_TIMEOUT_S = 60
 TERMINAL_COLUMNS, TERMINAL_ROWS = 240, 50
 TICKS = os.sysconf("SC_CLK_TCK")
+SESSIONS = itertools.count()  # each session's tmux server is its own, so that none meets the last one's end
 
 
 class NotShown(RuntimeError):
@@ -31,7 +34,8 @@ def process_figures(pid):
             children = open(f"/proc/{current}/task/{current}/children").read().split()
         except OSError:
             continue
-        peak_kib += int(re.search(r"VmHWM:\s+(\d+)", status).group(1))
+        peak = re.search(r"VmHWM:\s+(\d+)", status)  # none for a child that has ended
+        peak_kib += int(peak[1]) if peak else 0
         cpu_s += (int(fields[11]) + int(fields[12])) / TICKS  # utime and stime
         pending += [int(child) for child in children]
     return peak_kib, cpu_s
@@ -55,7 +59,7 @@ class Terminal:
     """A program in a tmux pane of TERMINAL_COLUMNS x TERMINAL_ROWS."""
 
     def __init__(self, command, environment):
-        self.server = ["tmux", "-L", f"klova-viewer-compare-{os.getpid()}", "-f", "/dev/null"]
+        self.server = ["tmux", "-L", f"klova-viewer-compare-{os.getpid()}-{next(SESSIONS)}", "-f", "/dev/null"]
         shell = " ".join(f"{name}={shlex.quote(value)}" for name, value in environment.items())
         self.started = time.monotonic()
         subprocess.run(self.server + ["new-session", "-d", "-x", str(TERMINAL_COLUMNS), "-y", str(TERMINAL_ROWS),
@@ -74,8 +78,8 @@ class Terminal:
     def type(self, text):
         self.tmux("send-keys", "-l", text)
 
-    def wait(self, shown, what, timeout_s):
-        return wait_until(lambda: shown(self.screen()), what, timeout_s)
+    def wait(self, shown, what, timeout_s, on_wait=None):
+        return wait_until(lambda: shown(self.screen()), what, timeout_s, on_wait)
 
     def figures(self):
         return process_figures(self.pid)
@@ -113,17 +117,26 @@ class XProgram:
                                         text=True)
         self.display = display
         self.begin()
-        self.window = xdotool(display, "search", "--sync", "--onlyvisible", "--name", name).split()[0]
+        wait_until(lambda: self.find_window(name), f"the window {name}", WINDOW_TIMEOUT_S)
+        self.window = self.found
+        # The one window on a display with no window manager keeps the focus once given.
+        xdotool(display, "windowfocus", "--sync", self.window)
+
+    def find_window(self, name):
+        """Whether the window has shown, by looking every POLL_S: xdotool's own --sync looks every half
+        second, which would count in the first key's time."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True, text=True,
+                               env=dict(os.environ, DISPLAY=self.display)).stdout.split()
+        self.found = found[0] if found else None
+        return bool(found)
 
     def keys(self, *keys):
-        xdotool(self.display, "windowfocus", "--sync", self.window)
         xdotool(self.display, "key", *keys)
 
     def begin(self):
         """What follows the start, before the window shows."""
 
     def type(self, text):
-        xdotool(self.display, "windowfocus", "--sync", self.window)
         xdotool(self.display, "type", "--delay", "2", text)
 
     def figures(self):
@@ -142,7 +155,12 @@ class Window(XProgram):
         self.shots = Screenshots(display)
         geometry = dict(line.split("=") for line in
                         xdotool(display, "getwindowgeometry", "--shell", self.window).splitlines())
-        self.top, self.height = int(geometry["Y"]), int(geometry["HEIGHT"])
+        self.top, self.width, self.height = int(geometry["Y"]), int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def click(self, across, down):
+        """A click at a point given as shares of the window's width and height."""
+        xdotool(self.display, "mousemove", "--window", self.window, str(int(self.width * across)),
+                str(int(self.height * down)), "click", "1")
 
     def band(self, start, end):
         """Rows from start to end, as shares of the window's height."""
@@ -177,7 +195,6 @@ class KlovaView(XProgram):
     def __init__(self, command, environment, display):
         self.screens = []  # (time, ListCount, ListIndex, TopIndex, loading)
         self.lock = threading.Lock()
-        self.seen = 0
         super().__init__(command, dict(environment, KLOVA_VIEW_REPORT_SCREENS="1"), display, "^klova-view",
                          stderr=subprocess.PIPE)
 
@@ -192,19 +209,23 @@ class KlovaView(XProgram):
                     self.screens.append((time.monotonic(), int(found[1]), int(found[2]), int(found[3]),
                                          found[4] is not None))
 
-    def wait(self, shown, what, timeout_s, on_wait=None, from_start=False):
-        """The time of the first screen from now on (or from the start) for which shown(count, caret, top,
-        loading) holds."""
+    def mark(self):
+        """Where the screens drawn from now on begin, for wait."""
         with self.lock:
-            self.seen = 0 if from_start else len(self.screens)
-        found = []
+            return len(self.screens)
+
+    def wait(self, shown, what, timeout_s, since=0, on_wait=None):
+        """The time of the first screen from the mark since (0: the start) on for which shown(count, caret,
+        top, loading) holds."""
+        seen = since
 
         def look():
+            nonlocal seen
             with self.lock:
-                new, self.seen = self.screens[self.seen:], len(self.screens)
+                new, seen = self.screens[seen:], len(self.screens)
             found.extend(s for s in new if shown(*s[1:]))
             return bool(found)
 
+        found = []
         wait_until(look, what, timeout_s, on_wait)
         return found[0][0]
-
