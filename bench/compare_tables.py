@@ -1,5 +1,6 @@
 """What the tables of bench/compare.py are made of, for each platform it measures: the figures of a
-subject at a length, their text, the cells of a comparison table and the table itself."""
+subject at a length, their text, the cells of a comparison table and the table itself; and the table of
+targets, which bench/viewer_compare.py prints too."""
 
 MIB = 1024.0
 

@@ -13,6 +13,7 @@ unless told --no-docs, writes them and a plot into docs/klova-view.md and docs/i
 """
 
 import argparse
+import json
 import os
 import re
 import statistics
@@ -30,6 +31,8 @@ from viewer_sessions import KlovaView, NotShown, Terminal, Window
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
 KLOVA_VIEW = BUILD / "klova-view"
+# The last measuring run's figures, kept so that --from-samples can write the report again.
+SAMPLES = BUILD / "viewer-compare-samples.json"
 PACKAGES = ["glogg", "lnav", "fzf", "vim", "less", "ripgrep", "tmux", "xdotool", "xvfb", "xauth", "x11-apps",
             "python3-matplotlib"]
 STEP_TIMEOUT_S = 240
@@ -146,11 +149,12 @@ def less_figures(log, environment):
 
 def lnav_figures(log, environment):
     token = viewer_logs.TOKEN
-    """lnav searches as the text is typed, and Enter before it has a hit stays: n then goes to it."""
+    """lnav follows the file's end while it reads it, and its search runs as the text is typed, Enter before
+    a hit staying where it is: until the hit shows, g and n go to the top and then to the next hit."""
     return terminal_figures("lnav", f"lnav {log.path}", log, environment, [
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g"], shows_line(log, 0)),
-        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line), ["n"]),
+        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line), ["g", "n"]),
         ("filter_s", f":filter-in {viewer_logs.FILTER_TEXT}", ["Enter"], shows_only_matches),
     ])
 
@@ -180,8 +184,11 @@ def glogg_figures(log, environment, display):
         figures = {"first_s": session.settled(view, "glogg: first screen", STEP_TIMEOUT_S) - session.started}
         before = session.shots.rows(*view)
         session.click(0.3, 0.25)  # the view takes the keys
+        asked = time.monotonic()
         session.keys("ctrl+End")
-        figures["last_s"] = session.settled(view, "glogg: last line", STEP_TIMEOUT_S, before=before) - session.started
+        # Its screen is known to be drawn only once it has stood still: Ctrl+End counts from its first screen.
+        figures["last_s"] = figures["first_s"] + session.settled(view, "glogg: last line", STEP_TIMEOUT_S,
+                                                                 before=before) - asked
         for key, text in (("find_s", viewer_logs.TOKEN), ("filter_s", viewer_logs.FILTER_TEXT)):
             before = session.shots.rows(*matches)
             session.click(0.4, 0.79)  # the search's text field
@@ -297,7 +304,8 @@ def limits(log):
 # ---- The run ----
 
 def measure(lengths, folder):
-    """{lines: {program: figures}}, and each length's file size."""
+    """{lines: {program: figures}}, with the machine's limits as the program "machine", and each length's
+    file size."""
     supported = klova_view_options()
     results, sizes = {}, {}
     with VirtualDisplay() as display, tempfile.TemporaryDirectory(prefix="klova-viewer-compare-") as home:
@@ -402,7 +410,7 @@ def report(results, lengths, sizes, host):
     parts = [
         f"Measured {host['date']} at commit {host['commit']} by `bench/viewer_compare.py` on {host['cores']} "
         f"cores ({host['cpu']}), {host['memory_gib']:.0f} GiB of memory, Linux {host['kernel']}, on a machine "
-        "shared with other builds: one run of each program on each file, in one sitting, the files in the page "
+        f"shared with other builds (load average {host.get('load', 'not kept')}): one run of each program on each file, in one sitting, the files in the page "
         "cache. The windowed programs ran on an Xvfb display of 1024 x 768, the terminal ones in a tmux pane of "
         f"240 x 50. First screen and last line count from the start; a find and a filter from the key that asks "
         "for them, each from the top of the file. klova-view tells when it has drawn a screen "
@@ -421,7 +429,6 @@ DOCS = ROOT / "docs" / "klova-view.md"
 PLOT = ROOT / "docs" / "images" / "viewer-compare.png"
 DOCS_BEGIN = "<!-- bench/viewer_compare.py writes what follows, up to the end marker -->"
 DOCS_END = "<!-- end of what bench/viewer_compare.py writes -->"
-SECTION = "## Beside the other viewers"
 
 
 def plot(results, lengths):
@@ -456,9 +463,6 @@ def plot(results, lengths):
 
 def write_docs(text, results, lengths):
     document = DOCS.read_text()
-    if DOCS_BEGIN not in document:
-        document += (f"\n{SECTION}\n\n![How each viewer's figures grow with the lines, log-log]"
-                     f"(images/{PLOT.name})\n\n{DOCS_BEGIN}\n{DOCS_END}\n")
     before, _, rest = document.partition(DOCS_BEGIN)
     _, _, after = rest.partition(DOCS_END)
     DOCS.write_text(f"{before}{DOCS_BEGIN}\n\n{text}\n{DOCS_END}{after}")
@@ -469,14 +473,24 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--lines", default="100000,1000000,5000000", help="file lengths, comma-separated")
     parser.add_argument("--no-docs", action="store_true", help="print the tables only")
+    parser.add_argument("--from-samples", action="store_true",
+                        help=f"report the figures kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
-    lengths = [int(n) for n in arguments.lines.split(",")]
-    install()
-    build()
-    started = time.monotonic()
-    results, sizes = measure(lengths, BUILD)
-    progress(f"measured in {time.monotonic() - started:.0f} s")
-    text = report(results, lengths, sizes, machine(False))
+    if arguments.from_samples:
+        kept = json.loads(SAMPLES.read_text())
+        lengths, host = kept["lengths"], kept["host"]
+        results = {int(n): figures for n, figures in kept["results"].items()}
+        sizes = {int(n): size for n, size in kept["sizes"].items()}
+    else:
+        lengths = [int(n) for n in arguments.lines.split(",")]
+        install()
+        build()
+        started, load = time.monotonic(), os.getloadavg()[0]
+        results, sizes = measure(lengths, BUILD)
+        progress(f"measured in {time.monotonic() - started:.0f} s")
+        host = dict(machine(False), load=f"{load:.0f} before, {os.getloadavg()[0]:.0f} after")
+        SAMPLES.write_text(json.dumps({"lengths": lengths, "host": host, "results": results, "sizes": sizes}))
+    text = report(results, lengths, sizes, host)
     print(text)
     if not arguments.no_docs:
         write_docs(text, results, lengths)
