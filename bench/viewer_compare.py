@@ -90,7 +90,7 @@ def shows_only_matches(screen):
 
 
 def terminal_step(session, keys, text, shown, what, again=()):
-    """Seconds from the last key sent to the screen showing what was asked; the keys again, if any, are sent
+    """When the keys were sent and when the screen showed what was asked; the keys again, if any, are sent
     every RETRY_S until it does."""
     if text:
         session.type(text)
@@ -104,10 +104,10 @@ def terminal_step(session, keys, text, shown, what, again=()):
             session.keys(*again)
             sent[0] = time.monotonic()
 
-    return session.wait(shown, what, STEP_TIMEOUT_S, retry) - asked
+    return asked, session.wait(shown, what, STEP_TIMEOUT_S, retry)
 
 
-def terminal_figures(name, command, log, environment, steps):
+def terminal_figures(name, command, environment, steps):
     """One run of a terminal viewer: its first screen, then each (figure, text typed, keys, shown[, keys
     again]) step whose figure is a duration; "last_s" is counted from the start."""
     session = Terminal(command, environment)
@@ -115,11 +115,9 @@ def terminal_figures(name, command, log, environment, steps):
         figures = {"first_s": session.wait(shows_any_line, f"{name}: first screen", STEP_TIMEOUT_S)
                    - session.started}
         for key, text, keys, shown, *again in steps:
-            took = terminal_step(session, keys, text, shown, f"{name}: {key}", *again)
-            if key == "last_s":
-                took = time.monotonic() - session.started
+            asked, done = terminal_step(session, keys, text, shown, f"{name}: {key}", *again)
             if key:
-                figures[key] = took
+                figures[key] = done - (session.started if key == "last_s" else asked)
         figures["peak_kib"], figures["cpu_s"] = session.figures()
         return figures
     finally:
@@ -127,9 +125,9 @@ def terminal_figures(name, command, log, environment, steps):
 
 
 def vim_figures(log, environment):
-    quoted = str(log.path)
+    """vim with no swap file (-n) and no history (-i NONE), which would write to the disk."""
     token = viewer_logs.TOKEN
-    return terminal_figures("vim", f"vim -n -i NONE {quoted}", log, environment, [
+    return terminal_figures("vim", f"vim -n -i NONE {log.path}", environment, [
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g", "g"], shows_line(log, 0)),
         ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line)),
@@ -138,7 +136,7 @@ def vim_figures(log, environment):
 
 def less_figures(log, environment):
     token = viewer_logs.TOKEN
-    return terminal_figures("less", f"less -S {log.path}", log, environment, [
+    return terminal_figures("less", f"less -S {log.path}", environment, [
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g"], shows_line(log, 0)),
         ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line)),
@@ -151,7 +149,7 @@ def lnav_figures(log, environment):
     token = viewer_logs.TOKEN
     """lnav follows the file's end while it reads it, and its search runs as the text is typed, Enter before
     a hit staying where it is: until the hit shows, g and n go to the top and then to the next hit."""
-    return terminal_figures("lnav", f"lnav {log.path}", log, environment, [
+    return terminal_figures("lnav", f"lnav {log.path}", environment, [
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g"], shows_line(log, 0)),
         ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line), ["g", "n"]),
@@ -164,7 +162,7 @@ def fzf_figures(log, environment):
     (--exact) and kept in the file's order (--no-sort). It has no end to go to: the step waits for every
     line read."""
     read = f"{log.lines}/{log.lines}"
-    return terminal_figures("fzf", f"sh -c 'exec fzf --exact --no-sort < {log.path}'", log, environment, [
+    return terminal_figures("fzf", f"sh -c 'exec fzf --exact --no-sort < {log.path}'", environment, [
         (None, "", [], lambda screen: read in screen),
         ("find_s", viewer_logs.TOKEN, [], shows_line(log, log.token_line)),
         (None, "", ["C-u"], lambda screen: read in screen),
