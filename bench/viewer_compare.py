@@ -89,9 +89,9 @@ def shows_only_matches(screen):
     return len(lines) >= 2 and all(viewer_logs.FILTER_TEXT in line for line in lines)
 
 
-def terminal_step(session, keys, text, shown, what, again=()):
-    """When the keys were sent and when the screen showed what was asked; the keys again, if any, are sent
-    every RETRY_S until it does."""
+def terminal_step(session, keys, text, shown, what, again=None):
+    """When the keys were sent and when the screen showed what was asked; again, if given, tells from the
+    screen which keys to send until it does, at most every RETRY_S."""
     if text:
         session.type(text)
     asked = time.monotonic()
@@ -100,16 +100,16 @@ def terminal_step(session, keys, text, shown, what, again=()):
     sent = [asked]
 
     def retry():
-        if again and time.monotonic() - sent[0] > RETRY_S:
-            session.keys(*again)
+        if again and time.monotonic() - sent[0] > RETRY_S and (more := again(session.screen())):
+            session.keys(*more)
             sent[0] = time.monotonic()
 
     return asked, session.wait(shown, what, STEP_TIMEOUT_S, retry)
 
 
 def terminal_figures(name, command, environment, steps):
-    """One run of a terminal viewer: its first screen, then each (figure, text typed, keys, shown[, keys
-    again]) step whose figure is a duration; "last_s" is counted from the start."""
+    """One run of a terminal viewer: its first screen, then each (figure, text typed, keys, shown[, again])
+    step whose figure is a duration; "last_s" is counted from the start."""
     session = Terminal(command, environment)
     try:
         figures = {"first_s": session.wait(shows_any_line, f"{name}: first screen", STEP_TIMEOUT_S)
@@ -147,12 +147,15 @@ def less_figures(log, environment):
 
 def lnav_figures(log, environment):
     token = viewer_logs.TOKEN
-    """lnav follows the file's end while it reads it, and its search runs as the text is typed, Enter before
-    a hit staying where it is: until the hit shows, g and n go to the top and then to the next hit."""
+    """lnav shows the file's end while it indexes it, and then its list of files: the steps begin when it has
+    named the log's format and put the list away. Its search runs as the text is typed, and Enter before
+    it has a hit stays where it is: once it counts the hit, n goes to it."""
     return terminal_figures("lnav", f"lnav {log.path}", environment, [
+        (None, "", [], lambda screen: "generic_log" in screen and "SPC: Hide" not in screen),
         ("last_s", "", ["G"], shows_line(log, log.lines - 1)),
         (None, "", ["g"], shows_line(log, 0)),
-        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line), ["g", "n"]),
+        ("find_s", f"/{token}", ["Enter"], shows_line(log, log.token_line),
+         lambda screen: ["n"] if f"1 hits for “{token}”" in screen else []),
         ("filter_s", f":filter-in {viewer_logs.FILTER_TEXT}", ["Enter"], shows_only_matches),
     ])
 
