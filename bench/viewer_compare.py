@@ -9,7 +9,7 @@ fifth line (from the key that asks), and reads its peak resident memory and CPU 
 machine's own limit for the same search, grep -c and rg -c -j1. It prints the tables and the targets and,
 unless told --no-docs, writes them and a plot into docs/klova-view.md and docs/images/viewer-compare.png.
 
-    bench/viewer_compare.py [--lines 100000,1000000,5000000] [--no-docs]
+    bench/viewer_compare.py [--lines 100000,1000000,5000000] [--no-docs] [--from-samples]
 """
 
 import argparse
@@ -417,7 +417,12 @@ def report(results, lengths, sizes, host):
         "for them, each from the top of the file. klova-view tells when it has drawn a screen "
         "(`KLOVA_VIEW_REPORT_SCREENS`); glogg's screen counts as shown when its pixels last changed before it "
         "went idle; the terminals' when the pane holds the line asked for. CPU time and peak resident memory are "
-        "the process's at its end.",
+        f"the process's at its end. The peers that read the whole file: {', '.join(WHOLE_FILE_READERS)} (less "
+        "reads only what it shows). vim has no filter; fzf no end to go to. klova-view's regular expressions and "
+        "filter are measured once its usage offers `--regex` and `--filter`: a run of its own for each, the filter "
+        "counted from the end of loading to the first screen with as many lines as matches"
+        + ("." if host.get("klova_options") == ["--filter", "--regex"] else "; its usage offers "
+           + (" and ".join(f"`{o}`" for o in host.get("klova_options", [])) or "neither") + " yet."),
     ]
     for lines in lengths:
         parts += [f"### {lines:,} lines ({sizes[lines] / 1e6:.0f} MB)", length_table(results, lines)]
@@ -489,7 +494,8 @@ def main():
         started, load = time.monotonic(), os.getloadavg()[0]
         results, sizes = measure(lengths, BUILD)
         progress(f"measured in {time.monotonic() - started:.0f} s")
-        host = dict(machine(False), load=f"{load:.0f} before, {os.getloadavg()[0]:.0f} after")
+        host = dict(machine(False), load=f"{load:.0f} before, {os.getloadavg()[0]:.0f} after",
+                    klova_options=sorted(klova_view_options()))
         SAMPLES.write_text(json.dumps({"lengths": lengths, "host": host, "results": results, "sizes": sizes}))
     text = report(results, lengths, sizes, host)
     print(text)
