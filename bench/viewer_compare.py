@@ -316,7 +316,7 @@ def measure(lengths, folder):
         terminal_environment = {"HOME": home, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TERM": "tmux-256color"}
         for lines in lengths:
             progress(f"{lines:,} lines: making the file")
-            log = viewer_logs.make(BUILD, lines)
+            log = viewer_logs.make(folder, lines)
             sizes[lines] = log.bytes
             programs = [
                 (KLOVA, lambda: klova_figures(log, environment, display.display, supported)),
