@@ -26,7 +26,7 @@ from pathlib import Path
 
 import compare_win32
 from compare_tables import (MIB, Figures, comparison_table, fill_cell, klova_jump_cell, memory_cell, mib_text,
-                            plain, read_cell, time_text)
+                            plain, read_cell, targets_table, time_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
@@ -359,20 +359,6 @@ def targets(summary, lines):
         click_ms = klova.median("PlainClickInExtendedMode_s") * 1e3
         rows.append(("Plain click under 50 milliseconds", time_text(click_ms / 1e3), click_ms, 50, False))
     return rows
-
-
-def targets_table(rows):
-    """The table of (target, measured, ratio or figure, bound, whether at least) rows; a ratio of None
-    was not measured."""
-    table = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
-    for target, measured, value, bound, at_least in rows:
-        bound_text = f"{'at least' if at_least else 'at most'} {bound:g}"
-        if value is None:
-            table.append(f"| {target} | {measured} | - ({bound_text}) | not measured |")
-            continue
-        met = value >= bound if at_least else value <= bound
-        table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
-    return "\n".join(table)
 
 
 def report(summary, lengths, runs, host):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "clipboard.h"
 #include "common/line_intake.h"
@@ -95,7 +96,8 @@ public:
           pattern_(options.regex),
           following_(options.follow),
           findAtStart_(options.find),
-          filterAtStart_(options.filter) {
+          filterAtStart_(options.filter),
+          reportScreens_(std::getenv("KLOVA_VIEW_REPORT_SCREENS") != nullptr) {
         if (following_) input.Follow();
     }
 
@@ -126,7 +128,10 @@ public:
             }
             form_.ForgetEvents();
             // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
-            if (screen_.Show(Progress())) titleDue_ = true;
+            if (screen_.Show(Progress())) {
+                titleDue_ = true;
+                if (reportScreens_) ReportScreen();
+            }
             if (titleDue_) UpdateTitle();
         }
     }
@@ -453,6 +458,16 @@ private:
         titleDue_ = false;
     }
 
+    // For a benchmark, which cannot see when a screen is drawn: each drawn
+    // screen's place in the list, at once (no selected count, which would
+    // read every block).
+    void ReportScreen() const {
+        std::fprintf(stderr, "klova-view: shown: ListCount %ld ListIndex %ld TopIndex %ld%s\n",
+                     static_cast<long>(form_.ListCount()), static_cast<long>(form_.ListIndex()),
+                     static_cast<long>(form_.TopIndex()), loading_.Done() ? "" : " loading");
+        std::fflush(stderr);
+    }
+
     int Pick(std::FILE* out) {
         const driver::SelectedTexts read = ReadPicked([out](std::string_view text) {
             return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
@@ -485,6 +500,7 @@ private:
     bool filtering_ = false;
     std::chrono::steady_clock::time_point filterStart_;
     std::string message_;  // what came of the last key with no field for it (Ctrl+C)
+    bool reportScreens_;  // KLOVA_VIEW_REPORT_SCREENS is set
     std::optional<Field> field_;
     std::string findText_;             // the text last looked for
     bool foundOnce_ = false;           // the last look found a line
