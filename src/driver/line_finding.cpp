@@ -54,9 +54,13 @@ FoundLine LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, 
 
 }  // namespace
 
-LineMatcher::LineMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
+TextMatcher::TextMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
 
-bool LineMatcher::Matches(std::string_view line) {
+bool TextMatcher::FoldsCase(std::string_view text) {
+    return !HasCapital(text) && std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool TextMatcher::Matches(std::string_view line) {
     if (!foldCase_) return ContainsText(line, text_);
     folded_.resize(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) folded_[i] = SMALL_LETTERS[static_cast<unsigned char>(line[i])];
@@ -64,12 +68,16 @@ bool LineMatcher::Matches(std::string_view line) {
 }
 
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
+    TextMatcher matcher(text);
+    return FindLine(control, from, matcher, direction);
+}
+
+FoundLine FindLine(HCTL control, LONG from, LineMatcher& matcher, FindDirection direction) {
     const ControlRecord* record = DerefControlRecord(control);
     if (record == nullptr) return {};
     ListReader reader(*record);
     const LONG count = reader.LineCount();
     if (count == 0) return {};
-    LineMatcher matcher(text);
     const auto done = [](const FoundLine& found) { return found.line || found.unreadable; };
     if (direction == FindDirection::Forward) {
         if (from < 0 || from >= count) from = 0;

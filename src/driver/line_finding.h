@@ -2,6 +2,7 @@
 // store's reader: the list is read block by block and no line is kept.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,21 @@ namespace driver {
 
 enum class FindDirection { Forward, Backward };
 
-// What to look for. Letters match in either case unless the text has a
-// capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
+// Whether a line is one looked for: a text it contains, or a pattern.
 class LineMatcher {
 public:
-    explicit LineMatcher(std::string_view text);
-    bool Matches(std::string_view line);
+    virtual ~LineMatcher() = default;
+    virtual bool Matches(std::string_view line) = 0;
+};
+
+// A text to look for. Letters match in either case unless the text has a
+// capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
+class TextMatcher final : public LineMatcher {
+public:
+    explicit TextMatcher(std::string_view text);
+    bool Matches(std::string_view line) override;
+    // Whether the text's letters match in either case: it has letters, and no capital.
+    static bool FoldsCase(std::string_view text);
 
 private:
     std::string text_;
@@ -38,5 +48,7 @@ struct FoundLine {
 // or the list is empty. A `from` outside the list starts at its first line
 // (forward) or its last (backward).
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
+// The same for the lines the matcher takes.
+FoundLine FindLine(HCTL control, LONG from, LineMatcher& matcher, FindDirection direction);
 
 }  // namespace driver

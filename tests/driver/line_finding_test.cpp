@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using driver::FindDirection;
 
@@ -37,10 +39,6 @@ struct FindCase {
     std::optional<LONG> found;
 };
 
-void PrintTo(const FindCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class LineFindingTest : public KlovaControlTest, public testing::WithParamInterface<FindCase> {};
 
 TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
@@ -63,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"BackFromOutsideStartsAtTheLast", -1, "line 11998", FindDirection::Backward, 11'998},
                     FindCase{"NoLineContainsIt", 0, "haystack", FindDirection::Forward, std::nullopt},
                     FindCase{"NoLineBackEither", 6000, "haystack", FindDirection::Backward, std::nullopt}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 TEST_F(KlovaControlTest, FindingInAnEmptyListFindsNothing) {
     EXPECT_EQ(driver::FindLine(CreateRun(), 0, "x", FindDirection::Forward), driver::FoundLine{});

@@ -3,17 +3,24 @@
 // the host move it would read freed memory, which the sanitizers report.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/input_messages.h"
 #include "host/messages.h"
 #include "selection/selection_modes.h"
 #include "store/library_values.h"
+#include "support/case_names.h"
+#include "support/far_value.h"
 #include "support/store_fixture.h"
 
 using namespace klova;
 
 namespace {
+
+using test_support::PrintTo;
 
 struct Message {
     const char* name;
@@ -41,7 +48,7 @@ protected:
     void TearDown() override {
         windows.onPaint = nullptr;
         RecordedHostMode = 0;
-        if (requestAddress_ != 0) UnMapLS(requestAddress_);
+        request_.reset();
         StoreTest::TearDown();
     }
 
@@ -51,16 +58,16 @@ protected:
 
     // A property request for element 0 with this value, at a far address.
     LPARAM Request(LONG data) {
-        request_ = PropertyRequest{data, 0, 0, 0};
-        if (requestAddress_ == 0) requestAddress_ = MapLS(&request_, sizeof request_);
-        return static_cast<LPARAM>(requestAddress_);
+        // Mapped at the first request, after SetUp has reset the platform.
+        if (!request_) request_.emplace();
+        **request_ = PropertyRequest{data, 0, 0, 0};
+        return request_->lParam();
     }
-    LONG Answered() const { return request_.data; }
+    LONG Answered() { return (**request_).data; }
 
     static constexpr LONG LINES = 12000;  // three blocks
 
-    PropertyRequest request_{};
-    SEGPTR requestAddress_ = 0;
+    std::optional<FarValue<PropertyRequest>> request_;
 };
 
 const Message HANDLED_MESSAGES[] = {
@@ -98,8 +105,7 @@ TEST_P(HandledMessage, LeavesTheListWhole) {
     for (LONG index : {0, 4999, 5000, LINES - 1}) EXPECT_EQ(Fetch(index), LineText(index));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, HandledMessage, testing::ValuesIn(HANDLED_MESSAGES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, HandledMessage, testing::ValuesIn(HANDLED_MESSAGES), test_support::CaseNames{});
 
 TEST_F(MovingRecord, KeysMoveTheCaretAndTheView) {
     Send(WM_KEYDOWN, VK_END);
@@ -119,10 +125,8 @@ TEST_F(MovingRecord, PropertiesAndTabStopsReachTheCaretLine) {
     EXPECT_EQ(Answered(), 77);
     EXPECT_EQ(Send(HM_GETPROPERTY, PROPERTY_LIST, Request(0)), 0);
 
-    INT16 stops[] = {2, 5};
-    const SEGPTR address = MapLS(stops, sizeof stops);
-    EXPECT_EQ(Send(LM_SETTABSTOPS, 2, static_cast<LPARAM>(address)), 1);
-    UnMapLS(address);
+    const FarValue<std::array<INT16, 2>> stops(std::array<INT16, 2>{2, 5});
+    EXPECT_EQ(Send(LM_SETTABSTOPS, 2, stops.lParam()), 1);
     EXPECT_EQ(Field(Record()->TabStops[1]), 20);
 
     Record()->TopIndex = 3;

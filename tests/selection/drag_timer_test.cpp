@@ -4,6 +4,7 @@
 #include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
 #include "store/list_options.h"
+#include "support/case_names.h"
 
 using namespace klova;
 
@@ -130,8 +131,7 @@ const Scenario TIMER_SCENARIOS[] = {
       {TickBelow(4), {70001, 69998, 69992, {{69998, 70001}}}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS),
-                         [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS), test_support::CaseNames{});
 
 class DragTimer : public SelectionTest {};
 

@@ -22,6 +22,7 @@ void StoreTest::SetUp() {
 
 void StoreTest::TearDown() {
     for (HCTL each : host.Controls()) {
+        SCOPED_TRACE("StoreTest::TearDown, closing control " + std::to_string(each));
         ControlRecord* record = host.Record(each);
         const std::string name = record->TempFileName;
         CloseLineStore(*record);
@@ -29,7 +30,8 @@ void StoreTest::TearDown() {
             EXPECT_FALSE(FileExists(name)) << name << " outlived its store";
         }
     }
-    EXPECT_EQ(platform::kernel::GlobalBlockCount(), host.Controls().size()) << "memory outlived its store";
+    EXPECT_EQ(platform::kernel::GlobalBlockCount(), host.Controls().size())
+        << "memory outlived its store, in StoreTest::TearDown after every store was closed";
 }
 
 LONG StoreTest::CreateControl(HWND window, HCTL* created) {
@@ -41,7 +43,8 @@ LONG StoreTest::CreateControl(HWND window, HCTL* created) {
     return AnswerRefusal(OpenLineStore(*record));
 }
 
-void StoreTest::AppendLines(LONG first, LONG count) const {
+void StoreTest::AppendLines(LONG first, LONG count, test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "AppendLines");
     for (LONG index = first; index < first + count; ++index) {
         ASSERT_EQ(Append(LineText(index)), 0) << "line " << index;
     }
@@ -51,7 +54,8 @@ std::string StoreTest::LineText(LONG index) {
     return "line " + std::to_string(index);
 }
 
-std::string StoreTest::ListFileBytes() const {
+std::string StoreTest::ListFileBytes(test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "ListFileBytes");
     EXPECT_TRUE(FlushLineStore(*Record()));
     return FileBytes(Record()->TempFileName);
 }
@@ -68,7 +72,8 @@ bool StoreTest::PageIn(LONG block, LONG line) const {
     return paged;
 }
 
-std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant) const {
+std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant, test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "Fetch");
     std::optional<std::string> text;
     ChangeBuffer([&](BlockRecord* buffer) {
         ControlRecord& record = *Record();

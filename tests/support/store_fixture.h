@@ -14,6 +14,7 @@
 #include "host/append_line.h"
 #include "store/control_record.h"
 #include "store/lines.h"
+#include "support/called_from.h"
 #include "support/host_double.h"
 #include "support/window_double.h"
 
@@ -35,11 +36,11 @@ protected:
         return klova::AppendLine(klova::ControlRef(WINDOW, control), text.c_str());
     }
     // Appends the texts LineText(first) to LineText(first + count - 1), each answered 0.
-    void AppendLines(LONG first, LONG count) const;
+    void AppendLines(LONG first, LONG count, test_support::Caller caller = test_support::Caller::current()) const;
     static std::string LineText(LONG index);
 
     // The list file's bytes, after the store's buffered ones are written.
-    std::string ListFileBytes() const;
+    std::string ListFileBytes(test_support::Caller caller = test_support::Caller::current()) const;
     // A copy of the block buffer.
     BlockRecord Buffer() const;
     // Lets a test change the block buffer the way an operation does.
@@ -51,7 +52,8 @@ protected:
     }
     bool PageIn(LONG block, LONG line) const;
     // The line's text as the variant fetches it, its block paged in first; none when paging fails.
-    std::optional<std::string> Fetch(LONG index, klova::FetchVariant variant = klova::FetchVariant::Property) const;
+    std::optional<std::string> Fetch(LONG index, klova::FetchVariant variant = klova::FetchVariant::Property,
+                                     test_support::Caller caller = test_support::Caller::current()) const;
 
     FaultyListFileSystem files;
     WindowDouble windows;

@@ -4,17 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <variant>
 
 #include "driver/counting_list_file_system.h"
 #include "paint_fixture.h"
 #include "store/lines.h"
+#include "support/case_names.h"
 
 using namespace klova;
 
 namespace {
+
+using test_support::PrintTo;
 
 class PaintReads : public PaintTest {
 protected:
@@ -33,10 +35,6 @@ struct Page {
     long textReads;
 };
 
-void PrintTo(const Page& page, std::ostream* out) {
-    *out << page.name;
-}
-
 class PagePaintReads : public PaintReads, public testing::WithParamInterface<Page> {};
 
 TEST_P(PagePaintReads, ThePagesTextsTakeOneReadForEachBlock) {
@@ -53,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(PaintReads, PagePaintReads,
                          // Block 2 is in the buffer after the appends.
                          testing::Values(Page{"InTheMiddleOfABlock", LINES_PER_BLOCK + 2000, 1, 1},
                                          Page{"AcrossTwoBlocks", 2 * LINES_PER_BLOCK - 10, 2, 2}),
-                         [](const testing::TestParamInfo<Page>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(PaintReads, ALineReadAtRandomCostsOneBlockReadAndOneTextRead) {
     const LONG line = LINES_PER_BLOCK + 1234;

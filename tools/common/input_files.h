@@ -2,12 +2,17 @@
 // Windows: opening one for reading, and asking whether a read would wait.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace common {
 
 // A descriptor, or -1 with errno set.
 int OpenInputFile(const std::string& name);
+
+// Reads count bytes of the file at a position, opening it afresh so that
+// its reading in order is not disturbed; false when not all are there.
+bool ReadInputFileAt(const std::string& name, long long position, char* out, std::size_t count);
 
 // Whether a read of the descriptor would answer at once.
 bool InputWaiting(int fd);
