@@ -1,6 +1,7 @@
 #include "driver/line_filter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "store/control_record.h"
@@ -19,12 +20,14 @@ std::string FilteredText(LONG line, std::string_view text) {
 }
 
 std::optional<LONG> SourceLineOf(std::string_view filteredText) {
-    LONG number = 0;
+    // Wider than a line number, so that ten digits cannot overflow it.
+    std::int64_t number = 0;
     std::size_t i = 0;
     for (; i < filteredText.size() && filteredText[i] >= '0' && filteredText[i] <= '9' && i < 10; ++i)
         number = number * 10 + (filteredText[i] - '0');
-    if (i == 0 || i >= filteredText.size() || filteredText[i] != '\t' || number < 1) return std::nullopt;
-    return number - 1;
+    if (i == 0 || i >= filteredText.size() || filteredText[i] != '\t' || number < 1 || number > INT32_MAX)
+        return std::nullopt;
+    return static_cast<LONG>(number - 1);
 }
 
 LineFilter::LineFilter(HCTL source, std::unique_ptr<LineMatcher> matcher, std::function<INT16(std::string_view)> add)
