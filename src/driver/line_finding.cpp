@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "driver/stop_signals.h"
 #include "driver/text_search.h"
 #include "store/block_record.h"
 #include "store/control_record.h"
@@ -28,6 +29,8 @@ FoundLine MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG las
     FoundLine found;
     LONG line = first;
     const bool read = reader.ReadTexts(first, last, [&](std::string_view text) {
+        // A look through millions of lines takes a second: a stop signal ends it.
+        StopIfAsked();
         if (matcher.Matches(text)) found.line = line;
         ++line;
         return which == Which::Last || !found.line;

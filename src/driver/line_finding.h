@@ -36,7 +36,7 @@ struct FoundLine {
 // The first line from `from` on (or back, from `from` down), going round
 // the list's end once, whose text contains the text; none when no line does
 // or the list is empty. A `from` outside the list starts at its first line
-// (forward) or its last (backward).
+// (forward) or its last (backward). Throws StopRequest when a stop signal came.
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
 
 }  // namespace driver

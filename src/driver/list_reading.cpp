@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "driver/stop_signals.h"
 #include "store/block_record.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
@@ -19,6 +20,7 @@ std::vector<LineRange> SelectedRangesOf(ListReader& reader, bool& unreadable) {
     if (!reader.HasStore()) return ranges;
     std::array<WORD, LINES_PER_BLOCK> flags;
     for (LONG block = 0; block <= reader.LastBlock(); ++block) {
+        if (!reader.HoldsSelected(block)) continue;
         if (!reader.ReadSelectedFlags(block, flags)) {
             unreadable = true;
             continue;
@@ -44,6 +46,11 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     ListReader reader(*record);
     bool unreadable = false;
     return SelectedRangesOf(reader, unreadable);
+}
+
+long SelectedLineCount(HCTL control) {
+    const ControlRecord* record = DerefControlRecord(control);
+    return record == nullptr ? 0 : ::SelectedLineCount(*record);
 }
 
 std::string FormatRanges(const std::vector<LineRange>& ranges) {
@@ -78,6 +85,7 @@ LinesWritten WriteSelectedLines(HCTL control, std::FILE* out) {
     if (record != nullptr) {
         ListReader reader(*record);
         const auto write = [out, &refused](std::string_view text) {
+            StopIfAsked();
             refused = std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fputc('\n', out) == EOF;
             return !refused;
         };

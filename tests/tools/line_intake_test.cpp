@@ -48,6 +48,8 @@ protected:
 TEST_F(InputLinesTest, EndsLinesAtLineFeedsDropsTheCrOfCrLfAndTakesALastLineWithoutLineFeed) {
     EXPECT_EQ(ReadLines(Write("one\r\ntwo\n\nthree\rx\nlast")),
               (std::vector<std::string>{"one", "two", "", "three\rx", "last"}));
+    // A CR at the very end, with no line feed after it, is no line end: it stays.
+    EXPECT_EQ(ReadLines(Write("one\r\nlast\r")), (std::vector<std::string>{"one", "last\r"}));
 }
 
 // A line too long for the control comes whole up to one byte past the

@@ -72,9 +72,9 @@ void InputLines::CloseInputs() {
     inputs_.clear();
 }
 
-std::string_view InputLines::Handed(const char* start, std::size_t length) {
+std::string_view InputLines::Handed(const char* start, std::size_t length, bool fed) {
     std::string_view line(start, length);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (fed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line.substr(0, keepBytes_ + 1);
 }
 
@@ -91,7 +91,7 @@ InputLines::Result InputLines::Next() {
         if (feed != nullptr) {
             const std::size_t length = static_cast<std::size_t>(feed - start);
             begin_ += length + 1;
-            line_ = longHead_ ? HandHead() : Handed(start, length);
+            line_ = longHead_ ? HandHead() : Handed(start, length, true);
             return Result::Line;
         }
         // No line feed, and more than the longest line and its CR: keep the
@@ -107,7 +107,7 @@ InputLines::Result InputLines::Next() {
         begin_ = end_ = 0;
         ++current_;
         if (hadRest) {
-            line_ = longHead_ ? HandHead() : Handed(buffer_.data(), rest);
+            line_ = longHead_ ? HandHead() : Handed(buffer_.data(), rest, false);
             return Result::Line;
         }
         if (current_ >= inputs_.size() || !error_.empty()) return Result::End;

@@ -54,9 +54,9 @@ private:
     // Reads more of the current input into the buffer: false when nothing is
     // ready; at its end the next input becomes current.
     bool Fill(bool& endOfInput);
-    // The line in [start, start + length) as handed on: without a CR end, a
-    // long one as its head.
-    std::string_view Handed(const char* start, std::size_t length);
+    // The line in [start, start + length) as handed on: without the CR of a
+    // CR LF end (fed: a line feed ended it), a long one as its head.
+    std::string_view Handed(const char* start, std::size_t length, bool fed);
     // The long line's head, kept until the next line is read.
     std::string_view HandHead();
     void CloseInputs();

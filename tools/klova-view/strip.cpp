@@ -47,9 +47,18 @@ INT16 StripHeight(HWND form) {
     return height;
 }
 
-void DrawStrip(HWND form, const Strip& strip) {
+void ClearFoot(HWND form, INT16 height) {
     RECT client;
     user::GetClientRect(form, &client);
+    const HDC dc = gdi::GetDC(form);
+    Fill(dc, {client.left, static_cast<INT16>(client.bottom - height), client.right, client.bottom}, FIELD_BACKGROUND);
+    gdi::ReleaseDC(form, dc);
+}
+
+void DrawStrip(HWND form, const Strip& strip, INT16 above) {
+    RECT client;
+    user::GetClientRect(form, &client);
+    client.bottom = static_cast<INT16>(client.bottom - above);
     const HDC dc = gdi::GetDC(form);
     const INT16 top = static_cast<INT16>(client.bottom - (TextHeight(dc) + 2 * PADDING + 1));
     const COLORREF background = strip.kind == Strip::Kind::Notice ? NOTICE_BACKGROUND : FIELD_BACKGROUND;

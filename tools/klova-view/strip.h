@@ -18,7 +18,10 @@ struct Strip {
 
 // The strip's height in pixels, for the system font.
 INT16 StripHeight(HWND form);
-// Draws the strip across the form's client area, its bottom at the form's.
-void DrawStrip(HWND form, const Strip& strip);
+// Draws the strip across the form's client area, its bottom that many
+// pixels above the form's.
+void DrawStrip(HWND form, const Strip& strip, INT16 above);
+// Fills the form's lowest pixel rows, where the progress bar goes, with the field's white.
+void ClearFoot(HWND form, INT16 height);
 
 }  // namespace view

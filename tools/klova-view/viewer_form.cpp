@@ -7,6 +7,7 @@
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "no_window.h"
+#include "progress_bar.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
 #include "store/control_record.h"
@@ -45,7 +46,11 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 
 // The viewer measures, so memory does not move on every unlock as it does in tests.
 ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
-    : klova_(false, width, height), mode_(options.multiSelect), width_(width), height_(height) {
+    : klova_(false, width, height),
+      mode_(options.multiSelect),
+      freeTopIndex_(options.freeTopIndex),
+      width_(width),
+      height_(height) {
     // Windows (Wine with no display among them) can refuse the form's window.
     if (klova_.Form() == 0) throw NoWindow("cannot open a window: the window system makes none for the form");
     UseCodePage(options.codePage);
@@ -131,7 +136,14 @@ void ViewerForm::Resize(INT16 width, INT16 height) {
 void ViewerForm::PlaceControl() {
     // The control takes the height above the strip; its next paint fits it to whole rows.
     const INT16 strip = strip_ ? StripHeight(klova_.Form()) : INT16{0};
-    platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - strip)), 1);
+    const int below = strip + (progressRoom_ ? PROGRESS_BAR_ROOM : 0);
+    platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - below)), 1);
+}
+
+void ViewerForm::ShowProgressRoom(bool shown) {
+    if (shown == progressRoom_) return;
+    progressRoom_ = shown;
+    PlaceControl();
 }
 
 void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
@@ -142,7 +154,9 @@ void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
 
 void ViewerForm::Paint() {
     platform::user::DispatchPaints();
-    if (strip_) DrawStrip(klova_.Form(), *strip_);
+    const auto room = static_cast<INT16>(progressRoom_ ? PROGRESS_BAR_ROOM : 0);
+    if (progressRoom_) ClearFoot(klova_.Form(), room);
+    if (strip_) DrawStrip(klova_.Form(), *strip_, room);
 }
 
 void ViewerForm::ForgetEvents() {
@@ -166,7 +180,7 @@ ListStatus ViewerForm::Status() {
     status.listCount = ListCount();
     status.listIndex = ListIndex();
     status.topIndex = TopIndex();
-    status.selected = driver::LinesIn(driver::SelectedRanges(control_));
+    status.selected = driver::SelectedLineCount(control_);
     return status;
 }
 
@@ -177,11 +191,6 @@ driver::LinesWritten ViewerForm::WriteSelected(std::FILE* out) {
 bool ViewerForm::GoToLine(LONG line) {
     const LONG count = ListCount();
     if (line < 0 || line >= count) return false;
-    // None mode's keys clear only the old caret line's mark: the others go first.
-    if (mode_ == MultiSelectMode::None)
-        for (const driver::LineRange& range : driver::SelectedRanges(control_))
-            for (LONG selected = range.first; selected <= range.last; ++selected)
-                klova_.Exports().SelectRange(controlWindow_, 0, selected, selected);
     // The caret next to the line, then the key that moves it there with no
     // modifier held: the control selects, scrolls and repaints by its rules.
     const bool fromAbove = line > 0 || count == 1;
@@ -193,9 +202,31 @@ bool ViewerForm::GoToLine(LONG line) {
     SetKeyHeld(VK_SHIFT, false);
     SetKeyHeld(VK_CONTROL, false);
     driver::SendKeyDown(controlWindow_, key);
+    CentreLine(line);
+    // None mode's keys clear only the old caret line's mark; a plain click
+    // on the line clears the others in one pass over the blocks that hold any.
+    if (mode_ == MultiSelectMode::None && driver::SelectedLineCount(control_) > 1) ClickLine(line);
     SetKeyHeld(VK_SHIFT, shift);
     SetKeyHeld(VK_CONTROL, ctrl);
     return true;
+}
+
+void ViewerForm::CentreLine(LONG line) {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr) return;
+    LONG top = line - record->VisibleRows / 2;
+    // Without a free TopIndex the view stops at the last full page.
+    if (!freeTopIndex_) top = std::min(top, record->ListCount - record->VisibleRows);
+    top = std::max<LONG>(top, 0);
+    if (top != record->TopIndex) host_.SetProperty(control_, "TopIndex", std::nullopt, PropertyValue(top));
+}
+
+void ViewerForm::ClickLine(LONG line) {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr || line < record->TopIndex) return;
+    const POINT at = driver::RowMiddle(*record, static_cast<int>(line - record->TopIndex));
+    driver::SendMouse(controlWindow_, WM_LBUTTONDOWN, at);
+    driver::SendMouse(controlWindow_, WM_LBUTTONUP, at);
 }
 
 driver::FoundLine ViewerForm::Find(LONG from, std::string_view text, driver::FindDirection direction) {

@@ -51,6 +51,8 @@ public:
     void Resize(INT16 width, INT16 height);
     // The strip at the form's foot, or none; the control gives it room.
     void ShowStrip(const std::optional<Strip>& strip);
+    // Room for the progress bar at the very foot, below the strip, or none.
+    void ShowProgressRoom(bool shown);
     void Paint();
     // The host records every event raised, for whoever drives it; the viewer
     // reads none, and a long session must not pile them up.
@@ -58,16 +60,17 @@ public:
 
     HWND Form() const { return klova_.Form(); }
     HWND ControlWindow() const { return controlWindow_; }
-    // The figures of the title; Status() also counts the selected lines, reading every block.
+    // The figures of the title, read from no block.
     ListStatus Status();
     LONG ListCount() const;
     LONG ListIndex() const;
     LONG TopIndex() const;
     driver::LinesWritten WriteSelected(std::FILE* out);
 
-    // Makes the line the caret line, in view, as the control's own Down or
-    // Up key would: selected alone in None and Extended mode, the selection
-    // unchanged in Simple mode. False for a line the list does not have.
+    // Makes the line the caret line, in the middle of the view, as the
+    // control's own Down or Up key would: selected alone in None and Extended
+    // mode, the selection unchanged in Simple mode. False for a line the list
+    // does not have.
     bool GoToLine(LONG line);
     // The next line (or the previous) containing the text, from `from` on,
     // round the end once; none, and unreadable, when the list file cannot be read.
@@ -81,6 +84,10 @@ public:
 
 private:
     void PlaceControl();
+    // The line in the middle row, as far as the list lets it be.
+    void CentreLine(LONG line);
+    // A plain click on the line, which must be in view.
+    void ClickLine(LONG line);
     POINT OnScreen(INT16 x, INT16 y) const;
 
     driver::KlovaForm klova_;
@@ -88,9 +95,11 @@ private:
     HCTL control_ = 0;
     HWND controlWindow_ = 0;
     MultiSelectMode mode_;
+    bool freeTopIndex_;
     INT16 width_;
     INT16 height_;
     std::optional<Strip> strip_;
+    bool progressRoom_ = false;
     DWORD clockSeen_ = 0;
     bool clockStarted_ = false;
 };

@@ -25,8 +25,11 @@ constexpr milliseconds IDLE_WAIT{100};         // nothing changes but by an even
 constexpr milliseconds SHORT_WAIT{10};         // timers run while the button is held, or a title is due
 constexpr int LINES_PER_WHEEL_STEP = 3;
 constexpr std::size_t MAX_FIELD_BYTES = 200;
+constexpr std::size_t MAX_LINE_DIGITS = 10;  // more than any list has, few enough that the field's message shows
 
 enum class Outcome { Continue, Pick, Cancel };
+
+constexpr int NOTHING_PICKED = 5;  // Enter with no line selected
 
 INT16 Coordinate(int value) {
     return static_cast<INT16>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
@@ -79,6 +82,7 @@ public:
             form_.AdvanceClockTo(screen_.Now());
             if (busy) Load();
             form_.ShowStrip(CurrentStrip());
+            form_.ShowProgressRoom(!loading_.Done());
             form_.Paint();
             form_.ForgetEvents();
             // Input, loading and timer ticks all end in painting, so what changed shows in the pixels.
@@ -187,7 +191,8 @@ private:
         if (field_->kind == Field::Kind::GoTo &&
             !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return;
-        if (field_->text.size() + typed.size() > MAX_FIELD_BYTES) return;
+        const std::size_t most = field_->kind == Field::Kind::GoTo ? MAX_LINE_DIGITS : MAX_FIELD_BYTES;
+        if (field_->text.size() + typed.size() > most) return;
         field_->text += typed;
         field_->message.clear();
     }
@@ -223,9 +228,10 @@ private:
         const std::string& digits = field_->text;
         if (digits.empty()) return;
         // Counted from 1, as people count lines.
-        const long long number = digits.size() > 10 ? -1 : std::stoll(digits);
+        const long long number = std::stoll(digits);
         if (number < 1 || number > count) {
-            field_->message = "no line " + digits + ": the lines are 1 to " + common::Grouped(count);
+            field_->message = count == 0 ? "no line " + digits + ": the list has no lines"
+                                         : "no line " + digits + ": the lines are 1 to " + common::Grouped(count);
             return;
         }
         form_.GoToLine(static_cast<LONG>(number - 1));
@@ -277,6 +283,11 @@ private:
     }
 
     int Pick(std::FILE* out) {
+        // The caret line is not picked unless it is selected: a script tells nothing picked by the status.
+        if (form_.Status().selected == 0) {
+            std::fputs("klova-view: no line is selected: nothing printed\n", stderr);
+            return NOTHING_PICKED;
+        }
         switch (form_.WriteSelected(out)) {
             case driver::LinesWritten::All:
                 break;
@@ -287,8 +298,8 @@ private:
                 std::fputs("klova-view: cannot read the selected lines from the list file\n", stderr);
                 return 1;
         }
-        // The pick is made, but from a list that lacks lines of the input.
-        return loading_.Complete() ? 0 : common::NOT_ALL_LOADED;
+        // The pick is made, but from a list that lacks lines of the input: still loading, or refused.
+        return loading_.Done() && loading_.Complete() ? 0 : common::NOT_ALL_LOADED;
     }
 
     ViewerForm form_;
