@@ -193,6 +193,29 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     EXPECT_EQ(ending.output, "");
 }
 
+// Without --hscroll the first Right key shows the bar, with which the
+// control scrolls sideways; Enter with no line selected prints nothing and
+// says so by its status.
+TEST_F(KlovaViewWindowTest, RightShowsTheHorizontalBarAndEnterWithNothingSelectedExitsWith5) {
+    const ControlLook look = MeasureLook(false);
+    const std::string file = WriteLines("wide.txt", SampleLines(15));
+    ViewerSession viewer(display_, {PROGRAM, "--multiselect", "simple", file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(15);
+    const int rowsShown = (480 - look.hbarHeight) / look.rowHeight;
+    viewer.Key("Right");
+    viewer.WaitFor("the key", [](const TitleStatus&) { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("right.png"));
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->At(shot->width / 2, rowsShown * look.rowHeight + look.hbarHeight / 2), look.scrollBar);
+
+    const Ending ending = viewer.EndWith("Return");
+    EXPECT_EQ(ending.status, std::optional<int>(5)) << ending.errors;
+    EXPECT_EQ(ending.output, "");
+    EXPECT_NE(ending.errors.find("no line is selected"), std::string::npos) << ending.errors;
+}
+
 TEST_F(KlovaViewWindowTest, TheProgressBarGoesWhenAPipeEndsWithoutAnotherLine) {
     const ControlLook look = MeasureLook(false);
     const long count = 300;

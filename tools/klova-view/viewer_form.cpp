@@ -49,6 +49,7 @@ ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
     : klova_(false, width, height),
       mode_(options.multiSelect),
       freeTopIndex_(options.freeTopIndex),
+      hscroll_(options.hscroll),
       width_(width),
       height_(height) {
     // Windows (Wine with no display among them) can refuse the form's window.
@@ -106,8 +107,15 @@ void ViewerForm::SetKeyHeld(INT16 virtualKey, bool down) {
 }
 
 void ViewerForm::PressKey(INT16 virtualKey) {
+    // Left and Right scroll sideways, which the control shows only with its bar.
+    if (virtualKey == VK_LEFT || virtualKey == VK_RIGHT) ShowHorizontalBar();
     const HWND focus = platform::user::GetFocus();
     if (focus != 0) driver::SendKeyDown(focus, static_cast<WPARAM>(virtualKey));
+}
+
+void ViewerForm::ShowHorizontalBar() {
+    if (hscroll_) return;
+    hscroll_ = host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) == 0;
 }
 
 void ViewerForm::ScrollLines(int lines) {

@@ -42,6 +42,9 @@ public:
     void SetKeyHeld(INT16 virtualKey, bool down);
     // WM_KEYDOWN to the window that has the focus.
     void PressKey(INT16 virtualKey);
+    // Turns the horizontal scroll bar on, when it is not: the control
+    // scrolls sideways only with it.
+    void ShowHorizontalBar();
     // What a turn of the mouse wheel does: line scrolls of the vertical bar.
     void ScrollLines(int lines);
 
@@ -96,6 +99,7 @@ private:
     HWND controlWindow_ = 0;
     MultiSelectMode mode_;
     bool freeTopIndex_;
+    bool hscroll_;
     INT16 width_;
     INT16 height_;
     std::optional<Strip> strip_;
