@@ -2,6 +2,7 @@
 // store's reader: the list is read block by block and no line is kept.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,19 @@ namespace driver {
 
 enum class FindDirection { Forward, Backward };
 
+struct MatchSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
 // What to look for. Letters match in either case unless the text has a
 // capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
 class LineMatcher {
 public:
     explicit LineMatcher(std::string_view text);
     bool Matches(std::string_view line);
+    // Where the first match in the line is, in bytes; none in a line that does not match.
+    std::optional<MatchSpan> Span(std::string_view line);
 
 private:
     std::string text_;
@@ -36,7 +44,8 @@ struct FoundLine {
 // The first line from `from` on (or back, from `from` down), going round
 // the list's end once, whose text contains the text; none when no line does
 // or the list is empty. A `from` outside the list starts at its first line
-// (forward) or its last (backward). Throws StopRequest when a stop signal came.
+// (forward) or its last (backward). Throws StopRequest when a stop signal
+// came. A LineSearch does the same in steps.
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
 
 }  // namespace driver

@@ -3,6 +3,7 @@
 // test's own X server and seen in screenshots.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 #include "common/line_intake.h"
@@ -156,6 +157,64 @@ TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneA
     viewer.Key("Return");
     std::this_thread::sleep_for(DRAWN);
     EXPECT_EQ(viewer.WaitFor("no line 301", at(149)).listIndex, 149);
+    viewer.Key("Escape");
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+// A match far to the right, after blanks: the view scrolls sideways until
+// the match's ink shows in the found line's row. (In a monospace font: the
+// control's range counts columns of the average character's width, which a
+// line of blanks in the system font goes past.)
+TEST_F(KlovaViewWindowTest, FindScrollsSidewaysToAMatchPastTheRightEdge) {
+    constexpr int WIDTH = 520;
+    const std::string monoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    const ControlLook look = MeasureLook(false, monoFont, 16);  // 12 points at 96 dots per inch
+    std::vector<std::string> lines = SampleLines(40);
+    lines[25] = std::string(150, ' ') + "needle";
+    const std::string file = WriteLines("wide.txt", lines);
+    ViewerSession viewer(display_, {PROGRAM, "--font", monoFont, "--size", "12", file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(40);
+    viewer.Resize(WIDTH, 20 * look.rowHeight);
+
+    viewer.Key("ctrl+f");
+    viewer.Type("needle");
+    viewer.Key("Return");
+    const TitleStatus found = viewer.WaitFor("the line found", [](const TitleStatus& s) { return s.listIndex == 25; });
+    std::this_thread::sleep_for(DRAWN);
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("find-sideways.png"));
+    ASSERT_TRUE(shot.has_value());
+    // Inside the row, clear of the caret's focus frame: the highlight only, or the text too.
+    const int top = static_cast<int>(found.listIndex - found.topIndex) * look.rowHeight;
+    const int inked = (look.rowHeight - 4) * (WIDTH - look.barWidth - 6) -
+                      PixelsOf(*shot, look.highlight, top + 2, top + look.rowHeight - 2, 3, WIDTH - look.barWidth - 3);
+    EXPECT_GT(inked, 20) << "the match is out of view";
+    viewer.Key("Escape");  // the field
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
+// Return and Escape typed at once: the find of a line near the end of
+// 200 MB, which takes a good tenth of a second and more, stops at Escape.
+TEST_F(KlovaViewWindowTest, EscapeStopsAFindUnderWay) {
+    constexpr long LINES = 2'000'000;
+    const std::string file = files_ / "long.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string line = std::string(99, 'x') + "\n";
+        for (long i = 0; i < LINES; ++i) out << line;
+        out << "needle\n";
+    }
+    ViewerSession viewer(display_, {PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    constexpr std::chrono::milliseconds LOADING{180'000};
+    viewer.WaitUntilLoaded(LINES + 1, LOADING);
+    viewer.Key("ctrl+f");
+    viewer.Type("needle");
+    display_.Xdotool({"key", "Return", "Escape"});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(viewer.WaitFor("a look", [](const TitleStatus&) { return true; }).listIndex, 0)
+        << "the find went on after Escape";
+    // The field stays open after the first Escape, the next closes it; then Escape leaves.
     viewer.Key("Escape");
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
 }

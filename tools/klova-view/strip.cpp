@@ -16,6 +16,7 @@ constexpr COLORREF FIELD_BACKGROUND = RGB(255, 255, 255);
 constexpr COLORREF BORDER = RGB(96, 96, 96);
 constexpr COLORREF TEXT = RGB(0, 0, 0);
 constexpr COLORREF MESSAGE = RGB(170, 0, 0);
+constexpr COLORREF PROGRESS = RGB(96, 96, 96);
 
 INT16 TextHeight(HDC dc) {
     TEXTMETRIC metrics{};
@@ -74,6 +75,8 @@ void DrawStrip(HWND form, const Strip& strip, INT16 above) {
         x = static_cast<INT16>(x + 1 + CARET_WIDTH);
     }
     if (!strip.message.empty()) Write(dc, static_cast<INT16>(x + 4 * PADDING), y, strip.message, MESSAGE, background);
+    if (!strip.progress.empty())
+        Write(dc, static_cast<INT16>(x + 4 * PADDING), y, strip.progress, PROGRESS, background);
     gdi::ReleaseDC(form, dc);
 }
 

@@ -14,6 +14,7 @@ struct Strip {
     Kind kind = Kind::Notice;
     std::string text;     // a field's prompt and what was typed into it
     std::string message;  // after a field's caret: what came of it ("no line contains it")
+    std::string progress;  // in its place while a find runs: how far it got
 };
 
 // The strip's height in pixels, for the system font.

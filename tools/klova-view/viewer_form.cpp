@@ -116,6 +116,9 @@ void ViewerForm::PressKey(INT16 virtualKey) {
 void ViewerForm::ShowHorizontalBar() {
     if (hscroll_) return;
     hscroll_ = host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) == 0;
+    // The control shows the bar and sets its range for the window's width as it paints.
+    platform::user::InvalidateRect(controlWindow_, nullptr, 1);
+    platform::user::UpdateWindow(controlWindow_);
 }
 
 void ViewerForm::ScrollLines(int lines) {
@@ -237,8 +240,59 @@ void ViewerForm::ClickLine(LONG line) {
     driver::SendMouse(controlWindow_, WM_LBUTTONUP, at);
 }
 
-driver::FoundLine ViewerForm::Find(LONG from, std::string_view text, driver::FindDirection direction) {
-    return driver::FindLine(control_, from, text, direction);
+driver::LineSearch ViewerForm::Search(LONG from, driver::LineMatcher& matcher,
+                                      driver::FindDirection direction) const {
+    return driver::LineSearch(control_, from, matcher, direction);
+}
+
+ViewerForm::SpanPixels ViewerForm::Measure(const std::string& text, const driver::MatchSpan& span) const {
+    namespace gdi = platform::gdi;
+    const ControlRecord* record = DerefControlRecord(control_);
+    const HDC dc = gdi::GetDC(controlWindow_);
+    const HGDIOBJ previous =
+        gdi::SelectObject(dc, record->Font != 0 ? record->Font : gdi::GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC metrics{};
+    gdi::GetTextMetrics(dc, &metrics);
+    const INT16 column = std::max<INT16>(metrics.tmAveCharWidth, 1);
+    INT16 tabs[MAX_TAB_STOPS] = {};
+    const INT16 tabCount = std::min(record->TabCount, MAX_TAB_STOPS);
+    for (INT16 k = 0; k < tabCount; ++k) tabs[k] = static_cast<INT16>(record->TabStops[k] * column);
+    const auto width = [&](std::size_t bytes) {
+        const auto length = static_cast<INT16>(std::min<std::size_t>(bytes, INT16_MAX));
+        const DWORD extent = tabCount == 0 ? gdi::GetTextExtent(dc, text.data(), length)
+                                           : gdi::GetTabbedTextExtent(dc, text.data(), length, tabCount, tabs);
+        return int{LOWORD(extent)};
+    };
+    const SpanPixels pixels{width(span.start), width(span.start + span.length), column};
+    gdi::SelectObject(dc, previous);
+    gdi::ReleaseDC(controlWindow_, dc);
+    return pixels;
+}
+
+void ViewerForm::ShowMatch(LONG line, driver::LineMatcher& matcher) {
+    const driver::LineRead read = driver::LineText(control_, line);
+    if (!read.text) return;
+    const std::optional<driver::MatchSpan> span = matcher.Span(*read.text);
+    if (!span) return;
+    const SpanPixels pixels = Measure(*read.text, *span);
+    RECT client;
+    platform::user::GetClientRect(controlWindow_, &client);
+    const int width = client.right - client.left;
+    const int shown = hscroll_ ? platform::user::GetScrollPos(controlWindow_, SB_HORZ) * pixels.column : 0;
+    if (pixels.start >= shown && pixels.end <= shown + width) return;
+    // From the left edge when it fits there, else with the match's end a
+    // few columns in from the right edge, or its start at the left.
+    constexpr int MARGIN_COLUMNS = 4;
+    int left = 0;
+    if (pixels.end > width) left = pixels.end - width + MARGIN_COLUMNS * pixels.column;
+    left = std::min(left, pixels.start);
+    ShowHorizontalBar();
+    if (!hscroll_) return;
+    INT16 minimum = 0;
+    INT16 maximum = 0;
+    platform::user::GetScrollRange(controlWindow_, SB_HORZ, &minimum, &maximum);
+    const int columns = std::clamp(left / pixels.column, 0, std::max<int>(maximum, 0));
+    platform::user::SendMessage(controlWindow_, WM_HSCROLL, SB_THUMBTRACK, MAKELONG(columns, 0));
 }
 
 void ViewerForm::SelectAll() {

@@ -8,6 +8,7 @@
 
 #include "driver/klova_form.h"
 #include "driver/line_finding.h"
+#include "driver/line_search.h"
 #include "driver/list_reading.h"
 #include "strip.h"
 #include "view_options.h"
@@ -75,9 +76,13 @@ public:
     // mode, the selection unchanged in Simple mode. False for a line the list
     // does not have.
     bool GoToLine(LONG line);
-    // The next line (or the previous) containing the text, from `from` on,
-    // round the end once; none, and unreadable, when the list file cannot be read.
-    driver::FoundLine Find(LONG from, std::string_view text, driver::FindDirection direction);
+    // A find of the next line (or the previous) the matcher takes, from
+    // `from` on, round the end once, to be run in steps.
+    driver::LineSearch Search(LONG from, driver::LineMatcher& matcher, driver::FindDirection direction) const;
+    // Scrolls sideways as little as brings the match in the line into view
+    // whole (its start, when it is wider than the view), showing the
+    // horizontal scroll bar when it must scroll.
+    void ShowMatch(LONG line, driver::LineMatcher& matcher);
     // Every line selected, through SELECTRANGE (Simple and Extended mode).
     void SelectAll();
     // SELECTRANGE of the one line.
@@ -91,6 +96,12 @@ private:
     void CentreLine(LONG line);
     // A plain click on the line, which must be in view.
     void ClickLine(LONG line);
+    // The pixels from the text's start to the span's ends, as the control
+    // draws the text with its font and tab stops, and a column's width.
+    struct SpanPixels {
+        int start, end, column;
+    };
+    SpanPixels Measure(const std::string& text, const driver::MatchSpan& span) const;
     POINT OnScreen(INT16 x, INT16 y) const;
 
     driver::KlovaForm klova_;

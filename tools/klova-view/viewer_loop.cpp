@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "common/line_intake.h"
 #include "driver/stop_signals.h"
@@ -20,6 +22,7 @@ using std::chrono::milliseconds;
 constexpr int START_WIDTH = 640;
 constexpr int START_HEIGHT = 480;
 constexpr milliseconds LOAD_BUDGET{20};
+constexpr milliseconds FIND_BUDGET{20};  // of a find's scan between looks at the input
 constexpr std::uint32_t TITLE_INTERVAL = 150;  // milliseconds between title updates at most
 constexpr milliseconds IDLE_WAIT{100};         // nothing changes but by an event
 constexpr milliseconds SHORT_WAIT{10};         // timers run while the button is held, or a title is due
@@ -69,7 +72,7 @@ public:
     int Run(std::FILE* out) {
         for (;;) {
             driver::StopIfAsked();
-            const bool busy = !loading_.Done();
+            const bool busy = !loading_.Done() || search_;
             const milliseconds wait = busy ? milliseconds{0} : buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
             for (std::optional<ViewerInput> input = screen_.NextInput(wait); input;
                  input = screen_.NextInput(milliseconds{0})) {
@@ -80,7 +83,8 @@ public:
                 titleDue_ = true;
             }
             form_.AdvanceClockTo(screen_.Now());
-            if (busy) Load();
+            if (!loading_.Done()) Load();
+            if (search_) StepFind();
             form_.ShowStrip(CurrentStrip());
             form_.ShowProgressRoom(!loading_.Done());
             form_.Paint();
@@ -157,7 +161,13 @@ private:
     Outcome FieldKey(int key) {
         switch (key) {
             case VK_ESCAPE:
-                field_.reset();
+                // The first Escape stops a find under way, the next closes the field.
+                if (search_) {
+                    search_.reset();
+                    field_->message = "find stopped";
+                } else {
+                    field_.reset();
+                }
                 break;
             case VK_RETURN:
                 Enter();
@@ -212,15 +222,28 @@ private:
         Find(direction == driver::FindDirection::Forward ? caret + 1 : caret - 1, direction);
     }
 
+    // Starts a find, which the loop runs in steps between the input.
     void Find(LONG from, driver::FindDirection direction) {
-        const driver::FoundLine found = form_.Find(from, findText_, direction);
+        matcher_ = std::make_unique<driver::LineMatcher>(findText_);
+        search_.emplace(form_.Search(from, *matcher_, direction));
+        if (!field_) field_ = Field{Field::Kind::Find, findText_, ""};
+        if (field_->kind == Field::Kind::Find) field_->message.clear();
+    }
+
+    void StepFind() {
+        if (!search_->Step(FIND_BUDGET)) return;
+        const driver::FoundLine found = search_->Result();
+        search_.reset();
+        titleDue_ = true;
         foundOnce_ = found.line.has_value();
         const std::string message = found.line         ? ""
                                     : found.unreadable ? "the list file cannot be read"
                                                        : "no line contains \"" + findText_ + "\"";
-        if (found.line) form_.GoToLine(*found.line);
-        if (!field_) field_ = Field{Field::Kind::Find, findText_, ""};
-        if (field_->kind == Field::Kind::Find) field_->message = message;
+        if (found.line) {
+            form_.GoToLine(*found.line);
+            form_.ShowMatch(*found.line, *matcher_);
+        }
+        if (field_ && field_->kind == Field::Kind::Find) field_->message = message;
     }
 
     void GoTo() {
@@ -250,11 +273,18 @@ private:
     }
 
     std::optional<Strip> CurrentStrip() const {
-        if (field_) return Strip{Strip::Kind::Field, Prompt(field_->kind) + field_->text, field_->message};
+        if (field_) {
+            Strip strip{Strip::Kind::Field, Prompt(field_->kind) + field_->text, field_->message, ""};
+            if (search_) strip.progress = "looking: " + FindShare() + " %";
+            return strip;
+        }
         const std::string notice = loading_.Notice();
-        if (!notice.empty()) return Strip{Strip::Kind::Notice, notice, ""};
+        if (!notice.empty()) return Strip{Strip::Kind::Notice, notice, "", ""};
         return std::nullopt;
     }
+
+    // The share of the list the find under way has looked at, in whole per cent.
+    std::string FindShare() const { return std::to_string(static_cast<int>(search_->Share() * 100)); }
 
     void HoldModifiers(bool shift, bool ctrl) {
         form_.SetKeyHeld(VK_SHIFT, shift);
@@ -309,6 +339,8 @@ private:
     MultiSelectMode mode_;
     std::optional<Field> field_;
     std::string findText_;             // the text last looked for
+    std::unique_ptr<driver::LineMatcher> matcher_;  // of the find under way or the last
+    std::optional<driver::LineSearch> search_;      // the find under way
     bool foundOnce_ = false;           // the last look found a line
     std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
