@@ -22,6 +22,7 @@ const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr COLORREF NOTICE_BACKGROUND = RGB(255, 232, 160);
 constexpr COLORREF FIELD_BORDER = RGB(96, 96, 96);
 constexpr COLORREF MESSAGE = RGB(170, 0, 0);
+constexpr COLORREF STATUS_BACKGROUND = RGB(236, 236, 236);
 // The strip is about a row of the system font high.
 constexpr int STRIP_LOOK = 12;
 // A field's drawing follows its key in the next turn of the event loop.
@@ -106,7 +107,7 @@ TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneA
     viewer.Key("ctrl+f");
     viewer.Type("error");
     viewer.Key("Return");
-    const int rowsInView = 480 / look.rowHeight - 1;  // whole rows above the field, at the least
+    const int rowsInView = (480 - 2 * look.footRowHeight) / look.rowHeight;  // above the status row and the field
     auto at = [rowsInView](long line) {
         return [line, rowsInView](const TitleStatus& s) {
             return s.listIndex == line && s.selected == 1 && s.topIndex <= line && line < s.topIndex + rowsInView;
@@ -116,7 +117,13 @@ TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneA
     const std::optional<platform::gdi::Framebuffer> field = viewer.Screenshot(ScreenshotPath("find.png"));
     ASSERT_TRUE(field.has_value());
     EXPECT_TRUE(StripIsThere(*field, RGB(255, 255, 255))) << "no find field";
-    EXPECT_GT(PixelsOf(*field, FIELD_BORDER, 0, field->height, 0, field->width), field->width / 2);
+    // The field's border line over the status row's.
+    EXPECT_GT(PixelsOf(*field, FIELD_BORDER, 0, field->height, 0, field->width), field->width * 3 / 2);
+    // The status row on its grey, with its text, just above the field.
+    const int statusTop = field->height - 2 * look.footRowHeight;
+    EXPECT_GT(PixelsOf(*field, STATUS_BACKGROUND, statusTop, statusTop + look.footRowHeight, 0, field->width),
+              field->width * look.footRowHeight / 2);
+    EXPECT_TRUE(HasDarkPixel(*field, statusTop + 2, statusTop + look.footRowHeight, 0, field->width / 2));
 
     viewer.Key("Return");
     viewer.WaitFor("Enter again: the next", at(120));
@@ -141,12 +148,12 @@ TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneA
         << "no notice that nothing matched";
     EXPECT_EQ(viewer.WaitFor("the caret stays", at(40)).listIndex, 40);
 
-    // Escape closes the field only; the list takes the height again.
+    // Escape closes the field only; the list takes the height again, the status row's border line stays.
     viewer.Key("Escape");
     std::this_thread::sleep_for(DRAWN);
     const std::optional<platform::gdi::Framebuffer> closed = viewer.Screenshot(ScreenshotPath("find-closed.png"));
     ASSERT_TRUE(closed.has_value());
-    EXPECT_LT(PixelsOf(*closed, FIELD_BORDER, 0, closed->height, 0, closed->width), closed->width / 2);
+    EXPECT_LT(PixelsOf(*closed, FIELD_BORDER, 0, closed->height, 0, closed->width), closed->width * 3 / 2);
 
     viewer.Key("ctrl+g");
     viewer.Type("150");

@@ -34,7 +34,8 @@ constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);
     const int rh = look.rowHeight;
-    const int height = ROWS * rh + rh / 2;  // the control fits itself to ROWS whole rows
+    // The control fits itself to ROWS whole rows above the status row.
+    const int height = ROWS * rh + rh / 2 + look.footRowHeight;
     auto rowY = [rh](int row) { return row * rh + rh / 2; };
     const int barX = WIDTH - 1 - look.barWidth / 2;
     const long count = 200;
@@ -166,7 +167,7 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     ViewerSession viewer(display_, {PROGRAM, "--hscroll", "--free-top-index", file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
-    const int rowsShown = (480 - look.hbarHeight) / look.rowHeight;
+    const int rowsShown = (480 - look.footRowHeight - look.hbarHeight) / look.rowHeight;
 
     viewer.Click(100, look.rowHeight + look.rowHeight / 2);
     viewer.WaitFor("a click", [](const TitleStatus& s) { return s.listIndex == 1 && s.selected == 1; });
@@ -202,7 +203,7 @@ TEST_F(KlovaViewWindowTest, RightShowsTheHorizontalBarAndEnterWithNothingSelecte
     ViewerSession viewer(display_, {PROGRAM, "--multiselect", "simple", file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
-    const int rowsShown = (480 - look.hbarHeight) / look.rowHeight;
+    const int rowsShown = (480 - look.footRowHeight - look.hbarHeight) / look.rowHeight;
     viewer.Key("Right");
     viewer.WaitFor("the key", [](const TitleStatus&) { return true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

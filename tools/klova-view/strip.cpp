@@ -13,6 +13,7 @@ constexpr INT16 PADDING = 3;  // above and below the text, and left of it
 constexpr INT16 CARET_WIDTH = 2;
 constexpr COLORREF NOTICE_BACKGROUND = RGB(255, 232, 160);
 constexpr COLORREF FIELD_BACKGROUND = RGB(255, 255, 255);
+constexpr COLORREF STATUS_BACKGROUND = RGB(236, 236, 236);
 constexpr COLORREF BORDER = RGB(96, 96, 96);
 constexpr COLORREF TEXT = RGB(0, 0, 0);
 constexpr COLORREF MESSAGE = RGB(170, 0, 0);
@@ -62,7 +63,9 @@ void DrawStrip(HWND form, const Strip& strip, INT16 above) {
     client.bottom = static_cast<INT16>(client.bottom - above);
     const HDC dc = gdi::GetDC(form);
     const INT16 top = static_cast<INT16>(client.bottom - (TextHeight(dc) + 2 * PADDING + 1));
-    const COLORREF background = strip.kind == Strip::Kind::Notice ? NOTICE_BACKGROUND : FIELD_BACKGROUND;
+    const COLORREF background = strip.kind == Strip::Kind::Notice   ? NOTICE_BACKGROUND
+                                : strip.kind == Strip::Kind::Status ? STATUS_BACKGROUND
+                                                                    : FIELD_BACKGROUND;
     Fill(dc, {client.left, top, client.right, static_cast<INT16>(top + 1)}, BORDER);
     Fill(dc, {client.left, static_cast<INT16>(top + 1), client.right, client.bottom}, background);
     const INT16 y = static_cast<INT16>(top + 1 + PADDING);

@@ -116,7 +116,10 @@ void ViewerForm::PressKey(INT16 virtualKey) {
 void ViewerForm::ShowHorizontalBar() {
     if (hscroll_) return;
     hscroll_ = host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) == 0;
-    // The control shows the bar and sets its range for the window's width as it paints.
+    // The control shows the bar and sets its range for the window's width as
+    // it paints; given its whole height again, it fits the rows to the room
+    // the bar leaves instead of to its height fitted without the bar.
+    PlaceControl();
     platform::user::InvalidateRect(controlWindow_, nullptr, 1);
     platform::user::UpdateWindow(controlWindow_);
 }
@@ -145,9 +148,9 @@ void ViewerForm::Resize(INT16 width, INT16 height) {
 }
 
 void ViewerForm::PlaceControl() {
-    // The control takes the height above the strip; its next paint fits it to whole rows.
-    const INT16 strip = strip_ ? StripHeight(klova_.Form()) : INT16{0};
-    const int below = strip + (progressRoom_ ? PROGRESS_BAR_ROOM : 0);
+    // The control takes the height above the rows at the foot; its next paint fits it to whole rows.
+    const int strip = StripHeight(klova_.Form());
+    const int below = (strip_ ? strip : 0) + (statusRow_ ? strip : 0) + (progressRoom_ ? PROGRESS_BAR_ROOM : 0);
     platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - below)), 1);
 }
 
@@ -155,6 +158,12 @@ void ViewerForm::ShowProgressRoom(bool shown) {
     if (shown == progressRoom_) return;
     progressRoom_ = shown;
     PlaceControl();
+}
+
+void ViewerForm::ShowStatusRow(const std::string& text) {
+    const bool placed = statusRow_.has_value();
+    statusRow_ = Strip{Strip::Kind::Status, text, "", ""};
+    if (!placed) PlaceControl();
 }
 
 void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
@@ -168,6 +177,8 @@ void ViewerForm::Paint() {
     const auto room = static_cast<INT16>(progressRoom_ ? PROGRESS_BAR_ROOM : 0);
     if (progressRoom_) ClearFoot(klova_.Form(), room);
     if (strip_) DrawStrip(klova_.Form(), *strip_, room);
+    const auto strip = static_cast<INT16>(strip_ ? StripHeight(klova_.Form()) : 0);
+    if (statusRow_) DrawStrip(klova_.Form(), *statusRow_, static_cast<INT16>(room + strip));
 }
 
 void ViewerForm::ForgetEvents() {

@@ -55,6 +55,8 @@ public:
     void Resize(INT16 width, INT16 height);
     // The strip at the form's foot, or none; the control gives it room.
     void ShowStrip(const std::optional<Strip>& strip);
+    // The status row above the strip, from now on; the control gives it room.
+    void ShowStatusRow(const std::string& text);
     // Room for the progress bar at the very foot, below the strip, or none.
     void ShowProgressRoom(bool shown);
     void Paint();
@@ -114,6 +116,7 @@ private:
     INT16 width_;
     INT16 height_;
     std::optional<Strip> strip_;
+    std::optional<Strip> statusRow_;
     bool progressRoom_ = false;
     DWORD clockSeen_ = 0;
     bool clockStarted_ = false;

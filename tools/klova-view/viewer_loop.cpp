@@ -86,6 +86,8 @@ public:
             if (!loading_.Done()) Load();
             if (search_) StepFind();
             form_.ShowStrip(CurrentStrip());
+            form_.ShowStatusRow(StatusRow(inputName_, form_.Status(), Progress(),
+                                          search_ ? std::optional<double>(search_->Share()) : std::nullopt));
             form_.ShowProgressRoom(!loading_.Done());
             form_.Paint();
             form_.ForgetEvents();
