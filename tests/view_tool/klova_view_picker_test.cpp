@@ -46,7 +46,7 @@ bool StripIsThere(const platform::gdi::Framebuffer& shot, COLORREF background) {
 TEST_F(KlovaViewWindowTest, ShowsTheLinesNotLoadedInANoticeAndTheTitleAndAPickThenEndsWithStatus4) {
     const std::string file =
         WriteLines("odd.txt", {"first", std::string("cut\0here", 8), std::string(MAX_LINE_BYTES + 1, 'x'), "last"});
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     const TitleStatus loaded = viewer.WaitUntilLoaded(2);
     EXPECT_EQ(loaded.input, file);
@@ -69,7 +69,7 @@ TEST_F(KlovaViewWindowTest, ShowsTheLinesNotLoadedInANoticeAndTheTitleAndAPickTh
 TEST_F(KlovaViewWindowTest, AFullDiskShowsHowManyLinesOfAPipeWereNotLoaded) {
     const std::string file = WriteLines("many.txt", SampleLines(20000));
     ViewerSession viewer(display_,
-                         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; cat \"$1\" | exec \"$0\"", PROGRAM, file});
+                         {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 100; cat \"$1\" | exec \"$0\" " + OLD_LOOK, PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     const TitleStatus loaded = viewer.WaitFor("loading's end", [](const TitleStatus& s) { return !s.loading; });
     EXPECT_EQ(loaded.input, "standard input");
@@ -82,7 +82,7 @@ TEST_F(KlovaViewWindowTest, AFullDiskShowsHowManyLinesOfAPipeWereNotLoaded) {
 TEST_F(KlovaViewWindowTest, PastFiveMillionLinesTheNoticeCountsTheRestAsListIsFull) {
     const std::string file = files_ / "many.txt";
     WriteListFullInput(file);
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     // A second here, and many times that in a sanitizer build.
     constexpr std::chrono::milliseconds LOADING{180'000};
@@ -97,7 +97,7 @@ TEST_F(KlovaViewWindowTest, PastFiveMillionLinesTheNoticeCountsTheRestAsListIsFu
 TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneAndGoesToALine) {
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("findable.txt", FindableLines());
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(300);
     viewer.Click(100, 2 * look.rowHeight + look.rowHeight / 2);
@@ -179,7 +179,7 @@ TEST_F(KlovaViewWindowTest, FindScrollsSidewaysToAMatchPastTheRightEdge) {
     std::vector<std::string> lines = SampleLines(40);
     lines[25] = std::string(150, ' ') + "needle";
     const std::string file = WriteLines("wide.txt", lines);
-    ViewerSession viewer(display_, {PROGRAM, "--font", monoFont, "--size", "12", file});
+    ViewerSession viewer(display_, ViewerWith({"--font", monoFont, "--size", "12", file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(40);
     viewer.Resize(WIDTH, 20 * look.rowHeight);
@@ -211,7 +211,7 @@ TEST_F(KlovaViewWindowTest, EscapeStopsAFindUnderWay) {
         for (long i = 0; i < LINES; ++i) out << line;
         out << "needle\n";
     }
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     constexpr std::chrono::milliseconds LOADING{180'000};
     viewer.WaitUntilLoaded(LINES + 1, LOADING);
@@ -230,7 +230,7 @@ TEST_F(KlovaViewWindowTest, InSimpleModeFindMovesTheCaretOnlyAndADoubleClickPick
     const ControlLook look = MeasureLook(false);
     const std::vector<std::string> lines = FindableLines();
     const std::string file = WriteLines("findable.txt", lines);
-    ViewerSession viewer(display_, {PROGRAM, "--multiselect", "simple", file});
+    ViewerSession viewer(display_, ViewerWith({"--multiselect", "simple", file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(300);
     viewer.Key("space");
@@ -263,7 +263,7 @@ TEST_F(KlovaViewWindowTest, InSimpleModeFindMovesTheCaretOnlyAndADoubleClickPick
 TEST_F(KlovaViewWindowTest, ADoubleClickOnALinePicksItAlone) {
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("short.txt", SampleLines(15));
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
     const Ending ending = viewer.EndWithDoubleClick(100, 3 * look.rowHeight + look.rowHeight / 2);

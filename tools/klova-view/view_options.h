@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/reference/gdi/code_page.h"
+#include "window_size.h"
 
 namespace view {
 
@@ -26,7 +27,8 @@ struct ViewOptions {
     bool freeTopIndex = false;
     // None: UTF-8 when the locale's character set is, else Windows-1252.
     std::optional<platform::gdi::CodePage> codePage;
-    std::vector<std::string> files;  // none: standard input
+    std::optional<WindowSize> window;  // the client area's size; none: most of the display
+    std::vector<std::string> files;    // none: standard input
 };
 
 // Either the options or what is wrong with the command line; help asked

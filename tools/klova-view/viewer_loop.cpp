@@ -19,8 +19,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int START_WIDTH = 640;
-constexpr int START_HEIGHT = 480;
 constexpr milliseconds LOAD_BUDGET{20};
 constexpr milliseconds FIND_BUDGET{20};  // of a find's scan between looks at the input
 constexpr std::uint32_t TITLE_INTERVAL = 150;  // milliseconds between title updates at most
@@ -63,11 +61,14 @@ class ViewerLoop {
 public:
     ViewerLoop(const ViewOptions& options, common::InputLines& input, std::string inputName)
         // The form first: options it refuses are told before a window opens.
-        : form_(options, START_WIDTH, START_HEIGHT),
-          screen_(form_, "klova-view", START_WIDTH, START_HEIGHT),
+        : form_(options, FIRST_WINDOW_SIZE.width, FIRST_WINDOW_SIZE.height),
+          screen_(form_, "klova-view", options.window),
           loading_(input, form_),
           inputName_(std::move(inputName)),
-          mode_(options.multiSelect) {}
+          mode_(options.multiSelect) {
+        if (screen_.MadeSize() != FIRST_WINDOW_SIZE)
+            form_.Resize(Coordinate(screen_.MadeSize().width), Coordinate(screen_.MadeSize().height));
+    }
 
     int Run(std::FILE* out) {
         for (;;) {
