@@ -9,6 +9,10 @@ namespace common {
 // A descriptor, or -1 with errno set.
 int OpenInputFile(const std::string& name);
 
+// Lets a pipe hold as much as one read takes, where the system lets it, so
+// that the reader and the writer take turns less often.
+void WidenPipe(int fd, int bytes);
+
 // Whether a read of the descriptor would answer at once.
 bool InputWaiting(int fd);
 

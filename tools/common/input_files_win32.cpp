@@ -17,6 +17,9 @@ int OpenInputFile(const std::string& name) {
     return fd;
 }
 
+// A pipe's size is set by its maker on Windows.
+void WidenPipe(int, int) {}
+
 // A pipe is asked how much waits in it. One that cannot be asked (under
 // Wine, a pipe from Linux), and any other input (a file, a console), is
 // taken as ready: its read may wait.

@@ -35,6 +35,7 @@ std::optional<InputLines> InputLines::Open(const std::vector<std::string>& files
         const bool known = ::fstat(fd, &status) == 0;
         // A folder opens, and would only fail at the first read.
         if (known && S_ISDIR(status.st_mode)) return refuse(name, EISDIR);
+        if (known && S_ISFIFO(status.st_mode)) WidenPipe(fd, static_cast<int>(BUFFER_BYTES));
         if (total && known && S_ISREG(status.st_mode))
             *total += status.st_size;
         else
