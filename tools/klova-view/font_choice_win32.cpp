@@ -30,8 +30,8 @@ std::optional<std::string> FontOf(const std::string& text, std::string& why) {
 }
 
 std::optional<std::string> DefaultFont() {
-    // Fixed-pitch faces Windows has, and Wine has too.
-    for (const char* face : {"Courier New", "Lucida Console", "Courier"}) {
+    // Fixed-pitch faces Windows has; Wine has the system's own fonts instead.
+    for (const char* face : {"Courier New", "Lucida Console", "DejaVu Sans Mono", "Courier"}) {
         std::string why;
         if (std::optional<std::string> found = FontOf(face, why)) return found;
     }

@@ -26,7 +26,7 @@ const char* const USAGE =
     "                                       a stop every 8 average characters; \"\" for none)\n"
     "  --font FILE                          a TrueType font file, a face name in any case (DejaVu Sans,\n"
     "                                       DejaVu Sans Mono, DejaVu Serif), or system for the system font\n"
-    "                                       (default: a monospace face, DejaVu Sans Mono)\n"
+    "                                       (default: a monospace face, such as DejaVu Sans Mono)\n"
     "  --size N                             font size in points, 1 to 192 (default 10)\n"
     "  --free-top-index                     let the first visible line go past the last full page\n"
     "  --window WIDTHxHEIGHT                the window's inside in pixels (default: four fifths of the\n"
