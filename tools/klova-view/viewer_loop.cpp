@@ -238,6 +238,7 @@ private:
         const driver::FoundLine found = search_->Result();
         search_.reset();
         titleDue_ = true;
+        titleShown_ = 0;  // where the find went, at once
         foundOnce_ = found.line.has_value();
         const std::string message = found.line         ? ""
                                     : found.unreadable ? "the list file cannot be read"
