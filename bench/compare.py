@@ -26,7 +26,7 @@ from pathlib import Path
 
 import compare_win32
 from compare_tables import (MIB, Figures, comparison_table, fill_cell, klova_jump_cell, memory_cell, mib_text,
-                            plain, read_cell, time_text)
+                            plain, read_cell, targets_table, time_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
@@ -361,20 +361,6 @@ def targets(summary, lines):
     return rows
 
 
-def targets_table(rows):
-    """The table of (target, measured, ratio or figure, bound, whether at least) rows; a ratio of None
-    was not measured."""
-    table = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
-    for target, measured, value, bound, at_least in rows:
-        bound_text = f"{'at least' if at_least else 'at most'} {bound:g}"
-        if value is None:
-            table.append(f"| {target} | {measured} | - ({bound_text}) | not measured |")
-            continue
-        met = value >= bound if at_least else value <= bound
-        table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
-    return "\n".join(table)
-
-
 def report(summary, lengths, runs, host):
     longest = max(lengths)
     win32 = compare_win32.measured(summary)
@@ -478,6 +464,8 @@ def main():
     parser.add_argument("--from-samples", action="store_true",
                         help=f"report the runs kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
+    if not arguments.no_docs:
+        require_plotting()
     lengths = [int(n) for n in arguments.lines.split(",")]
     if arguments.from_samples:
         kept = json.loads(SAMPLES.read_text())
@@ -493,6 +481,16 @@ def main():
     print(figures)
     if not arguments.no_docs:
         write_docs(figures, summary, lengths)
+
+
+def require_plotting():
+    """Stops before the measuring, not after it, when this Python cannot draw the plots."""
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        sys.exit(f"compare.py: {sys.executable} has no matplotlib to draw the plots; run it with the "
+                 "system's Python (/usr/bin/python3 bench/compare.py), which scripts/install-deps.sh "
+                 "gives python3-matplotlib, or with --no-docs")
 
 
 def measure(lengths, runs, win32):

@@ -1,5 +1,6 @@
 """What the tables of bench/compare.py are made of, for each platform it measures: the figures of a
-subject at a length, their text, the cells of a comparison table and the table itself."""
+subject at a length, their text, the cells of a comparison table and the table itself; and the table of
+targets, which bench/viewer_compare.py prints too."""
 
 MIB = 1024.0
 
@@ -72,3 +73,17 @@ def comparison_table(summary, lines, subjects, columns):
         if "fill_s" in f:
             rows.append(f"| {subject} | " + " | ".join(cell(f) for _, cell in columns) + " |")
     return "\n".join(rows)
+
+
+def targets_table(rows):
+    """The table of (target, measured, ratio or figure, bound, whether at least) rows; a ratio of None
+    was not measured."""
+    table = ["| Target | Klova | Ratio or figure | Met |", "|---|---|---|---|"]
+    for target, measured, value, bound, at_least in rows:
+        bound_text = f"{'at least' if at_least else 'at most'} {bound:g}"
+        if value is None:
+            table.append(f"| {target} | {measured} | - ({bound_text}) | not measured |")
+            continue
+        met = value >= bound if at_least else value <= bound
+        table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
+    return "\n".join(table)

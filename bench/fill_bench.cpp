@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "driver/counting_file_system.h"
-#include "klova_form.h"
 #include "peers/peer_kit.h"
+#include "run_mode_control.h"
 #include "shared_form.h"
 #include "timing.h"
 
@@ -21,7 +21,7 @@ void BM_Fill(benchmark::State& state) {
     const auto lines = static_cast<LONG>(state.range(0));
     const LONG sampled = std::min(lines, ONE_MILLION);
     for (auto _ : state) {
-        KlovaForm form;
+        RunModeControl form;
         driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
         const double peakAtStart = static_cast<double>(peer::PeakResidentKiB());
         files.Restart();

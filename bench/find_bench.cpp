@@ -13,7 +13,7 @@ namespace {
 
 void FindNothing(benchmark::State& state, const char* text) {
     const auto lines = static_cast<LONG>(state.range(0));
-    KlovaForm* form = SharedForm(lines);
+    RunModeControl* form = SharedForm(lines);
     if (form == nullptr) {
         state.SkipWithError("the control refused lines");
         return;

@@ -2,7 +2,7 @@
 // a new empty one, and destroying the control, which deletes the file.
 #include <benchmark/benchmark.h>
 
-#include "klova_form.h"
+#include "run_mode_control.h"
 #include "shared_form.h"
 #include "timing.h"
 
@@ -13,7 +13,7 @@ template <typename Operation>
 void AfterFill(benchmark::State& state, Operation operation) {
     ReleaseSharedForm();
     for (auto _ : state) {
-        KlovaForm form;
+        RunModeControl form;
         if (!form.FillTo(static_cast<LONG>(state.range(0)))) {
             state.SkipWithError("the control refused lines");
             return;
@@ -23,14 +23,14 @@ void AfterFill(benchmark::State& state, Operation operation) {
 }
 
 void BM_Clear(benchmark::State& state) {
-    AfterFill(state, [&state](KlovaForm& form) {
+    AfterFill(state, [&state](RunModeControl& form) {
         form.Clear();
         if (form.Record().ListCount != 0) state.SkipWithError("Clear left lines");
     });
 }
 
 void BM_DestroyControl(benchmark::State& state) {
-    AfterFill(state, [](KlovaForm& form) { form.DestroyControl(); });
+    AfterFill(state, [](RunModeControl& form) { form.DestroyControl(); });
 }
 
 BENCHMARK(BM_Clear)->Arg(FIVE_MILLION)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

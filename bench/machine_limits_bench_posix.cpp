@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "klova_form.h"
 #include "peers/peer_kit.h"
 #include "peers/sample_text.h"
 #include "platform/reference/gdi/font.h"
 #include "platform/reference/gdi/font_faces.h"
+#include "run_mode_control.h"
 #include "store/block_record.h"
 #include "timing.h"
 
@@ -141,7 +141,7 @@ void BM_RawRandomBlockAndLineRead(benchmark::State& state) {
 // The page Klova paints: 320 x 640 pixels, 40 rows of the system font's 16-pixel cells.
 constexpr int PAGE_WIDTH = 320;
 constexpr int ROW_HEIGHT = 16;
-constexpr int PAGE_HEIGHT = ROW_HEIGHT * KlovaForm::PAGE_ROWS;
+constexpr int PAGE_HEIGHT = ROW_HEIGHT * RunModeControl::PAGE_ROWS;
 constexpr COLORREF INK = RGB(0, 0, 0);
 
 // Stores the ink of one row's glyphs, those that start inside the page.
@@ -172,11 +172,11 @@ void BM_RawPagePaint(benchmark::State& state) {
     }
     std::vector<COLORREF> pixels(static_cast<std::size_t>(PAGE_WIDTH) * PAGE_HEIGHT);
     std::vector<SampleText> rows;
-    for (int row = 0; row < KlovaForm::PAGE_ROWS; ++row) rows.emplace_back(state.range(0) / 2 + row);
+    for (int row = 0; row < RunModeControl::PAGE_ROWS; ++row) rows.emplace_back(state.range(0) / 2 + row);
     for (auto _ : state) {
         TimeIteration(state, [&] {
             std::memset(pixels.data(), 0xFF, pixels.size() * sizeof(COLORREF));
-            for (int row = 0; row < KlovaForm::PAGE_ROWS; ++row) {
+            for (int row = 0; row < RunModeControl::PAGE_ROWS; ++row) {
                 StoreRowInk(*font, rows[row].Text(), rows[row].Length(), row * ROW_HEIGHT, pixels.data());
             }
         });

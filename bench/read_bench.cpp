@@ -24,7 +24,7 @@ std::vector<long> SequentialLines(LONG lines) {
 }
 
 void ReadLines(benchmark::State& state, const std::vector<long>& picked) {
-    KlovaForm* form = SharedForm(static_cast<LONG>(state.range(0)));
+    RunModeControl* form = SharedForm(static_cast<LONG>(state.range(0)));
     if (form == nullptr) {
         state.SkipWithError("the control refused lines");
         return;

@@ -9,13 +9,13 @@
 #include "driver/counting_file_system.h"
 #include "driver/klova_form.h"
 #include "host/control_procedure.h"
+#include "selection/selection_modes.h"
 #include "shared_form.h"
 #include "store/control_record.h"
 #include "store/lines.h"
 
 namespace {
 
-constexpr BYTE EXTENDED = 2;
 constexpr INT16 ROW_HEIGHT = 16;
 constexpr LONG VISIBLE_ROWS = 10;
 constexpr char SAMPLE_LINE[] = "line 0000000 some sample text of about forty bytes";
@@ -39,7 +39,7 @@ void BM_PlainClickInExtendedMode(benchmark::State& state) {
     driver::CountingFileSystem files;  // after the form: its platform installs the list file's calls
     const HCTL control = klova.Create(MODE_RUN, "", {10, 10, 200, 162}).control;
     const HWND window = klova.Window(control);
-    DerefControlRecord(control)->MultiSelect = EXTENDED;
+    DerefControlRecord(control)->MultiSelect = MULTISELECT_EXTENDED;
     char text[sizeof SAMPLE_LINE];
     std::memcpy(text, SAMPLE_LINE, sizeof text);
     for (LONG index = 0; index < MAX_LINES; ++index) {

@@ -6,7 +6,7 @@ namespace bench {
 namespace {
 
 struct Shared {
-    std::unique_ptr<KlovaForm> form;
+    std::unique_ptr<RunModeControl> form;
     LONG lines = 0;
     WORD multiSelect = 0;
 };
@@ -18,11 +18,11 @@ Shared& Current() {
 
 }  // namespace
 
-KlovaForm* SharedForm(LONG lines, WORD multiSelect) {
+RunModeControl* SharedForm(LONG lines, WORD multiSelect) {
     Shared& shared = Current();
     if (shared.form == nullptr || shared.lines != lines || shared.multiSelect != multiSelect) {
         ReleaseSharedForm();
-        shared.form = std::make_unique<KlovaForm>(multiSelect);
+        shared.form = std::make_unique<RunModeControl>(multiSelect);
         shared.lines = lines;
         shared.multiSelect = multiSelect;
         if (!shared.form->FillTo(lines)) {

@@ -3,14 +3,14 @@
 // whoever makes a form of its own releases the shared one first.
 #pragma once
 
-#include "klova_form.h"
+#include "run_mode_control.h"
 
 namespace bench {
 
 // A control holding the sample lines 0 .. lines - 1 in the MultiSelect mode
 // given, made on the first call with these arguments; nullptr when it could
 // not be filled.
-KlovaForm* SharedForm(LONG lines, WORD multiSelect = 0);
+RunModeControl* SharedForm(LONG lines, WORD multiSelect = 0);
 void ReleaseSharedForm();
 
 }  // namespace bench

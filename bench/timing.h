@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "driver/counting_file_system.h"
-#include "klova_form.h"
+#include "run_mode_control.h"
 
 namespace bench {
 

@@ -22,18 +22,18 @@ LONG TopIndexOf(Page page, LONG lines) {
             return lines / 2;
         case ACROSS_BLOCKS:
             // The first half of the page in one block, the second in the next.
-            return (lines / 2 / LINES_PER_BLOCK + 1) * LINES_PER_BLOCK - KlovaForm::PAGE_ROWS / 2;
+            return (lines / 2 / LINES_PER_BLOCK + 1) * LINES_PER_BLOCK - RunModeControl::PAGE_ROWS / 2;
     }
     return 0;
 }
 
-KlovaForm* FormOrSkip(benchmark::State& state) {
-    KlovaForm* form = SharedForm(static_cast<LONG>(state.range(0)));
+RunModeControl* FormOrSkip(benchmark::State& state) {
+    RunModeControl* form = SharedForm(static_cast<LONG>(state.range(0)));
     if (form == nullptr) state.SkipWithError("the control refused lines");
     return form;
 }
 
-void ReportPage(benchmark::State& state, const KlovaForm& form, const ListFileReads& reads) {
+void ReportPage(benchmark::State& state, const RunModeControl& form, const ListFileReads& reads) {
     state.counters["block_reads"] = PerIteration(static_cast<double>(reads.blocks));
     state.counters["text_reads"] = PerIteration(static_cast<double>(reads.texts));
     state.counters["visible_rows"] = form.Record().VisibleRows;
@@ -42,7 +42,7 @@ void ReportPage(benchmark::State& state, const KlovaForm& form, const ListFileRe
 
 // TopIndex set to the middle line: the control scrolls there and paints.
 void BM_JumpToMiddle(benchmark::State& state) {
-    KlovaForm* form = FormOrSkip(state);
+    RunModeControl* form = FormOrSkip(state);
     if (form == nullptr) return;
     const LONG lines = static_cast<LONG>(state.range(0));
     const WORD topIndex = form->Property("TopIndex");
@@ -57,7 +57,7 @@ void BM_JumpToMiddle(benchmark::State& state) {
 
 // Ctrl+End from the first line: the caret goes to the last line, the page follows, the control paints.
 void BM_CtrlEnd(benchmark::State& state) {
-    KlovaForm* form = FormOrSkip(state);
+    RunModeControl* form = FormOrSkip(state);
     if (form == nullptr) return;
     driver::CountingFileSystem files;
     ListFileReads reads;
@@ -71,7 +71,7 @@ void BM_CtrlEnd(benchmark::State& state) {
 
 // One full paint of the page, as WM_PAINT asks for it.
 void BM_Paint(benchmark::State& state) {
-    KlovaForm* form = FormOrSkip(state);
+    RunModeControl* form = FormOrSkip(state);
     if (form == nullptr) return;
     const auto page = static_cast<Page>(state.range(1));
     form->SetProperty("TopIndex", TopIndexOf(page, static_cast<LONG>(state.range(0))));

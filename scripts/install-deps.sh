@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev fonts-dejavu-core fonts-wqy-microhei
-  libsdl2-dev xvfb xdotool imagemagick
+  libsdl2-dev libpcre2-dev xvfb xdotool imagemagick
   wine wine64 g++-mingw-w64-x86-64 libz-mingw-w64-dev
 )
 packages+=("$@")

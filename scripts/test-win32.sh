@@ -12,7 +12,13 @@ if [ "${CI:-}" = "true" ]; then
 fi
 
 scripts/install-deps.sh
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake "${flags[@]}" >/dev/null
+# The toolchain is read only when a tree is first configured (by this script,
+# or by the build in build/, which makes build-win32 beside it); given again,
+# CMake warns that it went unused.
+if ! grep -qs '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt"; then
+  flags+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake)
+fi
+cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export WINEPREFIX="$PWD/$build/wineprefix" WINEDEBUG=-all

@@ -27,7 +27,7 @@
 //   FileFault    call kind, count
 //
 // A slot is one byte, taken modulo 2. A property is one byte, taken modulo
-// 37; an element byte with its top bit set names no element. A window byte
+// PROPERTY_COUNT (host/property_table.h); an element byte with its top bit set names no element. A window byte
 // names: 0 or 1 the slot's control window, 2 the form, 3 no window, else the
 // 16-bit handle that follows. A text is a length byte: below 0xF0 that many
 // bytes follow; else a 16-bit length and one byte repeated to that length.
@@ -48,6 +48,8 @@
 
 namespace driver {
 
+// A kind's number is its place here, which the kept corpora hold: a new kind
+// goes at the end, and none is moved or removed.
 enum class Action : std::uint8_t {
     Create,
     Destroy,
@@ -73,7 +75,6 @@ enum class Action : std::uint8_t {
 };
 constexpr std::uint8_t ACTION_KINDS = static_cast<std::uint8_t>(Action::FileFault) + 1;
 
-constexpr std::uint8_t PROPERTY_COUNT = 37;
 constexpr std::uint8_t NO_ELEMENT = 0x80;
 constexpr std::uint8_t WINDOW_FORM = 2;
 constexpr std::uint8_t WINDOW_NONE = 3;
@@ -90,14 +91,46 @@ constexpr std::uint8_t STORED_NUMBER = 0;
 constexpr std::uint8_t STORED_TEXT = 1;
 constexpr std::uint8_t STORED_SMALL = 2;
 
-// The messages the control or its host's default processing know.
-constexpr std::array<UINT, 27> MESSAGES = {
-    WM_SIZE,        WM_SETFOCUS,    WM_KILLFOCUS,     WM_PAINT,       WM_CTLCOLOR,      WM_CANCELMODE, WM_MEASUREITEM,
-    WM_SETFONT,     WM_GETFONT,     WM_KEYDOWN,       WM_KEYUP,       WM_CHAR,          WM_TIMER,      WM_HSCROLL,
-    WM_VSCROLL,     WM_MOUSEMOVE,   WM_LBUTTONDOWN,   WM_LBUTTONUP,   WM_LBUTTONDBLCLK, LM_SETOPTIONS, LM_CLEAROPTIONS,
-    LM_SETTABSTOPS, HM_GETPROPERTY, HM_CHECKPROPERTY, HM_SETPROPERTY, HM_METHOD,        HN_MEASUREITEM};
+// The messages the control or its host's default processing know, by their
+// codes in the tables of view/win16.h and host/messages.h.
+struct CodedMessage {
+    UINT message;
+    int code;
+};
+#define KLOVA_CODED_MESSAGE(name, number, code) CodedMessage{name, code},
+constexpr CodedMessage CODED_MESSAGES[] = {KLOVA_WINDOW_MESSAGES(KLOVA_CODED_MESSAGE)
+                                               KLOVA_CONTROL_MESSAGES(KLOVA_CODED_MESSAGE)};
+#undef KLOVA_CODED_MESSAGE
 
-// The properties a form stores, in the order the stored-property index names them.
+constexpr std::size_t CodedMessageCount() {
+    std::size_t count = 0;
+    for (const CodedMessage& coded : CODED_MESSAGES) count += coded.code >= 0 ? 1 : 0;
+    return count;
+}
+
+// The messages in the order of their codes.
+constexpr std::array<UINT, CodedMessageCount()> MessagesByCode() {
+    std::array<UINT, CodedMessageCount()> messages{};
+    for (const CodedMessage& coded : CODED_MESSAGES)
+        if (coded.code >= 0) messages[static_cast<std::size_t>(coded.code)] = coded.message;
+    return messages;
+}
+
+// Each code below the count names exactly one message: no gap, none given twice.
+constexpr bool CodesLeaveNoGap() {
+    for (std::size_t code = 0; code < CodedMessageCount(); ++code) {
+        int given = 0;
+        for (const CodedMessage& coded : CODED_MESSAGES) given += coded.code == static_cast<int>(code) ? 1 : 0;
+        if (given != 1) return false;
+    }
+    return true;
+}
+static_assert(CodesLeaveNoGap(), "a message code is missing or given twice: see the rule in view/win16.h");
+
+constexpr std::array<UINT, CodedMessageCount()> MESSAGES = MessagesByCode();
+
+// The properties a form stores, in the order the stored-property index names
+// them; the kept corpora hold these indexes, so a new one goes at the end.
 inline const std::vector<std::string>& StoredPropertyNames() {
     static const std::vector<std::string> names = {"MultiSelect", "HScroll", "Tabs",      "NoResize",
                                                    "ListStyle",   "CtlName", "BackColor", "FontSize"};

@@ -32,7 +32,7 @@ ControlCreation KlovaForm::Create(WORD mode, const std::string& name, const Plac
 
 INT16 KlovaForm::AddLine(HWND window, std::string_view text) {
     StopIfAsked();
-    return exports_.AddLine(window, lineBuffer_.Hold(text));
+    return exports_.AddLine(window, addLineText_.Hold(text));
 }
 
 }  // namespace driver

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/add_line_text.h"
 #include "driver/klova_exports.h"
-#include "driver/line_buffer.h"
 #include "platform/common/platform.h"
 
 namespace driver {
@@ -55,7 +55,7 @@ private:
     HINSTANCE library_;
     KlovaExports exports_;
     HWND form_;
-    LineBuffer lineBuffer_;
+    AddLineText addLineText_;
 };
 
 }  // namespace driver

@@ -22,16 +22,20 @@ bool HasCapital(std::string_view text) {
 
 }  // namespace
 
-LineMatcher::LineMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
+TextMatcher::TextMatcher(std::string_view text) : text_(text), foldCase_(!HasCapital(text)) {}
 
-bool LineMatcher::Matches(std::string_view line) {
+bool TextMatcher::FoldsCase(std::string_view text) {
+    return !HasCapital(text) && std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool TextMatcher::Matches(std::string_view line) {
     if (!foldCase_) return ContainsText(line, text_);
     folded_.resize(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) folded_[i] = SMALL_LETTERS[static_cast<unsigned char>(line[i])];
     return ContainsText(folded_, text_);
 }
 
-std::optional<MatchSpan> LineMatcher::Span(std::string_view line) {
+std::optional<MatchSpan> TextMatcher::Span(std::string_view line) {
     if (!Matches(line)) return std::nullopt;
     // Matches left the line folded when case does not count.
     const std::string_view looked = foldCase_ ? std::string_view(folded_) : line;
@@ -39,7 +43,11 @@ std::optional<MatchSpan> LineMatcher::Span(std::string_view line) {
 }
 
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
-    LineMatcher matcher(text);
+    TextMatcher matcher(text);
+    return FindLine(control, from, matcher, direction);
+}
+
+FoundLine FindLine(HCTL control, LONG from, LineMatcher& matcher, FindDirection direction) {
     LineSearch search(control, from, matcher, direction);
     while (!search.Step(std::chrono::hours(1))) {
     }

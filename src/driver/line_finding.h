@@ -18,14 +18,24 @@ struct MatchSpan {
     std::size_t length = 0;
 };
 
-// What to look for. Letters match in either case unless the text has a
-// capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
+// Whether a line is one looked for: a text it contains, or a pattern.
 class LineMatcher {
 public:
-    explicit LineMatcher(std::string_view text);
-    bool Matches(std::string_view line);
+    virtual ~LineMatcher() = default;
+    virtual bool Matches(std::string_view line) = 0;
     // Where the first match in the line is, in bytes; none in a line that does not match.
-    std::optional<MatchSpan> Span(std::string_view line);
+    virtual std::optional<MatchSpan> Span(std::string_view line) = 0;
+};
+
+// A text to look for. Letters match in either case unless the text has a
+// capital letter (A to Z): "error" finds "Error", "Error" does not find "ERROR".
+class TextMatcher final : public LineMatcher {
+public:
+    explicit TextMatcher(std::string_view text);
+    bool Matches(std::string_view line) override;
+    std::optional<MatchSpan> Span(std::string_view line) override;
+    // Whether the text's letters match in either case: it has letters, and no capital.
+    static bool FoldsCase(std::string_view text);
 
 private:
     std::string text_;
@@ -47,5 +57,7 @@ struct FoundLine {
 // (forward) or its last (backward). Throws StopRequest when a stop signal
 // came. A LineSearch does the same in steps.
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction);
+// The same for the lines the matcher takes.
+FoundLine FindLine(HCTL control, LONG from, LineMatcher& matcher, FindDirection direction);
 
 }  // namespace driver

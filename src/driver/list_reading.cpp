@@ -79,27 +79,35 @@ LineRead LineText(HCTL control, LONG line) {
     return read;
 }
 
-LinesWritten WriteSelectedLines(HCTL control, std::FILE* out) {
+SelectedTexts ReadSelectedTexts(HCTL control, const std::function<bool(LONG line, std::string_view text)>& take) {
     const ControlRecord* record = DerefControlRecord(control);
-    bool refused = false;
-    if (record != nullptr) {
-        ListReader reader(*record);
-        const auto write = [out, &refused](std::string_view text) {
+    if (record == nullptr) return SelectedTexts::All;
+    ListReader reader(*record);
+    bool unreadable = false;
+    const std::vector<LineRange> ranges = SelectedRangesOf(reader, unreadable);
+    // Not one line of a selection that is not known whole.
+    if (unreadable) return SelectedTexts::ListUnreadable;
+    for (const LineRange& range : ranges) {
+        LONG line = range.first;
+        bool stopped = false;
+        const bool read = reader.ReadTexts(range.first, range.last, [&](std::string_view text) {
             StopIfAsked();
-            refused = std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fputc('\n', out) == EOF;
-            return !refused;
-        };
-        bool unreadable = false;
-        const std::vector<LineRange> ranges = SelectedRangesOf(reader, unreadable);
-        // Not one line of a selection that is not known whole.
-        if (unreadable) return LinesWritten::ListUnreadable;
-        for (const LineRange& range : ranges) {
-            if (reader.ReadTexts(range.first, range.last, write)) continue;
-            std::fflush(out);
-            return refused ? LinesWritten::OutputRefused : LinesWritten::ListUnreadable;
-        }
+            stopped = !take(line++, text);
+            return !stopped;
+        });
+        if (stopped) return SelectedTexts::Stopped;
+        if (!read) return SelectedTexts::ListUnreadable;
     }
-    return std::fflush(out) == 0 ? LinesWritten::All : LinesWritten::OutputRefused;
+    return SelectedTexts::All;
+}
+
+LinesWritten WriteSelectedLines(HCTL control, std::FILE* out) {
+    const SelectedTexts read = ReadSelectedTexts(control, [out](LONG, std::string_view text) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
+    });
+    const bool flushed = std::fflush(out) == 0;
+    if (read == SelectedTexts::ListUnreadable) return LinesWritten::ListUnreadable;
+    return read == SelectedTexts::All && flushed ? LinesWritten::All : LinesWritten::OutputRefused;
 }
 
 std::optional<long long> ListFileBytes(HCTL control) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct LineRead {
     bool unreadable = false;
 };
 LineRead LineText(HCTL control, LONG line);
+
+enum class SelectedTexts { All, Stopped, ListUnreadable };
+// Hands take the texts of the selected lines in order, with their lines;
+// none when the selection cannot be read whole, and never a text cut.
+// Stopped when take answered false.
+SelectedTexts ReadSelectedTexts(HCTL control, const std::function<bool(LONG line, std::string_view text)>& take);
 
 enum class LinesWritten { All, OutputRefused, ListUnreadable };
 // Writes the texts of the selected lines in order, each with a line feed;

@@ -14,69 +14,65 @@ constexpr WORD CLASS_STYLE = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
 constexpr DWORD WINDOW_STYLE = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
 
 // The data position of a property that the host neither reads from nor stores in the record.
-constexpr BYTE UNUSED_DATA_POSITION = 0;
+constexpr std::size_t NOT_IN_RECORD = 0;
 
 struct OwnProperty {
     WORD number;
     std::string_view name;
     DWORD flags;
-    BYTE dataPosition;
+    std::size_t dataPosition;
     std::string_view enumTexts[3];
-    BYTE enumMaximum;
+
+    // The highest enumerated value, 0 for a property that is not enumerated.
+    constexpr BYTE EnumMaximum() const {
+        BYTE count = 0;
+        for (const std::string_view& text : enumTexts) count += text.empty() ? 0 : 1;
+        return count == 0 ? 0 : static_cast<BYTE>(count - 1);
+    }
 };
 
-constexpr DWORD RUN_TIME_VALUE =
-    PROPERTY_LONG | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY | PROPERTY_HOST_READS;
-constexpr DWORD READ_ONLY_RECORD_VALUE =
-    PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY | PROPERTY_HOST_READS;
-constexpr DWORD READ_ONLY_SUPPLIED_VALUE =
-    PROPERTY_LONG | PROPERTY_RUN_TIME_ONLY | PROPERTY_DESIGN_SET_ONLY | PROPERTY_CONTROL_READS;
-constexpr DWORD SUPPLIED_ARRAY = PROPERTY_ARRAY | PROPERTY_NOTIFY_SET | PROPERTY_RUN_TIME_ONLY | PROPERTY_CONTROL_READS;
-constexpr DWORD SAVED_DESIGN_ENUM = PROPERTY_ENUMERATED | PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET |
-                                    PROPERTY_DESIGN_SET_ONLY | PROPERTY_HOST_READS | PROPERTY_SAVED;
-constexpr DWORD SAVED_VALUE = PROPERTY_HOST_STORES | PROPERTY_NOTIFY_SET | PROPERTY_HOST_READS | PROPERTY_SAVED;
+constexpr DWORD RUN_TIME_VALUE = DATA_LONG | FLAG_HOST_STORES | FLAG_NOTIFY_SET | FLAG_RUN_TIME_ONLY | FLAG_HOST_READS;
+constexpr DWORD READ_ONLY_RECORD_VALUE = DATA_LONG | FLAG_RUN_TIME_ONLY | FLAG_DESIGN_SET_ONLY | FLAG_HOST_READS;
+constexpr DWORD READ_ONLY_SUPPLIED_VALUE = DATA_LONG | FLAG_RUN_TIME_ONLY | FLAG_DESIGN_SET_ONLY | FLAG_CONTROL_READS;
+constexpr DWORD SUPPLIED_ARRAY = FLAG_ARRAY | FLAG_NOTIFY_SET | FLAG_RUN_TIME_ONLY | FLAG_CONTROL_READS;
+constexpr DWORD SAVED_DESIGN_ENUM =
+    DATA_ENUMERATED | FLAG_HOST_STORES | FLAG_NOTIFY_SET | FLAG_DESIGN_SET_ONLY | FLAG_HOST_READS | FLAG_SAVED;
+constexpr DWORD SAVED_VALUE = FLAG_HOST_STORES | FLAG_NOTIFY_SET | FLAG_HOST_READS | FLAG_SAVED;
 
 static_assert(RUN_TIME_VALUE == 0x2E03);
 static_assert(READ_ONLY_RECORD_VALUE == 0x3803);
 static_assert(READ_ONLY_SUPPLIED_VALUE == 0x5803);
-static_assert((SUPPLIED_ARRAY | PROPERTY_TEXT) == 0x4D01);
-static_assert((SUPPLIED_ARRAY | PROPERTY_LONG) == 0x4D03);
+static_assert((SUPPLIED_ARRAY | DATA_TEXT) == 0x4D01);
+static_assert((SUPPLIED_ARRAY | DATA_LONG) == 0x4D03);
 static_assert(SAVED_DESIGN_ENUM == 0x13606);
-static_assert((SAVED_VALUE | PROPERTY_BOOLEAN) == 0x12604);
-static_assert((SAVED_VALUE | PROPERTY_TEXT) == 0x12601);
+static_assert((SAVED_VALUE | DATA_BOOLEAN) == 0x12604);
+static_assert((SAVED_VALUE | DATA_TEXT) == 0x12601);
 
-constexpr OwnProperty OWN_PROPERTIES[] = {
-    {PROPERTY_MULTISELECT,
-     "MultiSelect",
-     SAVED_DESIGN_ENUM,
-     offsetof(ControlRecord, MultiSelect),
-     {"0 - None", "1 - Simple", "2 - Extended"},
-     2},
-    {PROPERTY_LISTINDEX, "ListIndex", RUN_TIME_VALUE, offsetof(ControlRecord, ListIndex), {}, 0},
-    {PROPERTY_TOPINDEX, "TopIndex", RUN_TIME_VALUE, offsetof(ControlRecord, TopIndex), {}, 0},
-    {PROPERTY_LIST, "List", SUPPLIED_ARRAY | PROPERTY_TEXT, UNUSED_DATA_POSITION, {}, 0},
-    {PROPERTY_LISTCOUNT, "ListCount", READ_ONLY_RECORD_VALUE, offsetof(ControlRecord, ListCount), {}, 0},
-    // The host never reads NewIndex from the record; its position is ListCount's all the same.
-    {PROPERTY_NEWINDEX, "NewIndex", READ_ONLY_SUPPLIED_VALUE, offsetof(ControlRecord, ListCount), {}, 0},
-    {PROPERTY_SELECTED, "Selected", SUPPLIED_ARRAY | PROPERTY_LONG, UNUSED_DATA_POSITION, {}, 0},
-    {PROPERTY_ITEMDATA, "ItemData", SUPPLIED_ARRAY | PROPERTY_LONG, UNUSED_DATA_POSITION, {}, 0},
-    {PROPERTY_HSCROLL, "HScroll", SAVED_VALUE | PROPERTY_BOOLEAN, offsetof(ControlRecord, HScroll), {}, 0},
-    {PROPERTY_TABS, "Tabs", SAVED_VALUE | PROPERTY_TEXT, offsetof(ControlRecord, Tabs), {}, 0},
-    {PROPERTY_NORESIZE, "NoResize", SAVED_VALUE | PROPERTY_BOOLEAN, offsetof(ControlRecord, NoResize), {}, 0},
-    {PROPERTY_LISTSTYLE,
-     "ListStyle",
-     SAVED_DESIGN_ENUM,
-     offsetof(ControlRecord, ListStyle),
-     {"Standard", "Three D"},
-     1},
-};
+#define RECORD(field) offsetof(ControlRecord, field)
+#define KLOVA_TEXTS(...) \
+    { __VA_ARGS__ }
+#define KLOVA_SKIP_STANDARD(...)
+#define KLOVA_OWN_ROW(id, name, flags, position, texts) {PROPERTY_##id, name, flags, position, KLOVA_TEXTS texts},
+constexpr OwnProperty OWN_PROPERTIES[] = {KLOVA_PROPERTIES(KLOVA_SKIP_STANDARD, KLOVA_OWN_ROW)};
+#undef KLOVA_OWN_ROW
+
+// The data position is one byte of the property's info record.
+#define KLOVA_FITS_BYTE(id, name, flags, position, texts)                                    \
+    static_assert(((flags) & (FLAG_HOST_STORES | FLAG_HOST_READS)) == 0 || (position) < 256, \
+                  name " is kept in the record past byte 255, where the host cannot reach it");
+KLOVA_PROPERTIES(KLOVA_SKIP_STANDARD, KLOVA_FITS_BYTE)
+#undef KLOVA_FITS_BYTE
+#undef KLOVA_SKIP_STANDARD
+#undef KLOVA_TEXTS
+#undef RECORD
 
 // The host's number of the standard property at each position that is not
 // one of the control's own (-1 there).
-constexpr int STANDARD_PROPERTIES[PROPERTY_COUNT] = {
-    0,  3,  22, 21, 9, 14, 15, 13, 18, 16, 17, 4,  8,  31, 1,  5,  11, -1, 19,
-    24, 25, 6,  10, 7, 2,  -1, -1, -1, -1, -1, -1, -1, -1, 20, -1, -1, -1,
-};
+#define KLOVA_STANDARD_NUMBER(id, name, k) k,
+#define KLOVA_OWN_NUMBER(...) -1,
+constexpr int STANDARD_PROPERTIES[PROPERTY_COUNT] = {KLOVA_PROPERTIES(KLOVA_STANDARD_NUMBER, KLOVA_OWN_NUMBER)};
+#undef KLOVA_OWN_NUMBER
+#undef KLOVA_STANDARD_NUMBER
 
 constexpr DataSegmentImage Build() {
     DataSegmentImage image;
@@ -92,18 +88,18 @@ constexpr DataSegmentImage Build() {
     for (const OwnProperty& p : OWN_PROPERTIES) {
         WORD name = out.Text(p.name);
         WORD enumTexts = 0;
-        if (p.enumMaximum != 0) {
+        if (p.EnumMaximum() != 0) {
             enumTexts = out.Position();
-            for (WORD v = 0; v <= p.enumMaximum; ++v) out.Text(p.enumTexts[v]);
+            for (WORD v = 0; v <= p.EnumMaximum(); ++v) out.Text(p.enumTexts[v]);
             out.Byte(0);
         }
         propertyInfo[p.number] = out.Word(name);
         out.Dword(p.flags);
-        out.Byte(p.dataPosition);
+        out.Byte(static_cast<BYTE>(p.dataPosition));
         out.Byte(0);   // data information
         out.Dword(0);  // default value
         out.Word(enumTexts);
-        out.Byte(p.enumMaximum);
+        out.Byte(p.EnumMaximum());
     }
 
     WORD eventName = out.Text("HScroll");

@@ -41,7 +41,7 @@ CaretSlot LockCaretSlot(ControlRecord& record) {
 }
 
 LONG ReadList(ControlRef control, const CaretSlot& caret, LPARAM lParam) {
-    auto* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(control->MaxLineLength) + 10));
+    auto* text = static_cast<char*>(std::malloc(FetchBufferBytes(control.Record(), FetchVariant::Property)));
     if (!FetchLine(control.Record(), caret.block, static_cast<WORD>(caret.slot), text, FetchVariant::Property)) {
         // A part of the text, or none, would pass for the line.
         std::free(text);

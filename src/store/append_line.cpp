@@ -9,6 +9,7 @@
 #include "store/list_file_table.h"
 #include "view/control_font.h"
 #include "view/scroll_bar_flags.h"
+#include "view/text_columns.h"
 #include "view/vertical_range.h"
 
 namespace {
@@ -80,8 +81,14 @@ LONG StoreLine(ControlRecord& record, BlockRecord* buffer, ListFile& listFile, L
     return 0;
 }
 
+// The average width of the font measured last, and 1 before any was.
+INT16 ColumnWidth() {
+    return std::max(LastMetrics.tmAveCharWidth, INT16{1});
+}
+
 // A line longer than all before it sets the horizontal range: its width in
-// columns, measured with the control's font when there are tab stops.
+// columns, measured with the control's font when there are tab stops, up to
+// the 32,767 columns a scroll position can reach.
 void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 length) {
     record.MaxLineLength = length;
     record.WidestLineChars = length;
@@ -90,7 +97,7 @@ void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 leng
     // values); only until something has measured a column is one measured now.
     const bool measureMetrics = LastMetrics.tmAveCharWidth <= 0;
     const INT16 tabCount = std::min(INT16{record.TabCount}, MAX_TAB_STOPS);
-    INT16 pixels = 0;
+    std::int32_t pixels = 0;
     if (measureMetrics || tabCount > 0) {
         HDC dc = GetDC(window);
         HGDIOBJ previous = SelectControlFont(dc, record.Font);
@@ -98,18 +105,14 @@ void NoteLongestLine(ControlRecord& record, HWND window, LPCSTR text, INT16 leng
             GetTextMetrics(dc, &LastMetrics);
         }
         if (tabCount > 0) {
-            INT16 tabStops[MAX_TAB_STOPS];
-            for (INT16 tab = 0; tab < tabCount; ++tab) {
-                tabStops[tab] = record.TabStopPixels[tab];
-            }
-            pixels = static_cast<INT16>(LOWORD(GetTabbedTextExtent(dc, text, length, tabCount, tabStops)));
+            pixels = TextWidth(dc, text, length, TextTabs(record.TabStops, tabCount, ColumnWidth()));
         }
         SelectObject(dc, previous);
         ReleaseDC(window, dc);
     }
-    const INT16 avg = std::max(LastMetrics.tmAveCharWidth, INT16{1});
+    const INT16 avg = ColumnWidth();
     if (tabCount > 0) {
-        record.WidestLineChars = static_cast<INT16>(pixels / avg);
+        record.WidestLineChars = static_cast<INT16>(std::min(pixels / avg, std::int32_t{INT16_MAX}));
     }
     SetColumnRange(record, window, static_cast<INT16>(LastRect.right - LastRect.left), avg);
 }

@@ -52,13 +52,13 @@ bool BeginRunPaint(RunPaint& paint, ControlRecord& record) {
     return true;
 }
 
-// Drawing positions move left with the horizontal scroll position; measuring
-// positions count from the start of the text and do not.
+// Kept as is: the record holds the stops' drawing positions, moved left
+// with the horizontal scroll position, though the rows are drawn (and lines
+// measured) from the stops in columns, counted from each text's own start.
 void PlaceTabStops(RunPaint& paint, ControlRecord& record) {
     paint.hpos = record.HScroll != 0 ? GetScrollPos(paint.window, SB_HORZ) : static_cast<INT16>(0);
     for (INT16 k = 0; k < record.TabCount; ++k) {
         record.TabStopPixels[k] = static_cast<INT16>((record.TabStops[k] - paint.hpos) * paint.avg);
-        paint.measuringTabs[k] = static_cast<INT16>(record.TabStops[k] * paint.avg);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "view/row_drawing.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "store/line_store.h"
 #include "store/lines.h"
 #include "view/list_options.h"
+#include "view/text_columns.h"
 
 namespace {
 
@@ -14,19 +16,36 @@ struct Row {
     bool threeD;
 };
 
-INT16 MeasureText(const RunPaint& paint, const ControlRecord& record, INT16 length) {
-    const DWORD extent = record.TabCount == 0 ? GetTextExtent(paint.dc, paint.lineBuffer, length)
-                                              : GetTabbedTextExtent(paint.dc, paint.lineBuffer, length, record.TabCount,
-                                                                    paint.measuringTabs);
-    return static_cast<INT16>(LOWORD(extent));
-}
+// Bytes of the line that are drawn in one call, from x pixels from the
+// text's start.
+struct Span {
+    INT16 first = 0;
+    INT16 length = 0;
+    std::int32_t x = 0;
+};
 
-void DrawLineText(const RunPaint& paint, const ControlRecord& record, INT16 x, INT16 y, INT16 length) {
-    if (record.TabCount == 0) {
-        TextOut(paint.dc, x, y, paint.lineBuffer, length);
-    } else {
-        TabbedTextOut(paint.dc, x, y, paint.lineBuffer, length, record.TabCount, record.TabStopPixels, 0);
-    }
+// Draws the text at row top y as if from x = -shift, in whole runs between
+// tabs but for their pieces wholly outside the client area, whose x would not
+// fit the drawing layer's 16 bits. Answers where the text ends, in client
+// pixels, or a place at or past the right edge when it goes on beyond it.
+std::int32_t DrawLineText(const RunPaint& paint, const TextTabs& tabs, std::int32_t shift, INT16 y, INT16 length) {
+    const std::int32_t rightEdge = shift + paint.right;
+    Span span;
+    auto draw = [&] {
+        if (span.length > 0)
+            TextOut(paint.dc, static_cast<INT16>(span.x - shift), y, paint.lineBuffer + span.first, span.length);
+        span.length = 0;
+    };
+    const std::int32_t end = LayOutText(paint.dc, paint.lineBuffer, length, tabs, [&](const TextPiece& piece) {
+        if (piece.x >= rightEdge) return false;
+        if (piece.x + piece.width <= shift) return true;
+        if (span.length > 0 && span.first + span.length != piece.first) draw();
+        if (span.length == 0) span = Span{piece.first, 0, piece.x};
+        span.length = static_cast<INT16>(span.length + piece.length);
+        return true;
+    });
+    draw();
+    return end - shift;
 }
 
 void Fill(const RunPaint& paint, INT16 left, INT16 top, INT16 right, INT16 bottom, HBRUSH brush) {
@@ -36,7 +55,8 @@ void Fill(const RunPaint& paint, INT16 left, INT16 top, INT16 right, INT16 botto
 }
 
 // The line in this slot of the current block, drawn at the row's top.
-void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* block, LONG slot, const Row& row) {
+void DrawLine(RunPaint& paint, const ControlRecord& record, const TextTabs& tabs, const BlockRecord* block, LONG slot,
+              const Row& row) {
     FetchLine(record, block, static_cast<WORD>(slot), paint.lineBuffer, FetchVariant::Painting);
     const INT16 length = lstrlen(paint.lineBuffer);
 
@@ -48,10 +68,11 @@ void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* b
     const HBRUSH rowBrush = selected ? paint.highlightBrush : paint.background;
 
     const INT16 y = row.top;
-    const INT16 shift = static_cast<INT16>(paint.hpos * paint.avg);
+    // Wider than 16 bits: a row scrolls as far as the range's 32,767 columns.
+    const std::int32_t shift = std::int32_t{paint.hpos} * paint.avg;
     const auto rowTop = static_cast<INT16>(row.threeD ? y - 1 : y);
     const auto rowBottom = static_cast<INT16>(row.threeD ? y + row.height + 1 : y + row.height);
-    if (record.TabCount == 0 && shift >= 0) {
+    if (!tabs.Expand() && shift >= 0) {
         // The text's cell, from the row's left edge (the text starts there or
         // left of it) to the text's end, is drawn opaque over whatever is
         // there, and the rest of its height is filled after the text: only
@@ -63,9 +84,11 @@ void DrawLine(RunPaint& paint, const ControlRecord& record, const BlockRecord* b
         Fill(paint, 0, rowTop, paint.right, rowBottom, rowBrush);
     }
 
-    const INT16 textEnd = static_cast<INT16>(MeasureText(paint, record, length) - shift);
-    DrawLineText(paint, record, static_cast<INT16>(-shift), y, length);
-    if (textEnd <= paint.right) Fill(paint, textEnd, y, paint.right, static_cast<INT16>(y + row.height), rowBrush);
+    const std::int32_t textEnd = DrawLineText(paint, tabs, shift, y, length);
+    if (textEnd <= paint.right) {
+        const auto fillFrom = static_cast<INT16>(std::max(textEnd, std::int32_t{0}));
+        Fill(paint, fillFrom, y, paint.right, static_cast<INT16>(y + row.height), rowBrush);
+    }
 
     if (selected) {
         SetBkColor(paint.dc, paint.normalBack);
@@ -120,6 +143,10 @@ void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block) {
     // Whether the buffer holds the block the rows are read from. PageInBlock
     // refuses a block that does not exist (past the last one) or cannot be
     // read; such rows are filled as past the last line.
+    // The stops in columns from the text's own start, so that the whole row,
+    // its tab columns too, moves left by the scrolled columns.
+    const TextTabs tabs(record.TabStops, std::min(INT16{record.TabCount}, MAX_TAB_STOPS), paint.avg);
+
     bool blockHeld = PageInTopBlock(record, block);
     INT16 y = threeD ? 1 : 0;
     // Two cursors. line counts the rows against endLine and ListCount and
@@ -138,7 +165,7 @@ void DrawRows(RunPaint& paint, ControlRecord& record, BlockRecord* block) {
             break;
         }
 
-        DrawLine(paint, record, block, slot, Row{y, rowHeight, threeD});
+        DrawLine(paint, record, tabs, block, slot, Row{y, rowHeight, threeD});
         if (line == record.ListIndex) RecordFocus(paint, y, rowHeight);
 
         y = static_cast<INT16>(y + rowHeight);

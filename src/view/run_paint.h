@@ -13,9 +13,6 @@ struct RunPaint {
     INT16 avg = 0;   // average character width of the control's font
     INT16 cellHeight = 0;  // the font's tmHeight: the height of the cells text is drawn in, opaque
     INT16 hpos = 0;  // horizontal scroll position in columns
-    // Tab positions for measuring a text, from its start (TabStopPixels holds
-    // the drawing positions, shifted left by hpos).
-    INT16 measuringTabs[MAX_TAB_STOPS] = {};
 
     INT16 right = 0;  // client area
     INT16 bottom = 0;

@@ -102,28 +102,38 @@ constexpr BYTE GetBValue(COLORREF c) {
 }
 
 // ---- Messages ----
-constexpr UINT WM_CREATE = 0x0001;
-constexpr UINT WM_DESTROY = 0x0002;
-constexpr UINT WM_SIZE = 0x0005;
-constexpr UINT WM_SETFOCUS = 0x0007;
-constexpr UINT WM_KILLFOCUS = 0x0008;
-constexpr UINT WM_PAINT = 0x000F;
-constexpr UINT WM_CTLCOLOR = 0x0019;
-constexpr UINT WM_CANCELMODE = 0x001F;
-constexpr UINT WM_MEASUREITEM = 0x002C;
-constexpr UINT WM_SETFONT = 0x0030;
-constexpr UINT WM_GETFONT = 0x0031;
-constexpr UINT WM_KEYDOWN = 0x0100;
-constexpr UINT WM_KEYUP = 0x0101;
-constexpr UINT WM_CHAR = 0x0102;
-constexpr UINT WM_TIMER = 0x0113;
-constexpr UINT WM_HSCROLL = 0x0114;
-constexpr UINT WM_VSCROLL = 0x0115;
-constexpr UINT WM_MOUSEMOVE = 0x0200;
-constexpr UINT WM_LBUTTONDOWN = 0x0201;
-constexpr UINT WM_LBUTTONUP = 0x0202;
-constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_USER = 0x0400;
+// The window messages, one row each: MESSAGE(name, number, code), the code
+// being the message's in the fuzzer's actions (driver/action_codes.h), -1
+// for one it never sends. The kept corpora hold these codes: a code once
+// given is never changed or given again, and a new message takes the next
+// code after every other, the control's own messages (host/messages.h)
+// included. driver/action_codes.h checks that the codes leave no gap.
+#define KLOVA_WINDOW_MESSAGES(MESSAGE)    \
+    MESSAGE(WM_CREATE, 0x0001, -1)        \
+    MESSAGE(WM_DESTROY, 0x0002, -1)       \
+    MESSAGE(WM_SIZE, 0x0005, 0)           \
+    MESSAGE(WM_SETFOCUS, 0x0007, 1)       \
+    MESSAGE(WM_KILLFOCUS, 0x0008, 2)      \
+    MESSAGE(WM_PAINT, 0x000F, 3)          \
+    MESSAGE(WM_CTLCOLOR, 0x0019, 4)       \
+    MESSAGE(WM_CANCELMODE, 0x001F, 5)     \
+    MESSAGE(WM_MEASUREITEM, 0x002C, 6)    \
+    MESSAGE(WM_SETFONT, 0x0030, 7)        \
+    MESSAGE(WM_GETFONT, 0x0031, 8)        \
+    MESSAGE(WM_KEYDOWN, 0x0100, 9)        \
+    MESSAGE(WM_KEYUP, 0x0101, 10)         \
+    MESSAGE(WM_CHAR, 0x0102, 11)          \
+    MESSAGE(WM_TIMER, 0x0113, 12)         \
+    MESSAGE(WM_HSCROLL, 0x0114, 13)       \
+    MESSAGE(WM_VSCROLL, 0x0115, 14)       \
+    MESSAGE(WM_MOUSEMOVE, 0x0200, 15)     \
+    MESSAGE(WM_LBUTTONDOWN, 0x0201, 16)   \
+    MESSAGE(WM_LBUTTONUP, 0x0202, 17)     \
+    MESSAGE(WM_LBUTTONDBLCLK, 0x0203, 18) \
+    MESSAGE(WM_USER, 0x0400, -1)
+
+#define KLOVA_DEFINE_MESSAGE(name, number, code) constexpr UINT name = number;
+KLOVA_WINDOW_MESSAGES(KLOVA_DEFINE_MESSAGE)
 
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_SHIFT = 0x0004;

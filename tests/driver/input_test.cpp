@@ -9,9 +9,12 @@
 
 #include "driver/list_reading.h"
 #include "platform/common/user/user.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace user = platform::user;
 
@@ -56,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseCase{"MoveWithTheButtonDown", WM_MOUSEMOVE, {}, true, MK_LBUTTON, true},
                     MouseCase{"MoveHoldingTheButtonForIt", WM_MOUSEMOVE, {.button = true}, false, MK_LBUTTON, false},
                     MouseCase{"Release", WM_LBUTTONUP, {.shift = true}, true, MK_SHIFT, false}),
-    [](const testing::TestParamInfo<MouseCase>& info) { return info.param.name; });
+    test_support::CaseNames{});
 
 class PressingKeys : public KlovaControlTest {};
 
@@ -104,6 +107,6 @@ TEST_P(RowMiddles, LieHalfARowBelowTheRowsTop) {
 INSTANTIATE_TEST_SUITE_P(Rows, RowMiddles,
                          testing::Values(RowCase{"BeforeAnyPaint", 0, 0, 2, 40}, RowCase{"LaidOut", 0, 20, 3, 70},
                                          RowCase{"ThreeD", 1, 18, 0, 10}),
-                         [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 }  // namespace

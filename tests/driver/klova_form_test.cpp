@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "driver/add_line_text.h"
 #include "driver/counting_file_system.h"
-#include "driver/line_buffer.h"
 #include "store/lines.h"
 #include "support/klova_control_fixture.h"
 #include "support/probe/probe_library.h"
@@ -25,7 +25,7 @@ TEST_F(KlovaFormTest, ALibraryWithoutTheExportsIsRefused) {
 }
 
 TEST_F(KlovaFormTest, TheLineBufferGrowsForALongerTextAndKeepsItWhole) {
-    driver::LineBuffer buffer;
+    driver::AddLineText buffer;
     const std::string longest(MAX_LINE_BYTES + 100, 'x');
     for (const std::string& text : {std::string("short"), longest, std::string("again")}) {
         const SEGPTR address = buffer.Hold(text);

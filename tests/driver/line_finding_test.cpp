@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-#include <ostream>
 #include <string>
 
 #include "driver/line_search.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using driver::FindDirection;
 
@@ -40,10 +41,6 @@ struct FindCase {
     std::optional<LONG> found;
 };
 
-void PrintTo(const FindCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class LineFindingTest : public KlovaControlTest, public testing::WithParamInterface<FindCase> {};
 
 TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
@@ -54,7 +51,7 @@ TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
 
     // In steps with no time to spare, a block or what is left of it a step,
     // the share looked at growing, to the same line.
-    driver::LineMatcher matcher(c.text);
+    driver::TextMatcher matcher(c.text);
     driver::LineSearch search(control, c.from, matcher, c.direction);
     double share = 0;
     int steps = 1;
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"BackFromOutsideStartsAtTheLast", -1, "line 11998", FindDirection::Backward, 11'998},
                     FindCase{"NoLineContainsIt", 0, "haystack", FindDirection::Forward, std::nullopt},
                     FindCase{"NoLineBackEither", 6000, "haystack", FindDirection::Backward, std::nullopt}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 struct SpanCase {
     std::string text;
@@ -90,7 +87,7 @@ struct SpanCase {
     std::optional<std::size_t> start;
 };
 
-TEST(LineMatcher, TellsWhereInTheLineTheFirstMatchIs) {
+TEST(TextMatcher, TellsWhereInTheLineTheFirstMatchIs) {
     const SpanCase cases[] = {
         {"needle", "a Needle and a needle", 2},
         {"Needle", "a needle and a Needle", 15},
@@ -98,7 +95,7 @@ TEST(LineMatcher, TellsWhereInTheLineTheFirstMatchIs) {
         {"", "any line", 0},
     };
     for (const SpanCase& c : cases) {
-        driver::LineMatcher matcher(c.text);
+        driver::TextMatcher matcher(c.text);
         const std::optional<driver::MatchSpan> span = matcher.Span(c.line);
         ASSERT_EQ(span.has_value(), c.start.has_value()) << c.text;
         if (span) {

@@ -8,15 +8,18 @@
 
 #include <cstdio>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "driver/faulty_file_system.h"
 #include "driver/line_finding.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Call = driver::FaultyFileSystem::Call;
 
@@ -24,6 +27,9 @@ struct RangesCase {
     std::vector<driver::LineRange> ranges;
     std::string text;
     long lines;
+
+    // Told by the text expected, in place of the bytes of the ranges.
+    std::string Name() const { return text; }
 };
 
 class FormattingRanges : public testing::TestWithParam<RangesCase> {};
@@ -39,14 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Ranges, FormattingRanges,
 
 class LookingIntoTheList : public KlovaControlTest {
 protected:
-    HCTL Filled(LONG lines) {
+    HCTL Filled(LONG lines, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Filled");
         const HCTL control = CreateRun();
         Record(control).MultiSelect = 2;
         for (LONG line = 0; line < lines; ++line)
             EXPECT_EQ(klova_.AddLine(Window(control), "line " + std::to_string(line)), 0);
         return control;
     }
-    void Select(HCTL control, LONG first, LONG last) {
+    void Select(HCTL control, LONG first, LONG last, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Select");
         ASSERT_EQ(klova_.Exports().SelectRange(Window(control), -1, first, last), 0);
     }
     // What WriteSelectedLines writes, or "refused".
@@ -99,7 +107,11 @@ TEST_F(LookingIntoTheList, TheListFileSizeCountsWhatTheStoreStillBuffers) {
 // A text of the list file that cannot be read whole: every read failing, a
 // read cut short and the next failing, or the file ending inside the text.
 // Each reader says so, and none hands over the part it read as the line.
-enum class ReadFault { EveryReadFails, CutShortThenFails, FileEndsInTheText };
+struct ReadFault {
+    enum class Kind { EveryReadFails, CutShortThenFails, FileEndsInTheText };
+    const char* name;
+    Kind kind;
+};
 
 struct FaultyReader {
     const char* name;
@@ -107,19 +119,10 @@ struct FaultyReader {
     std::function<bool(HCTL control, std::FILE* out)> tellsTheFailure;
 };
 
-void PrintTo(const FaultyReader& reader, std::ostream* out) {
-    *out << reader.name;
-}
-
 class ReadingAFaultyListFile : public LookingIntoTheList,
                                public testing::WithParamInterface<std::tuple<FaultyReader, ReadFault>> {};
 
 constexpr LONG LAST_LINE = 5001;
-
-std::string CaseName(const testing::TestParamInfo<std::tuple<FaultyReader, ReadFault>>& info) {
-    constexpr const char* FAULTS[] = {"EveryReadFails", "CutShortThenFails", "FileEndsInTheText"};
-    return std::string(std::get<0>(info.param).name) + "_" + FAULTS[static_cast<int>(std::get<1>(info.param))];
-}
 
 TEST_P(ReadingAFaultyListFile, TellsTheFailureAndGivesNoLineCut) {
     driver::FaultyFileSystem files;
@@ -127,18 +130,18 @@ TEST_P(ReadingAFaultyListFile, TellsTheFailureAndGivesNoLineCut) {
     Select(control, LAST_LINE, LAST_LINE);
     const std::optional<long long> bytes = driver::ListFileBytes(control);
     ASSERT_TRUE(bytes);
-    switch (std::get<1>(GetParam())) {
-        case ReadFault::EveryReadFails:
+    switch (std::get<1>(GetParam()).kind) {
+        case ReadFault::Kind::EveryReadFails:
             files.fails = [](Call call, std::int64_t, std::size_t) { return call == Call::Read; };
             break;
-        case ReadFault::CutShortThenFails: {
+        case ReadFault::Kind::CutShortThenFails: {
             // The last line's text ends the file: its first read gives 3 bytes, the next fails.
             const std::int64_t text = *bytes - static_cast<std::int64_t>(std::string("line 5001\n").size());
             files.readLimit = 3;
             files.fails = [text](Call call, std::int64_t at, std::size_t) { return call == Call::Read && at > text; };
             break;
         }
-        case ReadFault::FileEndsInTheText:
+        case ReadFault::Kind::FileEndsInTheText:
             ASSERT_EQ(::truncate(Record(control).TempFileName, *bytes - 3), 0);
             break;
     }
@@ -176,8 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                       return driver::WriteSelectedLines(control, out) ==
                                                              driver::LinesWritten::ListUnreadable;
                                                   }}),
-                     testing::Values(ReadFault::EveryReadFails, ReadFault::CutShortThenFails,
-                                     ReadFault::FileEndsInTheText)),
-    CaseName);
+                     testing::Values(ReadFault{"EveryReadFails", ReadFault::Kind::EveryReadFails},
+                                     ReadFault{"CutShortThenFails", ReadFault::Kind::CutShortThenFails},
+                                     ReadFault{"FileEndsInTheText", ReadFault::Kind::FileEndsInTheText})),
+    test_support::CaseNames{"_"});
 
 }  // namespace

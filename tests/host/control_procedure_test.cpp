@@ -4,15 +4,18 @@
 
 #include <array>
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "driver/faulty_file_system.h"
 #include "host/library_values.h"
 #include "host/messages.h"
+#include "selection/selection_modes.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using driver::FaultyFileSystem;
 
@@ -75,9 +78,10 @@ TEST_F(ControlProcedure, OptionBitsAreSetAndCleared) {
     }
 }
 
-constexpr BYTE NONE = 0;
-constexpr BYTE SIMPLE = 1;
-constexpr BYTE EXTENDED = 2;
+// The selection modes, short for the tables below.
+constexpr BYTE NONE = MULTISELECT_NONE;
+constexpr BYTE SIMPLE = MULTISELECT_SIMPLE;
+constexpr BYTE EXTENDED = MULTISELECT_EXTENDED;
 
 // A message that ends in the host's default processing, handled first or not.
 struct PassedOn {
@@ -88,10 +92,6 @@ struct PassedOn {
     LPARAM lParam;
     UINT before = 0;  // a message its handling sends, which default processing sees first
 };
-
-void PrintTo(const PassedOn& passed, std::ostream* out) {
-    *out << passed.name;
-}
 
 class PassedOnToDefaultProcessing : public ControlProcedure, public testing::WithParamInterface<PassedOn> {};
 
@@ -169,7 +169,7 @@ const PassedOn PASSED_ON[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, PassedOnToDefaultProcessing, testing::ValuesIn(PASSED_ON),
-                         [](const testing::TestParamInfo<PassedOn>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 TEST_F(ControlProcedure, SizeAndFocusMessagesSetTheirFlags) {
     HCTL control = CreateRun();

@@ -4,18 +4,21 @@
 // each export answers 30003 and changes nothing anywhere.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "driver/far_bytes.h"
 #include "driver/faulty_file_system.h"
 #include "host/exports.h"
 #include "host/messages.h"
 #include "store/block_record.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 #include "support/probe/probe_library.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr INT16 ERR_BAD_ARGUMENT = 30003;
 
@@ -26,10 +29,6 @@ struct StrayWindow {
     Stray kind;
     HWND handle = 0;  // for Stray::Handle
 };
-
-void PrintTo(const StrayWindow& window, std::ostream* out) {
-    *out << window.name;
-}
 
 class ExportsOnAStrayWindow : public KlovaControlTest, public testing::WithParamInterface<StrayWindow> {
 protected:
@@ -85,12 +84,10 @@ TEST_P(ExportsOnAStrayWindow, AnswerBadArgumentAndChangeNothing) {
     const HWND window = StrayWindowOf(GetParam());
     const std::vector<BYTE> before = Everything();
     driver::FaultyFileSystem files;
-    char text[] = "not for this window";
-    const SEGPTR far = MapLS(text, sizeof text);
-    EXPECT_EQ(ADDLINE(window, far), ERR_BAD_ARGUMENT);
+    const driver::FarBytes text("not for this window");
+    EXPECT_EQ(ADDLINE(window, text.Address()), ERR_BAD_ARGUMENT);
     EXPECT_EQ(ADJUSTCOLOR(window, 1, 1, 2, 3), ERR_BAD_ARGUMENT);
     EXPECT_EQ(SELECTRANGE(window, -1, 0, 3), ERR_BAD_ARGUMENT);
-    UnMapLS(far);
     EXPECT_EQ(files.CallCount(), 0) << "no list file was touched";
     EXPECT_EQ(Everything(), before);
     EXPECT_EQ(host_.LastErrorCode(), 0) << "no error text went to the host";
@@ -103,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, ExportsOnAStrayWindow,
                                          StrayWindow{"AHandleNeverMadeBEEF", Stray::Handle, 0xBEEF},
                                          StrayWindow{"AHandleNeverMadeFFFF", Stray::Handle, 0xFFFF},
                                          StrayWindow{"AControlOfAnotherClass", Stray::ProbeControl}),
-                         [](const testing::TestParamInfo<StrayWindow>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 class ExportsOnAnotherClass : public KlovaControlTest {};
 

@@ -3,15 +3,22 @@
 // the host move it would read freed memory, which the sanitizers report.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "host/control_procedure.h"
 #include "host/exports.h"
 #include "host/library_values.h"
 #include "host/messages.h"
 #include "selection/mouse_selection.h"
 #include "selection/selection_modes.h"
+#include "support/case_names.h"
+#include "support/far_value.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct Message {
     const char* name;
@@ -39,7 +46,7 @@ protected:
     void TearDown() override {
         windows.onPaint = nullptr;
         RecordedHostMode = 0;
-        if (requestAddress_ != 0) UnMapLS(requestAddress_);
+        request_.reset();
         StoreTest::TearDown();
     }
 
@@ -49,16 +56,16 @@ protected:
 
     // A property request for element 0 with this value, at a far address.
     LPARAM Request(LONG data) {
-        request_ = PropertyRequest{data, 0, 0, 0};
-        if (requestAddress_ == 0) requestAddress_ = MapLS(&request_, sizeof request_);
-        return static_cast<LPARAM>(requestAddress_);
+        // Mapped at the first request, after SetUp has reset the platform.
+        if (!request_) request_.emplace();
+        **request_ = PropertyRequest{data, 0, 0, 0};
+        return request_->lParam();
     }
-    LONG Answered() const { return request_.data; }
+    LONG Answered() { return (**request_).data; }
 
     static constexpr LONG LINES = 12000;  // three blocks
 
-    PropertyRequest request_{};
-    SEGPTR requestAddress_ = 0;
+    std::optional<FarValue<PropertyRequest>> request_;
 };
 
 const Message HANDLED_MESSAGES[] = {
@@ -96,8 +103,7 @@ TEST_P(HandledMessage, LeavesTheListWhole) {
     for (LONG index : {0, 4999, 5000, LINES - 1}) EXPECT_EQ(Fetch(index), LineText(index));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, HandledMessage, testing::ValuesIn(HANDLED_MESSAGES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, HandledMessage, testing::ValuesIn(HANDLED_MESSAGES), test_support::CaseNames{});
 
 TEST_F(MovingRecord, KeysMoveTheCaretAndTheView) {
     Send(WM_KEYDOWN, VK_END);
@@ -117,10 +123,8 @@ TEST_F(MovingRecord, PropertiesAndTabStopsReachTheCaretLine) {
     EXPECT_EQ(Answered(), 77);
     EXPECT_EQ(Send(HM_GETPROPERTY, PROPERTY_LIST, Request(0)), 0);
 
-    INT16 stops[] = {2, 5};
-    const SEGPTR address = MapLS(stops, sizeof stops);
-    EXPECT_EQ(Send(LM_SETTABSTOPS, 2, static_cast<LPARAM>(address)), 1);
-    UnMapLS(address);
+    const FarValue<std::array<INT16, 2>> stops(std::array<INT16, 2>{2, 5});
+    EXPECT_EQ(Send(LM_SETTABSTOPS, 2, stops.lParam()), 1);
     EXPECT_EQ(Field(Record()->TabStops[1]), 20);
 
     Record()->TopIndex = 3;

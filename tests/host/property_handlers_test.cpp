@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "driver/far_bytes.h"
 #include "driver/faulty_file_system.h"
 #include "host/errors.h"
 #include "host/exports.h"
 #include "host/messages.h"
+#include "support/called_from.h"
 #include "support/klova_control_fixture.h"
 
 namespace {
@@ -18,10 +20,8 @@ protected:
         for (const char* text : {"zero", "one", "two"}) AddLine(text);
     }
     void AddLine(const char* text) {
-        std::string copy = text;
-        SEGPTR far = MapLS(copy.c_str(), static_cast<DWORD>(copy.size() + 1));
-        EXPECT_EQ(ADDLINE(Window(control_), far), 0);
-        UnMapLS(far);
+        const driver::FarBytes far(text);
+        EXPECT_EQ(ADDLINE(Window(control_), far.Address()), 0) << text;
     }
     // The answer and the request's value after an array property read.
     std::pair<LONG, LONG> Get(WPARAM property, WORD element = 0, WORD index = 0) {
@@ -33,7 +33,8 @@ protected:
         FarValue<PropertyRequest> request(PropertyRequest{value, element, 0, index});
         return Send(control_, HM_SETPROPERTY, property, request.lParam());
     }
-    std::string ListText() {
+    std::string ListText(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ListText");
         auto [answer, text] = Get(PROPERTY_LIST);
         EXPECT_EQ(answer, 0);
         return host_.StringText(static_cast<HSZ>(text));

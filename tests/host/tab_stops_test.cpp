@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "driver/far_bytes.h"
 #include "host/messages.h"
 #include "support/klova_control_fixture.h"
 
@@ -16,11 +16,8 @@ protected:
         control_ = CreateRun();
     }
     void SetTabsText(const std::string& text) {
-        std::vector<char> copy(text.begin(), text.end());
-        copy.push_back('\0');
-        SEGPTR far = MapLS(copy.data(), static_cast<DWORD>(copy.size()));
-        Send(control_, HM_SETPROPERTY, PROPERTY_TABS, static_cast<LPARAM>(far));
-        UnMapLS(far);
+        const driver::FarBytes far(text);
+        Send(control_, HM_SETPROPERTY, PROPERTY_TABS, far.lParam());
     }
     std::vector<INT16> Stops() {
         ControlRecord& r = Record(control_);
@@ -28,11 +25,12 @@ protected:
         for (int i = 0; i < r.TabCount; ++i) stops.push_back(r.TabStops[i]);
         return stops;
     }
-    LONG SetTabStops(std::vector<INT16> values) {
-        SEGPTR far = values.empty() ? 0 : MapLS(values.data(), static_cast<DWORD>(values.size() * 2));
-        LONG answer = Send(control_, LM_SETTABSTOPS, static_cast<WPARAM>(values.size()), static_cast<LPARAM>(far));
-        if (far != 0) UnMapLS(far);
-        return answer;
+    // No stops are handed over as no array at all.
+    LONG SetTabStops(const std::vector<INT16>& values) {
+        if (values.empty()) return Send(control_, LM_SETTABSTOPS, 0, 0);
+        const char* bytes = reinterpret_cast<const char*>(values.data());
+        const driver::FarBytes far(std::vector<char>(bytes, bytes + values.size() * sizeof(INT16)));
+        return Send(control_, LM_SETTABSTOPS, static_cast<WPARAM>(values.size()), far.lParam());
     }
     std::string TabsText() { return host_.StringText(Record(control_).Tabs); }
     HCTL control_ = 0;

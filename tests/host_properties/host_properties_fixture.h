@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/messages.h"
+#include "support/called_from.h"
 #include "support/klova_control_fixture.h"
 
 using platform::host::PropertyResult;
@@ -29,12 +30,16 @@ protected:
         });
     }
 
-    void AddLines(HCTL control, std::initializer_list<const char*> lines) {
-        for (const char* line : lines) ASSERT_EQ(host_.InvokeMethod(control, METHOD_ADDITEM, line), 0);
+    void AddLines(HCTL control, std::initializer_list<const char*> lines,
+                  test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "AddLines");
+        for (const char* line : lines) ASSERT_EQ(host_.InvokeMethod(control, METHOD_ADDITEM, line), 0) << line;
     }
 
     // The value of a read that must succeed.
-    PropertyValue Read(HCTL control, const std::string& name, std::optional<WORD> element = std::nullopt) {
+    PropertyValue Read(HCTL control, const std::string& name, std::optional<WORD> element = std::nullopt,
+                       test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Read");
         PropertyResult read = host_.GetProperty(control, name, element);
         EXPECT_EQ(read.error, 0) << name;
         return read.value;

@@ -2,27 +2,25 @@
 // (the assignments it refuses: property_refusals_test.cpp).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "host/errors.h"
 #include "host_properties/host_properties_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace host = platform::host;
 
 struct StoredSet {
-    const char* what;
     const char* name;
+    const char* property;  // as the host names it
     WORD mode;
     PropertyValue value;
     PropertyValue readBack;
 };
-
-void PrintTo(const StoredSet& set, std::ostream* out) {
-    *out << set.what;
-}
 
 class HostStoredProperties : public HostProperties, public testing::WithParamInterface<StoredSet> {};
 
@@ -32,10 +30,10 @@ TEST_P(HostStoredProperties, AreInTheRecordAndReadFromIt) {
     const StoredSet& c = GetParam();
     HCTL control = Create(c.mode);
     if (c.mode == MODE_RUN) AddLines(control, {"a", "b", "c", "d"});
-    ASSERT_EQ(host_.SetProperty(control, c.name, std::nullopt, c.value), 0);
-    WORD number = *host_.PropertyNumber(control, c.name);
+    ASSERT_EQ(host_.SetProperty(control, c.property, std::nullopt, c.value), 0);
+    WORD number = *host_.PropertyNumber(control, c.property);
     EXPECT_TRUE(Reached(HM_CHECKPROPERTY, number));
-    EXPECT_EQ(Read(control, c.name), c.readBack);
+    EXPECT_EQ(Read(control, c.property), c.readBack);
     EXPECT_FALSE(Reached(HM_GETPROPERTY, number));
 }
 
@@ -50,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredSet{"NoResizeFromZero", "NoResize", MODE_RUN, LONG{0}, LONG{0}},
                     StoredSet{"Tabs", "Tabs", MODE_RUN, std::string("8, 16"), std::string("8, 16")},
                     StoredSet{"TabsFromANumber", "Tabs", MODE_RUN, LONG{12}, std::string("12")}),
-    [](const testing::TestParamInfo<StoredSet>& info) { return std::string(info.param.what); });
+    test_support::CaseNames{});
 
 TEST_F(HostProperties, StoredValuesHaveTheirTypesWidths) {
     HCTL control = CreateRun();

@@ -6,49 +6,43 @@
 
 #include <cstring>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host_properties/host_properties_fixture.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace host = platform::host;
 
 struct PropertyRefusal {
-    const char* what;
     const char* name;
+    const char* property;  // as the host names it
     WORD mode;
     std::optional<WORD> element;
     PropertyValue value;
     WORD error;
 };
 
-void PrintTo(const PropertyRefusal& refusal, std::ostream* out) {
-    *out << refusal.what;
-}
-
 class PropertyRefusals : public HostProperties, public testing::WithParamInterface<PropertyRefusal> {};
 
 TEST_P(PropertyRefusals, NeverReachTheControl) {
     const PropertyRefusal& c = GetParam();
     HCTL control = Create(c.mode);
-    const PropertyResult before = host_.GetProperty(control, c.name);
+    const PropertyResult before = host_.GetProperty(control, c.property);
     spy_.calls.clear();
     std::vector<BYTE> record(RECORD_BYTES);
     std::memcpy(record.data(), &Record(control), RECORD_BYTES);
-    EXPECT_EQ(host_.SetProperty(control, c.name, c.element, c.value), c.error);
+    EXPECT_EQ(host_.SetProperty(control, c.property, c.element, c.value), c.error);
     EXPECT_FALSE(AnyPropertyMessage());
     EXPECT_EQ(std::memcmp(record.data(), &Record(control), RECORD_BYTES), 0);
     EXPECT_TRUE(host_.ErrorMessage(c.error).has_value());
-    const PropertyResult after = host_.GetProperty(control, c.name);
+    const PropertyResult after = host_.GetProperty(control, c.property);
     EXPECT_EQ(after.error, before.error);
     EXPECT_EQ(after.value, before.value);
-}
-
-std::string Named(const testing::TestParamInfo<PropertyRefusal>& info) {
-    return info.param.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                         host::ERR_WRONG_ARGUMENT_COUNT},
         PropertyRefusal{
             "NoSuchProperty", "NoSuchProperty", MODE_RUN, {}, LONG{1}, host::ERR_NO_SUCH_PROPERTY_OR_METHOD}),
-    Named);
+    test_support::CaseNames{});
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, PropertyRefusals,
@@ -89,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyRefusal{"BackColorAsAWord", "BackColor", MODE_RUN, {}, std::string("red"), host::ERR_TYPE_MISMATCH},
         PropertyRefusal{"TagWithAnElement", "Tag", MODE_RUN, WORD{0}, std::string("x"),
                         host::ERR_WRONG_ARGUMENT_COUNT}),
-    Named);
+    test_support::CaseNames{});
 
 }  // namespace

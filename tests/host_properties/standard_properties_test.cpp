@@ -1,14 +1,16 @@
 // The standard properties the reference host implements itself.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "host_properties/host_properties_fixture.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace host = platform::host;
 namespace gdi = platform::gdi;
@@ -21,10 +23,6 @@ struct KeptValue {
     PropertyValue set;
     PropertyValue after;
 };
-
-void PrintTo(const KeptValue& kept, std::ostream* out) {
-    *out << kept.name;
-}
 
 class KeptStandardValues : public HostProperties, public testing::WithParamInterface<KeptValue> {};
 
@@ -57,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptValue{"Index", MODE_DESIGN, LONG{0}, LONG{2}, LONG{2}},
                     KeptValue{"CtlName", MODE_DESIGN, std::string("Klova1"), std::string("Names"),
                               std::string("Names")}),
-    [](const testing::TestParamInfo<KeptValue>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 TEST_F(HostProperties, WindowAndParentAreTheHandles) {
     HCTL control = CreateRun();

@@ -7,6 +7,7 @@
 #include "host_properties/host_properties_fixture.h"
 #include "platform/common/kernel/kernel.h"
 #include "platform/common/user/user.h"
+#include "support/called_from.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ using platform::host::StoredProperty;
 
 class StoredAtCreation : public HostProperties {
 protected:
-    HCTL CreateWith(WORD mode, const std::vector<StoredProperty>& stored) {
+    HCTL CreateWith(WORD mode, const std::vector<StoredProperty>& stored,
+                    test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "CreateWith");
         host_.SetMode(mode);
         platform::host::ControlCreation made = host_.CreateControl(form_, "KlovaBox", "", 10, 10, 200, 162, stored);
         EXPECT_EQ(made.answer, 0);

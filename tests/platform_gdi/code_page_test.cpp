@@ -11,8 +11,11 @@
 #include "platform/reference/gdi/code_page.h"
 #include "platform/reference/gdi/framebuffer.h"
 #include "platform/reference/gdi/target_dc.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace gdi = platform::gdi;
 using gdi::CodePage;
@@ -119,10 +122,6 @@ const Utf8Case UTF8_CASES[] = {
     {"ABadByteBeforeATab", SYSTEM, "\xC3\tx", true, SYSTEM, CodePage::Utf8, REPLACEMENT + "\tx"},
 };
 
-void PrintTo(const Utf8Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class Utf8Text : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Text, IsDrawnAndMeasuredAsTheSameCharacters) {
@@ -132,8 +131,7 @@ TEST_P(Utf8Text, IsDrawnAndMeasuredAsTheSameCharacters) {
     EXPECT_EQ(DrawIn(c.font, CodePage::Utf8, c.utf8, c.tabbed), like);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8Text, testing::ValuesIn(UTF8_CASES),
-                         [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Text, testing::ValuesIn(UTF8_CASES), test_support::CaseNames{});
 
 // The references above are real glyphs: none is the missing-glyph box, which
 // is drawn for a character that no font has.

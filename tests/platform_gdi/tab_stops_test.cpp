@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace {
+
+using test_support::PrintTo;
 
 using platform::gdi::TabStops;
 
@@ -18,10 +21,6 @@ struct TabCase {
     int x;
     int expected;
 };
-
-void PrintTo(const TabCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 constexpr int DEFAULT_SPACING = 64;  // eight average widths of 8
 
@@ -49,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, TabStopCases,
                                          TabCase{"SeveralNegativeStopsOfScrolledText", {-16, 24}, 0, -24, -16},
                                          TabCase{"PastTheLastStopTheDefaultSpacing", {20, 50}, 0, 50, 64},
                                          TabCase{"FarPastTheLastStop", {20, 50}, 0, 130, 192}),
-                         [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 }  // namespace

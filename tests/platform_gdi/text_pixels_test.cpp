@@ -18,8 +18,11 @@
 #include "platform/reference/gdi/framebuffer.h"
 #include "platform/reference/gdi/target_dc.h"
 #include "platform/reference/user/drawing_target.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace gdi = platform::gdi;
 namespace user = platform::user;
@@ -141,10 +144,6 @@ struct Scene {
     gdi::CodePage codePage = gdi::CodePage::Windows1252;
 };
 
-void PrintTo(const Scene& scene, std::ostream* out) {
-    *out << scene.name;
-}
-
 const FontChoice SYSTEM{};
 const FontChoice SANS9{"DejaVu Sans", 9, false};
 const FontChoice MONO8{"DejaVu Sans Mono", 8, false};
@@ -249,8 +248,7 @@ TEST_P(TextPixels, AreAsThePlainPainterDrewThem) {
     ExpectPicture(scene.name, framebuffer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextPixels, testing::ValuesIn(Scenes()),
-                         [](const testing::TestParamInfo<Scene>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scenes, TextPixels, testing::ValuesIn(Scenes()), test_support::CaseNames{});
 
 LRESULT QuietProcedure(HWND, UINT, WPARAM, LPARAM) {
     return 0;

@@ -12,6 +12,7 @@
 #include "platform/reference/kernel/locked_file_making.h"
 #include "platform/reference/kernel/stale_list_files.h"
 #include "platform_kernel/temporary_folder.h"
+#include "support/called_from.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ using kernel_test::OpenDescriptors;
 
 class ListFileLock : public testing::Test {
 protected:
-    std::string MakeName() {
+    std::string MakeName(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "MakeName");
         char name[144];
         EXPECT_NE(k::GetTempFileName(0, "KLOVA", 0, name), 0);
         return name;

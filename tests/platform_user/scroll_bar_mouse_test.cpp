@@ -1,8 +1,12 @@
 // Clicks and drags on scroll bars and the WM_VSCROLL / WM_HSCROLL they make.
 #include "seams/recording_window.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 // A 100 x 200 window at the screen's origin with a border and both bars. The
 // vertical bar spans x 82..98 and y 1..181 (181 long): up arrow y 1..17,
@@ -24,7 +28,8 @@ protected:
         Forget();
     }
 
-    std::vector<Scroll> Scrolls(UINT message) const {
+    std::vector<Scroll> Scrolls(UINT message, test_support::Caller caller = test_support::Caller::current()) const {
+        const test_support::CalledFrom trace(caller, "Scrolls");
         std::vector<Scroll> scrolls;
         for (const Message& m : Received(window, message)) {
             EXPECT_EQ(HIWORD(m.lParam), 0);
@@ -55,10 +60,6 @@ struct ClickCase {
     WORD code;
 };
 
-void PrintTo(const ClickCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ScrollBarClickTest : public ScrollBarMouseTest, public testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ScrollBarClickTest, ClickSendsItsCodeThenEndScroll) {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, ScrollBarClickTest,
                                          ClickCase{"TrackLeftOfThumb", false, 30, SB_PAGELEFT},
                                          ClickCase{"TrackRightOfThumb", false, 52, SB_PAGERIGHT},
                                          ClickCase{"RightArrow", false, 70, SB_LINERIGHT}),
-                         [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(ScrollBarMouseTest, ThumbDragTracksThePointerOntoTheRangeAndEndsWithPosition) {
     user::MouseButtonDown(BAR_X, 20);  // 3 pixels into the thumb at position 0

@@ -1,18 +1,19 @@
 // System colours at their Windows 3.1 defaults.
 #include "seams/recording_window.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 struct ColourCase {
     const char* name;
     INT16 index;
     COLORREF colour;
-};
 
-void PrintTo(const ColourCase& c, std::ostream* out) {
-    *out << c.name << " (colour " << c.index << ")";
-}
+    std::string Description() const { return std::string(name) + " (colour " + std::to_string(index) + ")"; }
+};
 
 class SysColorTest : public testing::TestWithParam<ColourCase> {};
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, SysColorTest,
                                          ColourCase{"ButtonShadow", user::COLOR_BTNSHADOW, RGB(128, 128, 128)},
                                          ColourCase{"ButtonHighlight", user::COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
                                          ColourCase{"ButtonText", user::COLOR_BTNTEXT, RGB(0, 0, 0)}),
-                         [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 }  // namespace
 }  // namespace user_test

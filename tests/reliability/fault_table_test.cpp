@@ -6,17 +6,20 @@
 // functions one by one; these go through the host, the messages and the
 // exported functions.
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 using Call = FaultyFileSystem::Call;
 
@@ -39,13 +42,16 @@ protected:
         files_.readLimit.reset();
     }
 
-    void ExpectError(LONG answer, WORD code, const std::string& text) {
+    void ExpectError(LONG answer, WORD code, const std::string& text,
+                     test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectError");
         EXPECT_EQ(answer, code);
         EXPECT_EQ(host_.ErrorMessage(code), text);
     }
 
     // The control after the fault is gone: its lines intact, its record sound, and it takes and shows new lines.
-    void ExpectRecovered(HCTL control) {
+    void ExpectRecovered(HCTL control, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectRecovered");
         const LONG count = Record(control).ListCount;
         ExpectInvariants(control);
         ExpectLinesIntact(control, count);
@@ -95,11 +101,15 @@ TEST_F(FaultTable, AnOpenThatFailsAtClearLeavesAnEmptyControlThatRefusesLinesUnt
 struct DiskFull {
     bool reserving;
     int failingWrite;
-};
 
-void PrintTo(const DiskFull& disk, std::ostream* out) {
-    *out << (disk.reserving ? "space reserved" : "written through") << ", write " << disk.failingWrite << " fails";
-}
+    std::string Description() const {
+        return std::string(reserving ? "space reserved" : "written through") + ", write " +
+               std::to_string(failingWrite) + " fails";
+    }
+    std::string Name() const {
+        return std::string(reserving ? "Reserved" : "WrittenThrough") + "Write" + std::to_string(failingWrite);
+    }
+};
 
 class DiskFillsAcrossARollover : public FaultTable, public testing::WithParamInterface<DiskFull> {};
 
@@ -131,10 +141,7 @@ INSTANTIATE_TEST_SUITE_P(FaultTable, DiskFillsAcrossARollover,
                          testing::Values(DiskFull{true, 1}, DiskFull{true, 2}, DiskFull{true, 3}, DiskFull{false, 1},
                                          DiskFull{false, 2}, DiskFull{false, 3}, DiskFull{false, 4}, DiskFull{false, 5},
                                          DiskFull{false, 6}, DiskFull{false, 7}, DiskFull{false, 8}),
-                         [](const testing::TestParamInfo<DiskFull>& info) {
-                             return std::string(info.param.reserving ? "Reserved" : "WrittenThrough") + "Write" +
-                                    std::to_string(info.param.failingWrite);
-                         });
+                         test_support::CaseNames{});
 
 TEST_F(FaultTable, AReadThatFailsWhilePagingRefusesTheRequestAndChangesNothing) {
     const HCTL control = ThreeBlocks();
@@ -183,10 +190,6 @@ struct PaintFault {
     std::optional<std::size_t> readLimit;  // none: every read fails
 };
 
-void PrintTo(const PaintFault& fault, std::ostream* out) {
-    *out << fault.name;
-}
-
 class PaintingWithFaultyReads : public FaultTable, public testing::WithParamInterface<PaintFault> {};
 
 TEST_P(PaintingWithFaultyReads, DrawsWithinItsBuffersAndLosesNothing) {
@@ -207,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(FaultTable, PaintingWithFaultyReads,
                          testing::Values(PaintFault{"BlockUnreadable", 4990, std::nullopt},
                                          PaintFault{"TextsUnreadable", 11990, std::nullopt},
                                          PaintFault{"TextsCutShort", 11990, 3}),
-                         [](const testing::TestParamInfo<PaintFault>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(FaultTable, WithoutReservedSpaceEveryLineIsWrittenThrough) {
     const HCTL control = CreateRun();

@@ -3,15 +3,17 @@
 // record, buffer or list file breaks.
 
 #include <functional>
-#include <ostream>
 
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/block_record.h"
 #include "store/file_system.h"
+#include "support/case_names.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 class Invariants : public ReliabilityTest {};
 
@@ -43,10 +45,6 @@ struct Breach {
     std::function<void(ControlRecord&, BlockRecord&)> breakIt;
     const char* named;  // a piece of the violation's text
 };
-
-void PrintTo(const Breach& breach, std::ostream* out) {
-    *out << breach.name;
-}
 
 class InvariantBreaches : public Invariants, public testing::WithParamInterface<Breach> {};
 
@@ -104,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(InstalledListFileSystem().WriteAt(r.FileHandle, "X", 1, r.BlockPos[2] - 1), 1);
                },
                "does not end with a line feed"}),
-    [](const testing::TestParamInfo<Breach>& info) { return info.param.name; });
+    test_support::CaseNames{});
 
 }  // namespace
 }  // namespace reliability_test

@@ -6,17 +6,20 @@
 // control given to the exports: tests/host/exports_window_test.cpp.)
 #include <array>
 #include <climits>
-#include <ostream>
 #include <string>
 
 #include "host/exports.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 #include "view/list_options.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 constexpr WORD ERR_BAD_ARGUMENT = 30003;
 constexpr WORD ERR_LINE_TOO_LONG = 30004;
@@ -25,7 +28,8 @@ constexpr WORD ERR_BAD_INDEX = 381;
 class Limits : public ReliabilityTest {
 protected:
     // A run-mode control of 100 lines whose rows are laid out.
-    HCTL Listed() {
+    HCTL Listed(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Listed");
         const HCTL control = CreateRun();
         Fill(control, 0, 100);
         EXPECT_EQ(host_.InvokeMethod(control, METHOD_REFRESH), 0);
@@ -68,11 +72,10 @@ struct TabStopCount {
     WPARAM count;
     LONG answer;
     INT16 tabCount;  // afterwards; 20 stops of 3 were set before
-};
 
-void PrintTo(const TabStopCount& c, std::ostream* out) {
-    *out << c.count << " tab stops";
-}
+    std::string Name() const { return "Count" + std::to_string(count); }
+    std::string Description() const { return std::to_string(count) + " tab stops"; }
+};
 
 class TabStopCounts : public Limits, public testing::WithParamInterface<TabStopCount> {};
 
@@ -93,9 +96,7 @@ TEST_P(TabStopCounts, AreTakenUpTo20) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, TabStopCounts,
                          testing::Values(TabStopCount{20, 1, 20}, TabStopCount{21, 0, 20}, TabStopCount{65535, 0, 20}),
-                         [](const testing::TestParamInfo<TabStopCount>& info) {
-                             return "Count" + std::to_string(info.param.count);
-                         });
+                         test_support::CaseNames{});
 
 struct TabsText {
     const char* name;
@@ -103,10 +104,6 @@ struct TabsText {
     INT16 tabCount;
     INT16 lastStop;  // TabStops[tabCount - 1]
 };
-
-void PrintTo(const TabsText& c, std::ostream* out) {
-    *out << c.name;
-}
 
 std::string Pieces(int count) {
     std::string text;
@@ -133,17 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, TabsTexts,
                                          TabsText{"Pieces20", Pieces(20), 20, 1},
                                          TabsText{"Pieces21", Pieces(21), 20, 1},
                                          TabsText{"Pieces500", Pieces(500), 20, 1}),
-                         [](const testing::TestParamInfo<TabsText>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 struct TopIndexSetting {
     const char* name;
     LONG value;  // INT32_MIN + 1 stands for ListCount
     bool free;   // LO_FREETOPINDEX
 };
-
-void PrintTo(const TopIndexSetting& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class TopIndexExtremes : public Limits, public testing::WithParamInterface<TopIndexSetting> {};
 
@@ -174,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, TopIndexExtremes,
                                          TopIndexSetting{"LowestFree", INT32_MIN, true},
                                          TopIndexSetting{"HighestFree", INT32_MAX, true},
                                          TopIndexSetting{"ListCountFree", INT32_MIN + 1, true}),
-                         [](const testing::TestParamInfo<TopIndexSetting>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 struct Range {
     const char* name;
@@ -183,10 +176,6 @@ struct Range {
     INT16 extended;  // the answer in Extended mode
     INT16 none;      // and in None mode
 };
-
-void PrintTo(const Range& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SelectRangeExtremes : public Limits, public testing::WithParamInterface<Range> {};
 
@@ -217,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, SelectRangeExtremes,
                                          Range{"HighestToLowest", INT32_MAX, INT32_MIN, 0, ERR_BAD_ARGUMENT},
                                          Range{"LowestToLine5", INT32_MIN, 5, ERR_BAD_INDEX, ERR_BAD_ARGUMENT},
                                          Range{"Line5ToLowest", 5, INT32_MIN, 0, ERR_BAD_ARGUMENT}),
-                         [](const testing::TestParamInfo<Range>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 TEST_F(Limits, PropertyRequestsWithANonZeroIndexWordAreRefusedWith381AndChangeNothing) {
     const HCTL control = Listed();

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,12 @@
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
 #include "store/file_system.h"
+#include "support/case_names.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 // Looks at the file that the store opens, just before it does.
 class OpenWatcher final : public ListFileSystemWrapper {
@@ -83,10 +85,6 @@ struct Destruction {
     std::vector<std::size_t> destroyed;  // positions in modes, in order; none: the form is closed
 };
 
-void PrintTo(const Destruction& destruction, std::ostream* out) {
-    *out << destruction.name;
-}
-
 class DestroyedControls : public ListFilePrivacy, public testing::WithParamInterface<Destruction> {};
 
 TEST_P(DestroyedControls, LeaveOnlyTheListFilesOfTheLiveOnes) {
@@ -122,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Destruction{"ARunModeControlAfterADesignModeCreation", {MODE_RUN, MODE_DESIGN}, 10, {0}},
                     Destruction{"ADesignModeControlBesideARunModeOne", {MODE_DESIGN, MODE_RUN}, 10, {0}},
                     Destruction{"TheControlsOfAClosedForm", {MODE_RUN, MODE_RUN, MODE_RUN, MODE_DESIGN}, 10, {}}),
-    [](const testing::TestParamInfo<Destruction>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 TEST_F(ListFilePrivacy, AProcessThatEndsNormallyWithLiveControlsLeavesNoListFile) {
     const std::filesystem::path script = directory_.Path() / "live.klova";

@@ -12,16 +12,18 @@
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <sstream>
 
 #include "driver/input.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "reliability/reliability_fixture.h"
+#include "support/case_names.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 constexpr LONG ERR_OPEN = 30000;
 // Room under the lowered limit for what the platform opens besides list files.
@@ -49,10 +51,6 @@ struct DescriptorCase {
     // the first list file the process asks for is the one refused.
     int controlsBefore;
 };
-
-std::ostream& operator<<(std::ostream& out, const DescriptorCase& tried) {
-    return out << tried.name;
-}
 
 class OutOfDescriptors : public ReliabilityTest, public testing::WithParamInterface<DescriptorCase> {
 protected:
@@ -188,7 +186,7 @@ TEST_P(OutOfDescriptors, TheCreationAnswers30000OthersKeepWorkingAndAFreedDescri
 INSTANTIATE_TEST_SUITE_P(Cases, OutOfDescriptors,
                          testing::Values(DescriptorCase{"WithControlsAtWork", 3},
                                          DescriptorCase{"AtTheProcesssFirstListFile", 0}),
-                         [](const testing::TestParamInfo<DescriptorCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 }  // namespace
 }  // namespace reliability_test

@@ -15,7 +15,8 @@ INT16 ReliabilityTest::AddLine(HCTL control, const std::string& text) {
     return klova_.Exports().AddLine(Window(control), driver::FarBytes(text).Address());
 }
 
-void ReliabilityTest::Fill(HCTL control, LONG first, LONG count) {
+void ReliabilityTest::Fill(HCTL control, LONG first, LONG count, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "Fill");
     for (LONG index = first; index < first + count; ++index) {
         ASSERT_EQ(AddLine(control, LineText(index)), 0) << "line " << index;
     }
@@ -50,7 +51,8 @@ WORD ReliabilityTest::SetText(HCTL control, const std::string& property, const s
     return host_.SetProperty(control, property, std::nullopt, text);
 }
 
-void ReliabilityTest::ExpectLinesIntact(HCTL control, LONG count) {
+void ReliabilityTest::ExpectLinesIntact(HCTL control, LONG count, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "ExpectLinesIntact");
     std::set<LONG> lines;
     if (count <= 2000) {
         for (LONG line = 0; line < count; ++line) lines.insert(line);

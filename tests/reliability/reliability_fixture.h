@@ -11,8 +11,9 @@
 
 #include "driver/control_invariants.h"
 #include "driver/faulty_file_system.h"
-#include "support/klova_control_fixture.h"
 #include "platform/common/kernel/temporary_folder.h"
+#include "support/called_from.h"
+#include "support/klova_control_fixture.h"
 
 namespace reliability_test {
 
@@ -33,7 +34,7 @@ protected:
     // ADDLINE with the text; its answer.
     INT16 AddLine(HCTL control, const std::string& text);
     // Appends LineText(first) to LineText(first + count - 1), each answered 0.
-    void Fill(HCTL control, LONG first, LONG count);
+    void Fill(HCTL control, LONG first, LONG count, test_support::Caller caller = test_support::Caller::current());
     // The List property of the line (ListIndex set to it first), or its error.
     ReadBack ListOf(HCTL control, LONG line);
     // The named property, element 0 for an array.
@@ -43,8 +44,11 @@ protected:
 
     // Lines 0 to count - 1 read back through List as LineText gives them
     // (every line for short lists, else the block edges and a spread between).
-    void ExpectLinesIntact(HCTL control, LONG count);
-    void ExpectInvariants(HCTL control) { EXPECT_EQ(ControlInvariantViolations(control), std::vector<std::string>{}); }
+    void ExpectLinesIntact(HCTL control, LONG count, test_support::Caller caller = test_support::Caller::current());
+    void ExpectInvariants(HCTL control, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectInvariants");
+        EXPECT_EQ(ControlInvariantViolations(control), std::vector<std::string>{});
+    }
 
     platform::kernel::TemporaryFolder directory_{"klova-reliability"};
     platform::kernel::TempFolderSetting tmpdir_{directory_.Path()};

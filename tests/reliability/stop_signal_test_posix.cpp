@@ -10,11 +10,14 @@
 #include <tuple>
 #include <vector>
 
-#include "reliability/tool_process.h"
 #include "platform/common/kernel/temporary_folder.h"
+#include "reliability/tool_process.h"
+#include "support/case_names.h"
 
 namespace reliability_test {
 namespace {
+
+using test_support::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -82,9 +85,7 @@ TEST_P(StopInAFill, DeletesTheListFileAtOnceAndExitsWith128PlusTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(ToolsAndSignals, StopInAFill,
                          testing::Combine(testing::ValuesIn(TOOLS), testing::ValuesIn(SIGNALS)),
-                         [](const testing::TestParamInfo<StopInAFill::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         test_support::CaseNames{});
 
 TEST_F(StopSignalTest, AScriptRunnerWaitingForItsNextCommandStopsWithWhatItAnswered) {
     ScriptRunner runner(lists_);

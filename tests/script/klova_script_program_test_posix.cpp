@@ -62,17 +62,35 @@ TEST_F(KlovaScriptProgram, AScriptErrorExitsWithOne) {
 TEST_F(KlovaScriptProgram, ABadCommandLineExitsWithTwo) {
     struct BadLine {
         const char* arguments;
-        const char* error;
+        std::string error;
     };
+    const std::string seeHelp = "klova-script: see klova-script --help for the options\n";
     for (const BadLine& line :
-         {BadLine{"--fast", "usage: klova-script"}, BadLine{"a.klova b.klova", "usage: klova-script"},
+         {BadLine{"--bogus", "klova-script: unknown option --bogus\n" + seeHelp},
+          BadLine{"a.klova b.klova", "klova-script: one script at a time: a.klova and b.klova\n" + seeHelp},
           BadLine{"missing.klova", "klova-script: cannot read missing.klova: No such file or directory\n"},
           BadLine{".", "klova-script: cannot read .: Is a directory\n"}}) {
         ProgramRun run = Run(line.arguments);
         EXPECT_EQ(run.out, "") << line.arguments;
-        EXPECT_EQ(run.err.rfind(line.error, 0), 0u) << line.arguments << ": " << run.err;
+        EXPECT_EQ(run.err, line.error) << line.arguments;
         EXPECT_EQ(run.status, 2) << line.arguments;
     }
+}
+
+TEST_F(KlovaScriptProgram, HelpPrintsTheUsageAndExitsWithZero) {
+    for (const char* help : {"--help", "-h", "--no-strict --help"}) {
+        ProgramRun run = Run(help);
+        EXPECT_EQ(run.out.rfind("usage: klova-script [--no-strict] [FILE | -]\n", 0), 0u) << help << ": " << run.out;
+        EXPECT_EQ(run.err, "") << help;
+        EXPECT_EQ(run.status, 0) << help;
+    }
+}
+
+TEST_F(KlovaScriptProgram, AScreenshotIntoAMissingFolderIsOneLineOfError) {
+    ProgramRun run = Run("", "create run\nscreenshot missing/shot.png\n");
+    EXPECT_EQ(run.out, "create Klova1 = 0\n");
+    EXPECT_EQ(run.err, "error: line 2: cannot write missing/shot.png: there is no folder missing\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

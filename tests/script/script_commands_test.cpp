@@ -55,7 +55,7 @@ TEST(ScriptScreenshot, PicturesTheControlsWindowOrTheWholeForm) {
 TEST(ScriptScreenshot, AFileThatCannotBeWrittenIsAScriptError) {
     script_test::ScriptRun run = script_test::RunScriptText("create run\nscreenshot no/such/dir/x.png\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "error: line 2: cannot write no/such/dir/x.png\n");
+    EXPECT_EQ(run.err, "error: line 2: cannot write no/such/dir/x.png: there is no folder no/such/dir\n");
 }
 
 }  // namespace

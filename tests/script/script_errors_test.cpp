@@ -2,17 +2,21 @@
 // status 1, keeping what earlier lines printed.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "script/script_run.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct BadScript {
     const char* name;
     const char* script;
     const char* error;  // the standard error line without its line feed
+
+    std::string Description() const { return std::string(name) + ": " + testing::PrintToString(std::string(script)); }
 };
 
 const BadScript BAD_SCRIPTS[] = {
@@ -87,10 +91,6 @@ const BadScript BAD_SCRIPTS[] = {
     {"ATabStopThatIsNoNumber", "create run\ntabstops 8 x", "error: line 2: tab stop must be a number, not x"},
 };
 
-void PrintTo(const BadScript& bad, std::ostream* out) {
-    *out << bad.name << ": " << testing::PrintToString(std::string(bad.script));
-}
-
 class BadScriptTest : public testing::TestWithParam<BadScript> {};
 
 TEST_P(BadScriptTest, StopsWithTheLineAndWhatIsWrong) {
@@ -99,8 +99,7 @@ TEST_P(BadScriptTest, StopsWithTheLineAndWhatIsWrong) {
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadScriptTest, testing::ValuesIn(BAD_SCRIPTS),
-                         [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BadScriptTest, testing::ValuesIn(BAD_SCRIPTS), test_support::CaseNames{});
 
 TEST(BadScript, WhatEarlierLinesPrintedStaysAndNothingLaterRuns) {
     script_test::ScriptRun run = script_test::RunScriptText("create run\nfill 2\nrecord Nothing\nfill 3\n");

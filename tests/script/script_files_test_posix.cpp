@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/script_run.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ TEST(ScriptExample, TheTourInTheDocsRunsClean) {
     EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFile, testing::ValuesIn(ScriptNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFile, testing::ValuesIn(ScriptNames()), test_support::CaseNames{});
 
 }  // namespace

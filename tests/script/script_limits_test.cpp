@@ -3,12 +3,14 @@
 // without files refuses the commands that use them.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "script/script_run.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct LimitedRun {
     const char* name;
@@ -32,10 +34,6 @@ const LimitedRun LIMITED_RUNS[] = {
      "--- exit 1\n"},
 };
 
-std::ostream& operator<<(std::ostream& out, const LimitedRun& run) {
-    return out << run.name;
-}
-
 class ScriptLimits : public testing::TestWithParam<LimitedRun> {};
 
 TEST_P(ScriptLimits, BoundTheRun) {
@@ -45,7 +43,6 @@ TEST_P(ScriptLimits, BoundTheRun) {
     EXPECT_FALSE(std::filesystem::exists(directory.Path() / "shot.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ScriptLimits, testing::ValuesIn(LIMITED_RUNS),
-                         [](const testing::TestParamInfo<LimitedRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Limits, ScriptLimits, testing::ValuesIn(LIMITED_RUNS), test_support::CaseNames{});
 
 }  // namespace

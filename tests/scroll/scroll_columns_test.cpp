@@ -6,6 +6,7 @@
 #include "host/model_tables.h"
 #include "platform/common/gdi/gdi.h"
 #include "scroll/scroll_fixture.h"
+#include "support/called_from.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ protected:
         return metrics.tmAveCharWidth;
     }
     // The left_twips of every HScroll event raised since the last look.
-    std::vector<float> TakeHScrollEvents(HCTL control) {
+    std::vector<float> TakeHScrollEvents(HCTL control, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "TakeHScrollEvents");
         std::vector<float> lefts;
         for (const platform::host::RaisedEvent& event : host_.FiredEvents()) {
             EXPECT_EQ(event.control, control);

@@ -7,6 +7,7 @@
 
 #include "host/messages.h"
 #include "store/lines.h"
+#include "support/called_from.h"
 #include "support/klova_control_fixture.h"
 
 // Logs every thumb set, with its bar, position and redraw flag, and every
@@ -38,15 +39,18 @@ private:
 class ScrollTest : public KlovaControlTest {
 protected:
     // The first line appended already lays the rows out; the paint makes sure.
-    HCTL MakeList(LONG lines, WORD options = 0) {
+    HCTL MakeList(LONG lines, WORD options = 0, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "MakeList");
         const HCTL control = CreateRun();
         AppendLines(control, lines);
         Send(control, WM_PAINT);
         if (options != 0) Send(control, LM_SETOPTIONS, options);
         return control;
     }
-    void AppendLines(HCTL control, LONG count, const char* text = "line") {
-        for (LONG i = 0; i < count; ++i) ASSERT_EQ(AppendLine(ControlRef(Window(control), control), text), 0);
+    void AppendLines(HCTL control, LONG count, const char* text = "line",
+                     test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "AppendLines");
+        for (LONG i = 0; i < count; ++i) ASSERT_EQ(AppendLine(ControlRef(Window(control), control), text), 0) << i;
     }
     INT16 Thumb(HCTL control, INT16 bar = SB_VERT) { return GetScrollPos(Window(control), bar); }
     INT16 RangeMaximum(HCTL control, INT16 bar = SB_VERT) {

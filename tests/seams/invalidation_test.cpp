@@ -1,9 +1,12 @@
 // Which windows need painting, and WM_PAINT sent to them.
 #include "seams/per_platform.h"
 #include "seams/recording_window.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 class InvalidationTest : public RecordingWindowTest {
 protected:
@@ -66,10 +69,6 @@ struct ResizeCase {
     bool needsPaint;
 };
 
-void PrintTo(const ResizeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ResizeInvalidationTest : public InvalidationTest, public testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(ResizeInvalidationTest, SizeChangePaintsWhatGrewOrAllWhenTheClassAsks) {
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResizeInvalidationTest,
                                          ResizeCase{"Heightened", PLAIN_CLASS, 100, 120, true},
                                          ResizeCase{"ShrunkRedrawClass", REDRAW_CLASS, 80, 100, true},
                                          ResizeCase{"ShorterRedrawClass", REDRAW_CLASS, 100, 80, true}),
-                         [](const testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 struct BarCase {
     const char* name;
@@ -96,10 +95,6 @@ struct BarCase {
     // control's does.
     seams::PerPlatform<bool> needsPaint{true, true};
 };
-
-void PrintTo(const BarCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class BarInvalidationTest : public InvalidationTest, public testing::WithParamInterface<BarCase> {};
 
@@ -115,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, BarInvalidationTest,
                                          BarCase{"Hidden", PLAIN_CLASS, false},
                                          BarCase{"ShownRedrawClass", REDRAW_CLASS, true},
                                          BarCase{"HiddenRedrawClass", REDRAW_CLASS, false}),
-                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 // Windows copies the moved window's pixels to where it goes.
 TEST_F(InvalidationTest, MovedChildInvalidatesWhereItWasAndItselfOnTheReferencePlatformOnly) {

@@ -1,9 +1,12 @@
 // Mouse messages to the window under the pointer, in client coordinates.
 #include "seams/per_platform.h"
 #include "seams/recording_window.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 using MouseDeliveryTest = RecordingWindowTest;
 
@@ -79,10 +82,6 @@ struct SecondClick {
     UINT expected;
 };
 
-void PrintTo(const SecondClick& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class DoubleClickTest : public RecordingWindowTest, public testing::WithParamInterface<SecondClick> {};
 
 TEST_P(DoubleClickTest, SecondPressArrivesAsDoubleClickOnlyWhenSoonNearAndAsked) {
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, DoubleClickTest,
                                          SecondClick{"TooLate", DOUBLE_CLICK_CLASS, 501, 0, 0, WM_LBUTTONDOWN},
                                          SecondClick{"TooFar", DOUBLE_CLICK_CLASS, 100, 3, 0, WM_LBUTTONDOWN},
                                          SecondClick{"ClassDoesNotAsk", PLAIN_CLASS, 100, 0, 0, WM_LBUTTONDOWN}),
-                         [](const testing::TestParamInfo<SecondClick>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(MouseDeliveryTest, ThirdPressStartsOver) {
     Create(0, 0, 0, 100, 100, 0, DOUBLE_CLICK_CLASS);

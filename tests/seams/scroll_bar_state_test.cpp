@@ -1,9 +1,12 @@
 // Scroll ranges and positions as stored and read back.
 #include "seams/per_platform.h"
 #include "seams/recording_window.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 using ScrollBarStateTest = RecordingWindowTest;
 
@@ -28,11 +31,12 @@ struct RangeCase {
     // Windows hides a standard bar given an empty range (or one whose
     // maximum is below its minimum, which it reads as 0..0).
     seams::PerPlatform<bool> shown{true, true};
-};
 
-void PrintTo(const RangeCase& c, std::ostream* out) {
-    *out << c.name << ": " << c.minPos << ".." << c.maxPos << " at " << c.pos;
-}
+    std::string Description() const {
+        return std::string(name) + ": " + std::to_string(minPos) + ".." + std::to_string(maxPos) + " at " +
+               std::to_string(pos);
+    }
+};
 
 class ScrollRangeRoundTrip : public RecordingWindowTest, public testing::WithParamInterface<RangeCase> {};
 
@@ -57,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ScrollRangeRoundTrip,
                                          RangeCase{"AnEmptyRange", 0, 0, 0, {true, false}},
                                          RangeCase{"APositionBeyondTheRange", 0, 90, 500},
                                          RangeCase{"TheExtremes", -32768, 32767, -5}),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 TEST_F(ScrollBarStateTest, SetScrollPosAnswersThePreviousPosition) {
     const HWND window = Create(WS_VSCROLL, 0, 0, 100, 100);

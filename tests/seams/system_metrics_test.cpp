@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/user/user.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace user = platform::user;
 
@@ -13,10 +16,6 @@ struct MetricCase {
     INT16 index;
     INT16 value;
 };
-
-void PrintTo(const MetricCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SystemMetricsTest : public testing::TestWithParam<MetricCase> {};
 
@@ -33,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Metrics, SystemMetricsTest,
                                          MetricCase{"HorizontalArrowWidth", user::SM_CXHSCROLL, 17},
                                          MetricCase{"DoubleClickWidth", user::SM_CXDOUBLECLK, 4},
                                          MetricCase{"DoubleClickHeight", user::SM_CYDOUBLECLK, 4}),
-                         [](const testing::TestParamInfo<MetricCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/common/kernel/kernel.h"
 #include "platform/common/kernel/temporary_folder.h"
 #include "seams/per_platform.h"
+#include "support/called_from.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ const seams::PerPlatform<std::string> FORMED_NAME{"~KLOVA1A2B.TMP", "KLO1A2B.TMP
 
 class TempFileName : public testing::Test {
 protected:
-    std::string Made() {
+    std::string Made(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Made");
         char name[144] = "";
         EXPECT_NE(k::GetTempFileName(0, "KLOVA", 0, name), 0);
         return name;

@@ -1,5 +1,6 @@
 // Window timers on the virtual clock.
 #include "seams/recording_window.h"
+#include "support/called_from.h"
 
 namespace user_test {
 namespace {
@@ -15,7 +16,8 @@ protected:
         Forget();
     }
 
-    void RecordTicks() {
+    void RecordTicks(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "RecordTicks");
         onMessage = [this](const Message& m) -> LRESULT {
             if (m.message == WM_TIMER) {
                 EXPECT_EQ(m.lParam, 0);

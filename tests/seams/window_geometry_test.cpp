@@ -2,9 +2,12 @@
 // hiding their bars, and the WM_SIZE that tells the client size.
 #include "seams/per_platform.h"
 #include "seams/recording_window.h"
+#include "support/case_names.h"
 
 namespace user_test {
 namespace {
+
+using test_support::PrintTo;
 
 using WindowGeometryTest = RecordingWindowTest;
 
@@ -13,10 +16,6 @@ struct FrameCase {
     DWORD style;
     RECT client;  // for a 200 x 100 window
 };
-
-void PrintTo(const FrameCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ClientRectTest : public RecordingWindowTest, public testing::WithParamInterface<FrameCase> {};
 
@@ -36,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ClientRectTest,
                                          FrameCase{"BorderHScroll", WS_BORDER | WS_HSCROLL, {0, 0, 198, 81}},
                                          FrameCase{"BorderBoth", WS_BORDER | WS_VSCROLL | WS_HSCROLL, {0, 0, 181, 81}},
                                          FrameCase{"BothNoBorder", WS_VSCROLL | WS_HSCROLL, {0, 0, 183, 83}}),
-                         [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 // Windows leaves out a bar that has no room, and keeps what the border leaves.
 TEST_F(WindowGeometryTest, TooSmallWindowHasEmptyClientAreaOnTheReferencePlatformOnly) {

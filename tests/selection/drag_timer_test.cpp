@@ -3,6 +3,7 @@
 #include "host/messages.h"
 #include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
+#include "support/case_names.h"
 #include "view/list_options.h"
 
 namespace selection_test {
@@ -128,8 +129,7 @@ const Scenario TIMER_SCENARIOS[] = {
       {TickBelow(4), {70001, 69998, 69992, {{69998, 70001}}}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS),
-                         [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, DragTimerTicks, testing::ValuesIn(TIMER_SCENARIOS), test_support::CaseNames{});
 
 class DragTimer : public SelectionTest {};
 

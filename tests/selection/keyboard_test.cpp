@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "driver/far_bytes.h"
 #include "host/exports.h"
 #include "host/messages.h"
 #include "host/model_tables.h"
 #include "platform/common/user/user.h"
 #include "selection/selection_fixture.h"
+#include "support/case_names.h"
 
 namespace selection_test {
 namespace {
@@ -179,8 +181,7 @@ const Scenario KEY_SCENARIOS[] = {
       {Key(VK_SPACE), {4999, 0, 4995, {{5002, 5002}}}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, CaretKeys, testing::ValuesIn(KEY_SCENARIOS),
-                         [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, CaretKeys, testing::ValuesIn(KEY_SCENARIOS), test_support::CaseNames{});
 
 class Keyboard : public SelectionTest {};
 
@@ -219,10 +220,8 @@ TEST_F(Keyboard, LeftAndRightScrollTenColumnsAndLeaveTheSelection) {
     Record(control).HScroll = 1;
     Send(control, HM_SETPROPERTY, PROPERTY_HSCROLL);
     AddLines(control, 20);
-    const std::string wide(80, 'w');
-    SEGPTR far = MapLS(wide.c_str(), static_cast<DWORD>(wide.size() + 1));
-    ASSERT_EQ(ADDLINE(Window(control), far), 0);
-    UnMapLS(far);
+    const driver::FarBytes wide(std::string(80, 'w'));
+    ASSERT_EQ(ADDLINE(Window(control), wide.Address()), 0);
     Send(control, WM_PAINT);
     Place(control, {3, 3, 0, {{3, 3}}});
     host_.ClearEvents();

@@ -4,6 +4,7 @@
 #include "platform/common/user/user.h"
 #include "selection/hit_test.h"
 #include "selection/selection_fixture.h"
+#include "support/case_names.h"
 
 namespace selection_test {
 namespace {
@@ -150,8 +151,7 @@ const Scenario MOUSE_SCENARIOS[] = {
       {Press(9, {VK_CONTROL}), {70004, 70004, 69995, {{69996, 70000}, {70004, 70004}}}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, MouseActions, testing::ValuesIn(MOUSE_SCENARIOS),
-                         [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, MouseActions, testing::ValuesIn(MOUSE_SCENARIOS), test_support::CaseNames{});
 
 class Mouse : public SelectionTest {};
 

@@ -2,9 +2,12 @@
 
 #include "host/exports.h"
 #include "selection/selection_fixture.h"
+#include "support/case_names.h"
 
 namespace selection_test {
 namespace {
+
+using test_support::PrintTo;
 
 struct RangeCase {
     std::string name;
@@ -17,10 +20,6 @@ struct RangeCase {
     INT16 answer;
     State after;
 };
-void PrintTo(const RangeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class SelectRangeCases : public SelectionTest, public testing::WithParamInterface<RangeCase> {};
 
 TEST_P(SelectRangeCases, AnswerAndEffect) {
@@ -80,8 +79,7 @@ const RangeCase RANGE_CASES[] = {
      {0, 0, 69998, {{65530, 65535}, {65537, 65540}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(SelectRange, SelectRangeCases, testing::ValuesIn(RANGE_CASES),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SelectRange, SelectRangeCases, testing::ValuesIn(RANGE_CASES), test_support::CaseNames{});
 
 }  // namespace
 }  // namespace selection_test

@@ -74,10 +74,6 @@ std::ostream& operator<<(std::ostream& out, const State& state) {
     return out << " }";
 }
 
-void PrintTo(const Scenario& scenario, std::ostream* out) {
-    *out << scenario.name;
-}
-
 Action Key(INT16 key, std::vector<INT16> held) {
     std::string label = HeldLabel(held) + KeyName(key);
     return {Action::Kind::Key, key, std::move(held), std::move(label)};
@@ -115,7 +111,8 @@ Action TickAbove(INT16 pixels) {
         Action::Kind::Tick, static_cast<INT16>(CONTROL_TOP - pixels), {}, "tick " + std::to_string(pixels) + " above"};
 }
 
-HCTL SelectionTest::MakeList(BYTE mode, LONG lines) {
+HCTL SelectionTest::MakeList(BYTE mode, LONG lines, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "MakeList");
     HCTL control = CreateRun();
     Record(control).MultiSelect = mode;
     AddLines(control, lines);
@@ -125,11 +122,12 @@ HCTL SelectionTest::MakeList(BYTE mode, LONG lines) {
     return control;
 }
 
-void SelectionTest::AddLines(HCTL control, LONG count) {
+void SelectionTest::AddLines(HCTL control, LONG count, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "AddLines");
     const LONG first = Record(control).ListCount;
     for (LONG line = first; line < first + count; ++line) {
         const driver::FarBytes text("line " + std::to_string(line));
-        ASSERT_EQ(klova_.Exports().AddLine(Window(control), text.Address()), 0);
+        ASSERT_EQ(klova_.Exports().AddLine(Window(control), text.Address()), 0) << "line " << line;
     }
 }
 
@@ -177,7 +175,8 @@ State SelectionTest::Now(HCTL control) {
     return State{record.ListIndex, record.AnchorIndex, record.TopIndex, Selected(control)};
 }
 
-Ranges SelectionTest::Selected(HCTL control) {
+Ranges SelectionTest::Selected(HCTL control, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "Selected");
     ListReader reader(Record(control));
     Ranges ranges;
     std::array<WORD, LINES_PER_BLOCK> flags;
@@ -204,7 +203,8 @@ bool SelectionTest::RowShownSelected(HCTL control, LONG row) {
     return pixel == platform::user::GetSysColor(COLOR_HIGHLIGHT);
 }
 
-void SelectionTest::ExpectShownAsSelected(HCTL control) {
+void SelectionTest::ExpectShownAsSelected(HCTL control, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "ExpectShownAsSelected");
     const State now = Now(control);
     const LONG count = Record(control).ListCount;
     for (LONG row = 0; row < VISIBLE_ROWS && now.top + row < count; ++row) {

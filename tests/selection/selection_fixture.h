@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "store/control_record.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
 namespace selection_test {
@@ -64,7 +66,7 @@ struct Scenario {
     std::vector<Step> steps;
     WORD options = 0;  // set with LM_SETOPTIONS before the steps
 };
-void PrintTo(const Scenario& scenario, std::ostream* out);
+using test_support::PrintTo;
 
 constexpr BYTE NONE = 0;
 constexpr BYTE SIMPLE = 1;
@@ -80,19 +82,19 @@ class SelectionTest : public KlovaControlTest {
 protected:
     // A run-mode control in the mode with the lines "line 0", "line 1", ...,
     // laid out by a paint: 10 rows of 16 pixels.
-    HCTL MakeList(BYTE mode, LONG lines);
-    void AddLines(HCTL control, LONG count);
+    HCTL MakeList(BYTE mode, LONG lines, test_support::Caller caller = test_support::Caller::current());
+    void AddLines(HCTL control, LONG count, test_support::Caller caller = test_support::Caller::current());
     // Caret, anchor and TopIndex as given, and exactly the given lines selected.
     void Place(HCTL control, const State& state);
 
     void Do(HCTL control, const Action& action);
     State Now(HCTL control);
     // The selected lines, read from every block of the store without paging.
-    Ranges Selected(HCTL control);
+    Ranges Selected(HCTL control, test_support::Caller caller = test_support::Caller::current());
     // Whether the visible row is drawn in the highlight colour.
     bool RowShownSelected(HCTL control, LONG row);
     // Every visible row is drawn as its line's flag says: the control repainted.
-    void ExpectShownAsSelected(HCTL control);
+    void ExpectShownAsSelected(HCTL control, test_support::Caller caller = test_support::Caller::current());
     // The vertical scroll bar's thumb, read and moved without the control's knowing.
     INT16 VerticalThumb(HCTL control);
     void SetVerticalThumb(HCTL control, INT16 pos);

@@ -3,22 +3,26 @@
 // failure had never been.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/errors.h"
 #include "store/line_store.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Call = FaultyFileSystem::Call;
 
 class AppendFaults : public StoreTest {
 protected:
     // The file as it must be after appending lines 0 to count - 1 with no failure.
-    std::string CleanFile(LONG count) {
+    std::string CleanFile(LONG count, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "CleanFile");
         FaultyFileSystem cleanFiles;
         HCTL clean = 0;
         EXPECT_EQ(CreateControl(0x0700, &clean), 0);
@@ -43,7 +47,8 @@ protected:
     }
 
     // Refused with 30001 and its text; the list as it was.
-    void ExpectRefused(LONG index) {
+    void ExpectRefused(LONG index, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectRefused");
         const LONG count = Record()->ListCount;
         EXPECT_EQ(Append(LineText(index)), ERR_WRITE_LIST_FILE);
         EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30001, "Unable to Write List File"}));
@@ -128,16 +133,17 @@ TEST_F(AppendFaults, BufferedLinesThatCannotBeWrittenYetStayBuffered) {
 
 // The disk fills up in the middle of a long run of appends, with and without
 // space reserved ahead.
-enum class Room { SpaceReserved, WrittenThrough };
+struct Room {
+    const char* name;
+    bool reserved;
 
-void PrintTo(Room room, std::ostream* out) {
-    *out << (room == Room::SpaceReserved ? "space reserved" : "written through");
-}
+    std::string Description() const { return reserved ? "space reserved" : "written through"; }
+};
 
 class DiskFull : public AppendFaults, public testing::WithParamInterface<Room> {};
 
 TEST_P(DiskFull, EveryLineAnswered0ReadsBackAndFromTheFirstRefusalAllAreRefused) {
-    files.canReserve = GetParam() == Room::SpaceReserved;
+    files.canReserve = GetParam().reserved;
     files.freeBytes = 1'300'000;
     constexpr LONG attempts = 120'000;
     LONG firstRefused = -1;
@@ -162,9 +168,8 @@ TEST_P(DiskFull, EveryLineAnswered0ReadsBackAndFromTheFirstRefusalAllAreRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AppendFaults, DiskFull, testing::Values(Room::WrittenThrough, Room::SpaceReserved),
-                         [](const testing::TestParamInfo<Room>& info) {
-                             return info.param == Room::SpaceReserved ? "SpaceReserved" : "WrittenThrough";
-                         });
+INSTANTIATE_TEST_SUITE_P(AppendFaults, DiskFull,
+                         testing::Values(Room{"WrittenThrough", false}, Room{"SpaceReserved", true}),
+                         test_support::CaseNames{});
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,12 @@
 #include "store/line_store.h"
 #include "store/list_file.h"
 #include "store/list_file_table.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 class Appending : public StoreTest {
 protected:
@@ -82,21 +84,59 @@ TEST_F(Appending, WithoutTabStopsTheWidestLineIsTheLongestInBytes) {
     EXPECT_EQ(ranges[0].redraw, 1);
 }
 
-TEST_F(Appending, WithTabStopsTheWidestLineIsMeasuredInTheControlsFont) {
+std::vector<std::string> MeasuredTexts(const WindowDouble& windows) {
+    std::vector<std::string> texts;
+    for (const WindowDouble::Measure& measure : windows.measures) texts.push_back(measure.text);
+    return texts;
+}
+
+TEST_F(Appending, WithTabStopsTheWidestLineIsMeasuredInTheControlsFontItsTabsExpandedFromItsStart) {
     MeasureWindow(320, 8);
     Record()->TabCount = 2;
-    Record()->TabStopPixels[0] = 40;
-    Record()->TabStopPixels[1] = 80;
+    Record()->TabStops[0] = 4;  // 32 pixels
+    Record()->TabStops[1] = 8;  // 64 pixels
     Record()->Font = 0x1234;
-    const std::string text = "name\tvalue\tsome more text";
-    ASSERT_EQ(Append(text), 0);
-    ASSERT_EQ(windows.measures.size(), 1u);
-    EXPECT_EQ(windows.measures[0].font, 0x1234);
-    EXPECT_EQ(windows.measures[0].text, text);
-    EXPECT_EQ(windows.measures[0].tabStops, (std::vector<INT16>{40, 80}));
+    ASSERT_EQ(Append("name\tvalue\tsome more text"), 0);
+    EXPECT_EQ(MeasuredTexts(windows), (std::vector<std::string>{"name", "value", "some more text"}));
+    for (const WindowDouble::Measure& measure : windows.measures) EXPECT_EQ(measure.font, 0x1234);
     EXPECT_EQ(windows.openDCs, 0);
-    EXPECT_EQ(Field(Record()->WidestLineChars), static_cast<INT16>(text.size() * 10 / 8));
+    // 40 pixels, a tab to the stop at 64, 50 pixels, a tab past the last stop
+    // to the next multiple of eight columns (128), then 140 pixels.
+    EXPECT_EQ(Field(Record()->WidestLineChars), (128 + 140) / 8);
 }
+
+// Widths past the drawing layer's 16 bits, up to the 32,767 columns that a
+// scroll position reaches.
+struct WideLine {
+    const char* name;
+    std::string text;
+    INT16 widest;
+    INT16 maximum;  // of the horizontal range, 40 columns wide
+};
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) text += piece;
+    return text;
+}
+
+class WideLines : public Appending, public testing::WithParamInterface<WideLine> {};
+
+TEST_P(WideLines, KeepTheirWidthInColumns) {
+    MeasureWindow(320, 8);
+    Record()->TabCount = 1;
+    Record()->TabStops[0] = 8;
+    ASSERT_EQ(Append(GetParam().text), 0);
+    EXPECT_EQ(Field(Record()->WidestLineChars), GetParam().widest);
+    EXPECT_EQ(windows.RangesOf(SB_HORZ).back().maxPos, GetParam().maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideLines,
+    testing::Values(WideLine{"TabbedOf128000Pixels", Repeated("word\t", 2000), 16000, 16000 - 40 + 2},
+                    WideLine{"WithoutTabsOf80000Pixels", std::string(8000, 'x'), 10000, 10000 - 40 + 2},
+                    WideLine{"OfMoreThan32767Columns", std::string(32767, '\t'), 32767, 32767 - 40 + 2}),
+    test_support::CaseNames{});
 
 TEST_F(Appending, WithoutAFontTheSystemFontMeasures) {
     MeasureWindow(320, 8);
@@ -127,11 +167,10 @@ TEST_F(Appending, AFontWithoutAnAverageWidthDividesByNothing) {
 struct ColumnCase {
     INT16 widest;
     INT16 maximum;
-};
 
-void PrintTo(const ColumnCase& c, std::ostream* out) {
-    *out << "widest line " << c.widest << " columns";
-}
+    std::string Name() const { return "Widest" + std::to_string(widest); }
+    std::string Description() const { return "widest line " + std::to_string(widest) + " columns"; }
+};
 
 class ColumnRange : public StoreTest, public testing::WithParamInterface<ColumnCase> {};
 
@@ -149,9 +188,7 @@ TEST_P(ColumnRange, NarrowListsScrollByTheirWidthWideOnesTwoColumnsPastTheirEnd)
 
 INSTANTIATE_TEST_SUITE_P(SetColumnRange, ColumnRange,
                          testing::Values(ColumnCase{30, 30}, ColumnCase{39, 39}, ColumnCase{40, 2}, ColumnCase{50, 12}),
-                         [](const testing::TestParamInfo<ColumnCase>& info) {
-                             return "Widest" + std::to_string(info.param.widest);
-                         });
+                         test_support::CaseNames{});
 
 TEST_F(Appending, BelowTenThousandLinesTheVerticalRangeFollowsTheCount) {
     Record()->VisibleRows = 5;
@@ -209,10 +246,6 @@ struct Refusal {
     WORD answer;
     const char* errorText;  // the text the host is given for the answer
 };
-
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-    *out << refusal.name;
-}
 
 class RefusedLines : public Appending, public testing::WithParamInterface<Refusal> {
 protected:
@@ -279,18 +312,16 @@ TEST_P(RefusedLines, AreAnsweredWithTheirErrorAndChangeNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Appending, RefusedLines,
-                         testing::Values(Refusal{"ALineLongerThan32767Bytes", Refusal::Target::TwoLines,
-                                                 std::string(MAX_LINE_BYTES + 1, 'x'), ERR_LINE_TOO_LONG,
-                                                 "Line Too Long"},
-                                         Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many",
-                                                 ERR_LIST_FULL, "List Is Full"},
-                                         Refusal{"TheLineAfterAFullFile", Refusal::Target::FullFile, "one too many",
-                                                 ERR_LIST_FULL, "List Is Full"},
-                                         Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text",
-                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"},
-                                         Refusal{"AClosedStore", Refusal::Target::ClosedStore, "text",
-                                                 ERR_OPEN_LIST_FILE, "Unable to Open List File"}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Appending, RefusedLines,
+    testing::Values(
+        Refusal{"ALineLongerThan32767Bytes", Refusal::Target::TwoLines, std::string(MAX_LINE_BYTES + 1, 'x'),
+                ERR_LINE_TOO_LONG, "Line Too Long"},
+        Refusal{"TheLineAfterAFullList", Refusal::Target::FullList, "one too many", ERR_LIST_FULL, "List Is Full"},
+        Refusal{"TheLineAfterAFullFile", Refusal::Target::FullFile, "one too many", ERR_LIST_FULL, "List Is Full"},
+        Refusal{"AControlWithoutAStore", Refusal::Target::WithoutStore, "text", ERR_OPEN_LIST_FILE,
+                "Unable to Open List File"},
+        Refusal{"AClosedStore", Refusal::Target::ClosedStore, "text", ERR_OPEN_LIST_FILE, "Unable to Open List File"}),
+    test_support::CaseNames{});
 
 }  // namespace

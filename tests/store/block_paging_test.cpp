@@ -2,13 +2,16 @@
 // what a failed write-back or read leaves behind.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "store/line_store.h"
+#include "support/called_from.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Call = FaultyFileSystem::Call;
 
@@ -16,7 +19,8 @@ class BlockPaging : public StoreTest {
 protected:
     // Blocks 0 to 3, the last holding one line.
     void FillFourBlocks() { AppendLines(0, 15001); }
-    void ExpectEveryLineReadsBack(LONG count) {
+    void ExpectEveryLineReadsBack(LONG count, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectEveryLineReadsBack");
         for (LONG index = 0; index < count; index += 997) {
             ASSERT_EQ(Fetch(index), LineText(index)) << "line " << index;
         }
@@ -28,11 +32,10 @@ struct PageCase {
     LONG block;
     LONG line;
     INT16 current;
-};
 
-void PrintTo(const PageCase& page, std::ostream* out) {
-    *out << "block " << page.block << " line " << page.line;
-}
+    std::string Name() const { return "Block" + std::to_string(block) + "Line" + std::to_string(line); }
+    std::string Description() const { return "block " + std::to_string(block) + " line " + std::to_string(line); }
+};
 
 class BlockChoice : public BlockPaging, public testing::WithParamInterface<PageCase> {};
 
@@ -46,10 +49,7 @@ TEST_P(BlockChoice, BlockZeroStandsForTheBlockOfTheLine) {
 INSTANTIATE_TEST_SUITE_P(PageInBlock, BlockChoice,
                          testing::Values(PageCase{0, 0, 0}, PageCase{0, 4999, 0}, PageCase{0, 7500, 1},
                                          PageCase{3, 0, 3}, PageCase{2, 12345, 2}),
-                         [](const testing::TestParamInfo<PageCase>& info) {
-                             return "Block" + std::to_string(info.param.block) + "Line" +
-                                    std::to_string(info.param.line);
-                         });
+                         test_support::CaseNames{});
 
 TEST_F(BlockPaging, TheCurrentBlockCostsNoFileAccessEvenWhenDirty) {
     AppendLines(0, 10);

@@ -4,33 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+#include <vector>
 
+#include "driver/far_bytes.h"
 #include "host/errors.h"
 #include "store/line_store.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 class Exports : public StoreTest {
 protected:
     // The text at a far address, as a program passes it.
     INT16 AddLine(HWND window, const std::string& text) {
-        const SEGPTR address = MapLS(text.c_str(), static_cast<DWORD>(text.size() + 1));
-        const INT16 answer = ADDLINE(window, address);
-        UnMapLS(address);
-        return answer;
+        const driver::FarBytes far(text);
+        return ADDLINE(window, far.Address());
     }
 };
 
 TEST_F(Exports, TheVersionIsFiveBytesWithoutTerminator) {
-    char buffer[10];
-    std::memcpy(buffer, "ABCDEFGHIJ", sizeof buffer);
-    const SEGPTR address = MapLS(buffer, sizeof buffer);
-    EXPECT_EQ(GETKLOVAVERSION(address), 0);
-    UnMapLS(address);
-    EXPECT_EQ(std::string(buffer, sizeof buffer), " 1.46FGHIJ");
+    const std::string before = "ABCDEFGHIJ";
+    driver::FarBytes buffer(std::vector<char>(before.begin(), before.end()));
+    EXPECT_EQ(GETKLOVAVERSION(buffer.Address()), 0);
+    EXPECT_EQ(std::string(buffer.Bytes().begin(), buffer.Bytes().end()), " 1.46FGHIJ");
 }
 
 struct ColorCase {
@@ -43,10 +43,6 @@ struct ColorCase {
     COLORREF light;
     COLORREF shadow;
 };
-
-void PrintTo(const ColorCase& colorCase, std::ostream* out) {
-    *out << colorCase.name;
-}
 
 class AdjustColor : public Exports, public testing::WithParamInterface<ColorCase> {};
 
@@ -72,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, AdjustColor,
                                          ColorCase{"Which0", 0, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
                                          ColorCase{"Which3", 3, 1, 2, 3, ERR_BAD_ARGUMENT, LIGHT, SHADOW},
                                          ColorCase{"Which3AndRed300", 3, 300, 0, 0, ERR_BAD_ARGUMENT, LIGHT, SHADOW}),
-                         [](const testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 TEST_F(Exports, AColourFromAdjustColorSurvivesUntilTheListIsCleared) {
     ASSERT_EQ(ADJUSTCOLOR(WINDOW, 1, 255, 0, 0), 0);

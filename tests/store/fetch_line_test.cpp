@@ -2,34 +2,39 @@
 // variants, and never an unterminated text after a failed or short read.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "store/line_store.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
-
-void PrintTo(FetchVariant variant, std::ostream* out) {
-    *out << (variant == FetchVariant::Property ? "property" : "painting");
-}
 
 namespace {
 
+using test_support::PrintTo;
+
 using Call = FaultyFileSystem::Call;
 
-class FetchingLines : public StoreTest, public testing::WithParamInterface<FetchVariant> {};
+struct Variant {
+    const char* name;
+    FetchVariant variant;
+
+    std::string Description() const { return variant == FetchVariant::Property ? "property" : "painting"; }
+};
+
+class FetchingLines : public StoreTest, public testing::WithParamInterface<Variant> {};
 
 TEST_P(FetchingLines, AnEmptyLineIsStoredAsALineFeedAndFetchedEmpty) {
     ASSERT_EQ(Append(""), 0);
     EXPECT_EQ(ListFileBytes().substr(BLOCK_BYTES), "\n");
-    EXPECT_EQ(Fetch(0, GetParam()), "");
+    EXPECT_EQ(Fetch(0, GetParam().variant), "");
 }
 
 TEST_P(FetchingLines, ATextWithALineFeedIsStoredWholeAndFetchedUpToIt) {
     ASSERT_EQ(Append("first\nsecond"), 0);
     ASSERT_EQ(Append("next"), 0);
     EXPECT_EQ(ListFileBytes().substr(BLOCK_BYTES), "first\nsecond\nnext\n");
-    EXPECT_EQ(Fetch(0, GetParam()), "first");
-    EXPECT_EQ(Fetch(1, GetParam()), "next");
+    EXPECT_EQ(Fetch(0, GetParam().variant), "first");
+    EXPECT_EQ(Fetch(1, GetParam().variant), "next");
 }
 
 TEST_P(FetchingLines, TheLongestLineComesBackWhole) {
@@ -39,35 +44,35 @@ TEST_P(FetchingLines, TheLongestLineComesBackWhole) {
     ASSERT_EQ(Append(longest), 0);
     ASSERT_EQ(Append("after"), 0);
     EXPECT_EQ(Field(Record()->MaxLineLength), 32767);
-    EXPECT_EQ(Fetch(1, GetParam()), longest);
-    EXPECT_EQ(Fetch(0, GetParam()), "short");
-    EXPECT_EQ(Fetch(2, GetParam()), "after");
+    EXPECT_EQ(Fetch(1, GetParam().variant), longest);
+    EXPECT_EQ(Fetch(0, GetParam().variant), "short");
+    EXPECT_EQ(Fetch(2, GetParam().variant), "after");
 }
 
 TEST_P(FetchingLines, LinesAroundTheLongestLengthComeBackAsAppended) {
     const std::string texts[] = {"a", std::string(19, 'b'), std::string(20, 'c'), std::string(21, 'd'), "e"};
     for (const std::string& text : texts) ASSERT_EQ(Append(text), 0);
-    for (LONG index = 0; index < 5; ++index) EXPECT_EQ(Fetch(index, GetParam()), texts[index]);
+    for (LONG index = 0; index < 5; ++index) EXPECT_EQ(Fetch(index, GetParam().variant), texts[index]);
 }
 
 TEST_P(FetchingLines, AShortReadEndsTheTextWithinTheBytesRead) {
     ASSERT_EQ(Append("abcdefgh"), 0);
     ASSERT_TRUE(FlushLineStore(*Record()));
     files.readLimit = 3;
-    EXPECT_EQ(Fetch(0, GetParam()), "abc");
+    EXPECT_EQ(Fetch(0, GetParam().variant), "abc");
 }
 
 TEST_P(FetchingLines, AFailedReadGivesAnEmptyText) {
     ASSERT_EQ(Append("abcdefgh"), 0);
     ASSERT_TRUE(FlushLineStore(*Record()));
     files.fails = [](Call call, std::int64_t, std::size_t) { return call == Call::Read; };
-    EXPECT_EQ(Fetch(0, GetParam()), "");
+    EXPECT_EQ(Fetch(0, GetParam().variant), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, FetchingLines, testing::Values(FetchVariant::Property, FetchVariant::Painting),
-                         [](const testing::TestParamInfo<FetchVariant>& info) {
-                             return info.param == FetchVariant::Property ? "Property" : "Painting";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothVariants, FetchingLines,
+                         testing::Values(Variant{"Property", FetchVariant::Property},
+                                         Variant{"Painting", FetchVariant::Painting}),
+                         test_support::CaseNames{});
 
 class FetchLimits : public StoreTest {};
 

@@ -11,6 +11,7 @@
 #include "host/errors.h"
 #include "platform/common/kernel/kernel.h"
 #include "platform/common/kernel/temporary_folder.h"
+#include "support/called_from.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -22,13 +23,15 @@ class LineStore : public StoreTest {
 protected:
     void TearDown() override {
         StoreTest::TearDown();
-        EXPECT_EQ(directory_.Files(), std::vector<std::string>{}) << "a file outlived its store";
+        EXPECT_EQ(directory_.Files(), std::vector<std::string>{})
+            << "a file outlived its store, in LineStore::TearDown";
     }
     std::size_t BlocksAlive() const { return platform::kernel::GlobalBlockCount(); }
     std::size_t FilesInDirectory() const { return directory_.Files().size(); }
 
     // A new control whose store does not open: nothing of a store is left, and it takes no lines.
-    HCTL CreateRefusedControl() {
+    HCTL CreateRefusedControl(test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "CreateRefusedControl");
         const std::size_t blocks = BlocksAlive();
         const std::size_t listFiles = FilesInDirectory();
         const std::size_t openFiles = files.OpenFiles();
@@ -41,7 +44,8 @@ protected:
         return refused;
     }
 
-    void ExpectNoStore(HCTL refused) {
+    void ExpectNoStore(HCTL refused, test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "ExpectNoStore");
         EXPECT_EQ(host.errors.back(), (std::pair<WORD, std::string>{30000, "Unable to Open List File"}));
         EXPECT_EQ(Field(host.Record(refused)->FileHandle), -1);
         files.calls.clear();

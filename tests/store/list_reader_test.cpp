@@ -10,6 +10,7 @@
 
 #include "store/line_store.h"
 #include "store/lines.h"
+#include "support/called_from.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -19,7 +20,9 @@ using Call = FaultyFileSystem::Call;
 class ReadingTheList : public StoreTest {
 protected:
     // Every text that ReadTexts hands over for the lines.
-    std::vector<std::string> Texts(LONG first, LONG last) {
+    std::vector<std::string> Texts(LONG first, LONG last,
+                                   test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Texts");
         std::vector<std::string> texts;
         ListReader reader(*Record());
         EXPECT_TRUE(reader.ReadTexts(first, last, [&](std::string_view text) {

@@ -1,16 +1,19 @@
 // The texts' read-ahead: consecutive texts cost one read between them, a
 // text that the held bytes cut is read again whole, and nothing held outlives
 // what the file holds: a torn read, a refused append, a new list after Clear.
+#include "store/text_read_ahead.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "store/line_store.h"
-#include "store/text_read_ahead.h"
+#include "support/case_names.h"
 #include "support/store_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using Call = FaultyFileSystem::Call;
 
@@ -33,10 +36,6 @@ struct Layout {
     long reads;  // of all the lines read in order
 };
 
-void PrintTo(const Layout& layout, std::ostream* out) {
-    *out << layout.name;
-}
-
 class ReadingInOrder : public TextReadAheadTest, public testing::WithParamInterface<Layout> {
 protected:
     static std::string TextOf(LONG line) {
@@ -54,7 +53,7 @@ TEST_P(ReadingInOrder, TakesOneReadForEachStretchOfTheReadAheadsSize) {
 INSTANTIATE_TEST_SUITE_P(TextReadAhead, ReadingInOrder,
                          testing::Values(Layout{"FortyShortTexts", 50, 40, 1}, Layout{"TextsCutByTheEnd", 100, 100, 3},
                                          Layout{"TextsLongerThanItHolds", TextReadAhead::BYTES + 10, 3, 3}),
-                         [](const testing::TestParamInfo<Layout>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(TextReadAheadTest, TextsOfTwoBlocksTakeAReadEach) {
     AppendLines(0, LINES_PER_BLOCK + 20);

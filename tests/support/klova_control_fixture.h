@@ -11,6 +11,8 @@
 #include "driver/klova_form.h"
 #include "host/control_procedure.h"
 #include "store/control_record.h"
+#include "support/called_from.h"
+#include "support/far_value.h"
 
 // Stands in front of the reference host and counts the calls of its default
 // processing, which answers DEFAULT_ANSWER so that a result shows where it
@@ -46,12 +48,16 @@ private:
 
 class KlovaControlTest : public testing::Test {
 protected:
-    HCTL Create(WORD mode, INT16 width = 200, INT16 height = 162) {
+    HCTL Create(WORD mode, INT16 width = 200, INT16 height = 162,
+                test_support::Caller caller = test_support::Caller::current()) {
+        const test_support::CalledFrom trace(caller, "Create");
         platform::host::ControlCreation made = klova_.Create(mode, "", {10, 10, width, height});
         EXPECT_EQ(made.answer, 0);
         return made.control;
     }
-    HCTL CreateRun() { return Create(MODE_RUN); }
+    HCTL CreateRun(test_support::Caller caller = test_support::Caller::current()) {
+        return Create(MODE_RUN, 200, 162, caller);
+    }
 
     // Valid until the next call that may move host memory.
     ControlRecord& Record(HCTL control) { return *DerefControlRecord(control); }
@@ -64,23 +70,4 @@ protected:
     platform::Platform& platform_ = klova_.Platform();
     platform::host::ControlHost& host_ = klova_.Host();
     const HWND form_ = klova_.Form();
-};
-
-// A value given a far address for as long as it lives, as a caller's data
-// reaches the control through lParam.
-template <typename T>
-class FarValue {
-public:
-    explicit FarValue(const T& value = T{}) : value_(value), address_(MapLS(&value_, sizeof(T))) {}
-    FarValue(const FarValue&) = delete;
-    FarValue& operator=(const FarValue&) = delete;
-    ~FarValue() { UnMapLS(address_); }
-
-    LPARAM lParam() const { return static_cast<LPARAM>(address_); }
-    T& operator*() { return value_; }
-    T* operator->() { return &value_; }
-
-private:
-    T value_;
-    SEGPTR address_;
 };

@@ -19,6 +19,7 @@ void StoreTest::SetUp() {
 
 void StoreTest::TearDown() {
     for (HCTL each : host.Controls()) {
+        SCOPED_TRACE("StoreTest::TearDown, closing control " + std::to_string(each));
         ControlRecord* record = host.Record(each);
         const std::string name = record->TempFileName;
         CloseLineStore(*record);
@@ -26,7 +27,8 @@ void StoreTest::TearDown() {
             EXPECT_FALSE(FileExists(name)) << name << " outlived its store";
         }
     }
-    EXPECT_EQ(platform::kernel::GlobalBlockCount(), host.Controls().size()) << "memory outlived its store";
+    EXPECT_EQ(platform::kernel::GlobalBlockCount(), host.Controls().size())
+        << "memory outlived its store, in StoreTest::TearDown after every store was closed";
 }
 
 LONG StoreTest::CreateControl(HWND window, HCTL* created) {
@@ -38,7 +40,8 @@ LONG StoreTest::CreateControl(HWND window, HCTL* created) {
     return OpenLineStore(*record);
 }
 
-void StoreTest::AppendLines(LONG first, LONG count) const {
+void StoreTest::AppendLines(LONG first, LONG count, test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "AppendLines");
     for (LONG index = first; index < first + count; ++index) {
         ASSERT_EQ(Append(LineText(index)), 0) << "line " << index;
     }
@@ -48,7 +51,8 @@ std::string StoreTest::LineText(LONG index) {
     return "line " + std::to_string(index);
 }
 
-std::string StoreTest::ListFileBytes() const {
+std::string StoreTest::ListFileBytes(test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "ListFileBytes");
     EXPECT_TRUE(FlushLineStore(*Record()));
     return FileBytes(Record()->TempFileName);
 }
@@ -65,7 +69,8 @@ bool StoreTest::PageIn(LONG block, LONG line) const {
     return paged;
 }
 
-std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant) const {
+std::optional<std::string> StoreTest::Fetch(LONG index, FetchVariant variant, test_support::Caller caller) const {
+    const test_support::CalledFrom trace(caller, "Fetch");
     std::optional<std::string> text;
     ChangeBuffer([&](BlockRecord* buffer) {
         ControlRecord& record = *Record();

@@ -13,6 +13,7 @@
 #include "driver/faulty_file_system.h"
 #include "store/control_record.h"
 #include "store/lines.h"
+#include "support/called_from.h"
 #include "support/host_double.h"
 #include "support/window_double.h"
 
@@ -32,11 +33,11 @@ protected:
     ControlRecord* Record() const { return host.Record(control); }
     LONG Append(const std::string& text) const { return AppendLine(ControlRef(WINDOW, control), text.c_str()); }
     // Appends the texts LineText(first) to LineText(first + count - 1), each answered 0.
-    void AppendLines(LONG first, LONG count) const;
+    void AppendLines(LONG first, LONG count, test_support::Caller caller = test_support::Caller::current()) const;
     static std::string LineText(LONG index);
 
     // The list file's bytes, after the store's buffered ones are written.
-    std::string ListFileBytes() const;
+    std::string ListFileBytes(test_support::Caller caller = test_support::Caller::current()) const;
     // A copy of the block buffer.
     BlockRecord Buffer() const;
     // Lets a test change the block buffer the way an operation does.
@@ -48,7 +49,8 @@ protected:
     }
     bool PageIn(LONG block, LONG line) const;
     // The line's text as the variant fetches it, its block paged in first; none when paging fails.
-    std::optional<std::string> Fetch(LONG index, FetchVariant variant = FetchVariant::Property) const;
+    std::optional<std::string> Fetch(LONG index, FetchVariant variant = FetchVariant::Property,
+                                     test_support::Caller caller = test_support::Caller::current()) const;
 
     FaultyFileSystem files;
     WindowDouble windows;

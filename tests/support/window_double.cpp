@@ -61,9 +61,8 @@ BOOL WindowDouble::GetTextMetrics(HDC dc, TEXTMETRIC* answer) {
     return 1;
 }
 
-DWORD WindowDouble::GetTabbedTextExtent(HDC dc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) {
-    measures.push_back(Measure{selected_[dc], std::string(text, static_cast<std::size_t>(length)),
-                               std::vector<INT16>(tabPositions, tabPositions + tabCount)});
+DWORD WindowDouble::GetTextExtent(HDC dc, LPCSTR text, INT16 length) {
+    measures.push_back(Measure{selected_[dc], std::string(text, static_cast<std::size_t>(length))});
     return MAKELONG(Width(length), metrics.tmHeight);
 }
 

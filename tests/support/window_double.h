@@ -30,7 +30,6 @@ public:
     struct Measure {
         HGDIOBJ font;
         std::string text;
-        std::vector<INT16> tabStops;
     };
 
     // Every SetScrollRange call, in order.
@@ -41,7 +40,7 @@ public:
     // The metrics GetTextMetrics answers, and the fonts it was asked about.
     TEXTMETRIC metrics{};
     std::vector<HGDIOBJ> metricsFonts;
-    // Tabbed text measures: each character this wide, tabs ignored.
+    // Text measures, in the order asked: each character this wide.
     INT16 characterPixels = 10;
     std::vector<Measure> measures;
     // Device contexts taken and not released.
@@ -67,8 +66,7 @@ public:
     HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) override;
     HGDIOBJ GetStockObject(INT16 object) override { return object == SYSTEM_FONT ? SYSTEM_FONT_HANDLE : 0; }
     BOOL GetTextMetrics(HDC dc, TEXTMETRIC* answer) override;
-    DWORD GetTextExtent(HDC, LPCSTR, INT16 length) override { return MAKELONG(Width(length), metrics.tmHeight); }
-    DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, INT16 length, INT16 tabCount, const INT16* tabPositions) override;
+    DWORD GetTextExtent(HDC dc, LPCSTR text, INT16 length) override;
     INT16 GetSystemMetrics(INT16) override { return 0; }
     COLORREF GetSysColor(INT16) override { return 0; }
     COLORREF GetTextColor(HDC) override { return 0; }

@@ -1,4 +1,5 @@
-// klova-bitmaps' command line: its help, and the one folder it may make.
+// klova-bitmaps' command line: its help, the one folder it may make, and
+// what it says of a bad one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,12 +47,24 @@ TEST(BitmapsProgramTest, MakesOneLevelOfFolderAndNoMore) {
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
-TEST(BitmapsProgramTest, AnUnknownOptionIsABadCommandLine) {
-    platform::kernel::TemporaryFolder folder("klova-bitmaps");
-    const view_tool::CommandResult result = RunIn(folder, {"--frobnicate"});
-    EXPECT_EQ(result.status, std::optional<int>(2));
-    EXPECT_EQ(result.errors.rfind("usage: klova-bitmaps", 0), 0u) << result.errors;
-    EXPECT_TRUE(folder.Files().empty());
+TEST(BitmapsProgramTest, ABadCommandLineSaysWhatIsWrongAndMakesNothing) {
+    struct BadLine {
+        std::vector<std::string> arguments;
+        std::string problem;
+    };
+    const std::string scale = "each pixel is drawn SCALE x SCALE, SCALE 1 to 32";
+    for (const BadLine& line : {BadLine{{"--frobnicate"}, "unknown option --frobnicate"},
+                                BadLine{{"pictures", "0"}, "bad SCALE \"0\": " + scale},
+                                BadLine{{"pictures", "33"}, "bad SCALE \"33\": " + scale},
+                                BadLine{{"pictures", "4x"}, "bad SCALE \"4x\": " + scale},
+                                BadLine{{"pictures", "4", "more"}, "one folder and one scale at most, not 3 arguments"}}) {
+        platform::kernel::TemporaryFolder folder("klova-bitmaps");
+        const view_tool::CommandResult result = RunIn(folder, line.arguments);
+        EXPECT_EQ(result.status, std::optional<int>(2)) << line.problem;
+        EXPECT_EQ(result.errors,
+                  "klova-bitmaps: " + line.problem + "\nklova-bitmaps: see klova-bitmaps --help for the usage\n");
+        EXPECT_TRUE(folder.Files().empty()) << line.problem;
+    }
 }
 
 }  // namespace

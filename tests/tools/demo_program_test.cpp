@@ -1,5 +1,6 @@
-// klova-demo FILE run for real: its progress, what it says of lines the
-// control refused, and a FILE it cannot read.
+// klova-demo run for real: its progress, what it says of lines the control
+// refused, a FILE it cannot read, a bad --lines and a missing folder for
+// list files.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,28 @@ TEST_F(DemoProgramTest, CountsTheLinesPastAFullListAndEndsWithStatus4) {
         view_tool::RunCommand({PROGRAM, "--out", Out(), file}, {"TMPDIR=" + files_.Path().string()}, DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(4)) << result.errors;
     EXPECT_NE(result.output.find("\n3 lines not loaded: List Is Full\n"), std::string::npos) << result.output;
+}
+
+TEST_F(DemoProgramTest, ABadNumberOfLinesIsRefusedWithStatus2) {
+    for (const char* lines : {"0", "-1", "5000001", "many"}) {
+        const view_tool::CommandResult result =
+            view_tool::RunCommand({PROGRAM, "--out", Out(), "--lines", lines}, {}, DEADLINE);
+        EXPECT_EQ(result.status, std::optional<int>(2)) << lines;
+        EXPECT_EQ(result.errors,
+                  "klova-demo: bad value for --lines: \"" + std::string(lines) + "\": a number of lines from 1 to 5000000\n");
+        EXPECT_EQ(result.output, "") << lines;
+    }
+}
+
+// The control's own text names no folder; the demo adds it.
+TEST_F(DemoProgramTest, AMissingFolderForListFilesIsNamedWithHowToMendIt) {
+    const std::string missing = files_ / "gone";
+    const view_tool::CommandResult result =
+        view_tool::RunCommand({PROGRAM, "--out", Out(), "--lines", "10"}, {"TMPDIR=" + missing}, DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(1));
+    EXPECT_EQ(result.errors, "klova-demo: the control Klova1 was refused: 30000 Unable to Open List File: the list files "
+                             "are made in " + missing + " (TMPDIR), which does not exist: make that folder, or set TMPDIR "
+                             "to one that does\n");
 }
 
 TEST_F(DemoProgramTest, AFolderAsFileIsOneLineOfErrorAndStatus1) {

@@ -82,6 +82,32 @@ TEST_F(InputLinesTest, WidensAPipeToWhatOneReadTakes) {
     ::close(ends[1]);
 }
 
+// Followed, the last file has no end: what is written to it later comes as
+// lines, and a last line without its line feed waits for it.
+TEST_F(InputLinesTest, FollowedTheLastFileGivesTheLinesAppendedAndHoldsBackAnUnendedOne) {
+    const std::string first = Write("a\n");
+    const std::string path = (files_.Path() / "growing.txt").string();
+    std::ofstream growing(path, std::ios::binary);
+    growing << "one\ntw" << std::flush;
+    std::string error;
+    std::optional<InputLines> input = InputLines::Open({first, path}, MAX_LINE_BYTES, error);
+    ASSERT_TRUE(input.has_value()) << error;
+    input->Follow();
+    input->WaitForInput();
+    std::vector<std::string> lines;
+    const auto readToTheEnd = [&] {
+        for (InputLines::Result got; (got = input->Next()) == InputLines::Result::Line;)
+            lines.emplace_back(input->line());
+        return input->CaughtUp();
+    };
+    EXPECT_TRUE(readToTheEnd());
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "one"}));
+    growing << "o\r\nthree\n" << std::flush;
+    EXPECT_TRUE(readToTheEnd());
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "one", "two", "three"}));
+    EXPECT_EQ(input->Next(), InputLines::Result::NotReady);
+}
+
 TEST_F(InputLinesTest, RefusesAFolderAndAMissingFileWithTheSystemsReason) {
     std::string error;
     EXPECT_FALSE(InputLines::Open({files_.Path().string()}, MAX_LINE_BYTES, error).has_value());

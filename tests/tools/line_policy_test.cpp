@@ -5,15 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "store/lines.h"
 #include "platform/common/kernel/temporary_folder.h"
+#include "store/lines.h"
+#include "support/case_names.h"
 #include "view_tool/child_process.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 constexpr std::chrono::milliseconds DEADLINE{60000};
 const std::string NOTICE = "2 lines not loaded: Line Holds a NUL Byte (1), Line Too Long (1)";
@@ -25,10 +27,6 @@ struct ToolCase {
     int status;                        // what the run ends with
     std::vector<std::string> outputs;  // what its standard output holds
 };
-
-void PrintTo(const ToolCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 std::vector<std::string> Demo(const std::string& file, const platform::kernel::TemporaryFolder& files) {
     return {KLOVA_DEMO_PROGRAM, "--out", files / "out", file};
@@ -61,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Tools, LinePolicyTest,
                              ToolCase{"Demo", Demo, 4, {"\n" + NOTICE + "\n"}},
                              // A script goes on after it: the answer tells it.
                              ToolCase{"ScriptLoad", Script, 0, {"load = 2, " + NOTICE + "\n", "ListCount = 2\n"}}),
-                         [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 }  // namespace

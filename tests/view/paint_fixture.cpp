@@ -32,7 +32,8 @@ bool Snapshot::SameRows(const Snapshot& other, INT16 top, INT16 bottom) const {
     return true;
 }
 
-void PaintTest::CreateControl(INT16 width, INT16 height) {
+void PaintTest::CreateControl(INT16 width, INT16 height, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "CreateControl");
     const platform::host::ControlCreation made =
         host_.CreateControl(form_, "KlovaBox", "", CONTROL_X, CONTROL_Y, width, height);
     ASSERT_NE(made.control, 0u);
@@ -51,15 +52,18 @@ void PaintTest::SetTabStops(std::span<const INT16> stops) {
     record->TabsChanged = 1;
 }
 
-void PaintTest::AppendLines(LONG count, const std::string& prefix) {
+void PaintTest::AppendLines(LONG count, const std::string& prefix, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "AppendLines");
     for (LONG i = 0; i < count; ++i) Append(prefix + std::to_string(i));
 }
 
-void PaintTest::Append(const std::string& text) {
-    ASSERT_EQ(AppendLine(ControlRef(window_, control_), text.c_str()), 0);
+void PaintTest::Append(const std::string& text, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "Append");
+    ASSERT_EQ(AppendLine(ControlRef(window_, control_), text.c_str()), 0) << text;
 }
 
-void PaintTest::Select(LONG line) {
+void PaintTest::Select(LONG line, test_support::Caller caller) {
+    const test_support::CalledFrom trace(caller, "Select");
     ControlRecord* record = Record();
     BlockRecord* block = LockBlockBuffer(record->BlockBuffer);
     ASSERT_TRUE(PageInBlock(0, line, *record, block));

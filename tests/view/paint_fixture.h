@@ -11,6 +11,7 @@
 #include "driver/klova_form.h"
 #include "host/vbapi.h"
 #include "store/control_record.h"
+#include "support/called_from.h"
 
 // The client area's pixels at one moment.
 struct Snapshot {
@@ -49,13 +50,14 @@ protected:
     static constexpr INT16 MONO_HEIGHT = 16;
 
     // The control, in run mode unless the host was set to another mode.
-    void CreateControl(INT16 width, INT16 height);
+    void CreateControl(INT16 width, INT16 height, test_support::Caller caller = test_support::Caller::current());
     ControlRecord* Record() const { return DerefControlRecord(control_); }
     void UseMonoFont();
     void SetTabStops(std::span<const INT16> stops);
-    void AppendLines(LONG count, const std::string& prefix = "Line ");
-    void Append(const std::string& text);
-    void Select(LONG line);
+    void AppendLines(LONG count, const std::string& prefix = "Line ",
+                     test_support::Caller caller = test_support::Caller::current());
+    void Append(const std::string& text, test_support::Caller caller = test_support::Caller::current());
+    void Select(LONG line, test_support::Caller caller = test_support::Caller::current());
     void Paint() const;
     // Paints the whole client area in SMEAR, so that what a paint leaves
     // alone shows.

@@ -1,12 +1,14 @@
 // The layout pass (row height, visible rows, the window fitted to whole
 // rows, the horizontal bar) and the vertical range and bar.
-#include <ostream>
 
 #include "platform/common/user/user.h"
+#include "support/case_names.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 using platform::user::GetScrollBarState;
 
@@ -21,10 +23,6 @@ struct FitCase {
     INT16 visibleRows;
     INT16 fittedHeight;
 };
-
-void PrintTo(const FitCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // The system font is 16 pixels high: rows of 16, or 18 in Three D.
 const FitCase FITS[] = {
@@ -56,8 +54,7 @@ TEST_P(FitTest, TheWindowHoldsWholeRowsUnlessNoResize) {
     EXPECT_EQ(GetScrollBarState(window_, SB_HORZ).shown, fit.hscroll != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitTest, testing::ValuesIn(FITS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FitTest, testing::ValuesIn(FITS), test_support::CaseNames{});
 
 TEST_F(PaintTest, AWindowShorterThanARowShowsNoRows) {
     CreateControl(200, 10);
@@ -123,10 +120,6 @@ struct RangeCase {
     bool barShown;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // 10 visible rows.
 const RangeCase RANGES[] = {
     {"EmptyList", 0, 0, 0, -10, false},
@@ -157,8 +150,7 @@ TEST_P(VerticalRangeTest, RangeAndBarFollowTheListAndTheRows) {
     EXPECT_EQ(bar.shown, range.barShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VerticalRangeTest, testing::ValuesIn(RANGES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalRangeTest, testing::ValuesIn(RANGES), test_support::CaseNames{});
 
 TEST_F(PaintTest, FromTenThousandLinesPaintingLeavesTheVerticalRangeAlone) {
     CreateControl(200, 160);

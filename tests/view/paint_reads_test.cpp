@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <variant>
 
 #include "driver/counting_file_system.h"
 #include "paint_fixture.h"
 #include "store/lines.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 class PaintReads : public PaintTest {
 protected:
@@ -31,10 +33,6 @@ struct Page {
     long textReads;
 };
 
-void PrintTo(const Page& page, std::ostream* out) {
-    *out << page.name;
-}
-
 class PagePaintReads : public PaintReads, public testing::WithParamInterface<Page> {};
 
 TEST_P(PagePaintReads, ThePagesTextsTakeOneReadForEachBlock) {
@@ -51,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(PaintReads, PagePaintReads,
                          // Block 2 is in the buffer after the appends.
                          testing::Values(Page{"InTheMiddleOfABlock", LINES_PER_BLOCK + 2000, 1, 1},
                                          Page{"AcrossTwoBlocks", 2 * LINES_PER_BLOCK - 10, 2, 2}),
-                         [](const testing::TestParamInfo<Page>& info) { return info.param.name; });
+                         test_support::CaseNames{});
 
 TEST_F(PaintReads, ALineReadAtRandomCostsOneBlockReadAndOneTextRead) {
     const LONG line = LINES_PER_BLOCK + 1234;

@@ -1,11 +1,13 @@
 // The row loop: where each line is drawn, in which colours, from which block.
-#include <ostream>
 #include <string>
 
+#include "support/case_names.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct StyleCase {
     const char* name;
@@ -13,10 +15,6 @@ struct StyleCase {
     INT16 firstTop;   // the first row's text top
     INT16 rowHeight;  // of the 16-pixel font
 };
-
-void PrintTo(const StyleCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const StyleCase STYLES[] = {
     {"Standard", LIST_STYLE_STANDARD, 0, 16},
@@ -68,8 +66,7 @@ TEST_P(RowPlacementTest, ASelectedLineIsWhiteOnNavy) {
         << "the row below keeps the normal colours";
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, RowPlacementTest, testing::ValuesIn(STYLES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, RowPlacementTest, testing::ValuesIn(STYLES), test_support::CaseNames{});
 
 TEST_F(PaintTest, RowsGoOnAcrossABlockBoundary) {
     CreateControl(200, 100);
@@ -126,10 +123,6 @@ struct FocusCase {
     bool framed;
 };
 
-void PrintTo(const FocusCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // 20 lines, 5 rows.
 const FocusCase FOCUS_CASES[] = {
     {"FocusedCaretRowShown", 1, 2, 0, true},
@@ -172,8 +165,7 @@ TEST_P(FocusRectangleTest, IsDrawnOnlyWhileFocusedAroundADrawnCaretRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FocusRectangleTest, testing::ValuesIn(FOCUS_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FocusRectangleTest, testing::ValuesIn(FOCUS_CASES), test_support::CaseNames{});
 
 // Every pixel of a row is painted over what was there, in either style, for
 // a selected row, and with the text scrolled partly or wholly out of sight.
@@ -182,10 +174,6 @@ struct CoverCase {
     WORD style;
     INT16 scrolledColumns;
 };
-
-void PrintTo(const CoverCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class RowCoverTest : public PaintTest, public testing::WithParamInterface<CoverCase> {};
 
@@ -213,6 +201,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowCoverTest,
                                          CoverCase{"ThreeD", LIST_STYLE_THREE_D, 0},
                                          CoverCase{"ScrolledIntoTheTexts", LIST_STYLE_STANDARD, 3},
                                          CoverCase{"ScrolledPastTheShortTexts", LIST_STYLE_THREE_D, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::CaseNames{});
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The Three D lines at the row boundaries and the fills below the last line.
-#include <ostream>
 
 #include "host/exports.h"
+#include "support/case_names.h"
 #include "view/list_options.h"
 #include "view/paint_fixture.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 struct LineColourCase {
     const char* name;
@@ -13,10 +15,6 @@ struct LineColourCase {
     COLORREF shadow;
     COLORREF light;
 };
-
-void PrintTo(const LineColourCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const LineColourCase LINE_COLOURS[] = {
     {"DefaultColours", false, RGB(100, 100, 100), RGB(250, 250, 250)},
@@ -53,8 +51,7 @@ TEST_P(ThreeDLineTest, ShadowAboveAndLightBelowEveryRowBoundary) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ThreeDLineTest, testing::ValuesIn(LINE_COLOURS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colours, ThreeDLineTest, testing::ValuesIn(LINE_COLOURS), test_support::CaseNames{});
 
 struct FillCase {
     const char* name;
@@ -65,10 +62,6 @@ struct FillCase {
     INT16 backgroundFrom;  // the first pixel row below the drawn lines
     bool linesOverFill;    // the Three D lines still show below the last line
 };
-
-void PrintTo(const FillCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // 16-pixel font: rows of 16 (Standard) or 18 (Three D) pixels; the window
 // holds 10 rows.
@@ -115,8 +108,7 @@ TEST_P(FillTest, TheAreaBelowTheLastLineIsBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FillTest, testing::ValuesIn(FILLS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FillTest, testing::ValuesIn(FILLS), test_support::CaseNames{});
 
 // Without LO_FREETOPINDEX the first empty slot of block 0 ends the loop, so
 // a short list scrolled down (the window grew after it was scrolled) leaves

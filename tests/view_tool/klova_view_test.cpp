@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
 
 #include "common/sample_lines.h"
 #include "platform/common/gdi/gdi.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "platform/reference/gdi/code_page.h"
 #include "platform/reference/gdi/target_dc.h"
-#include "platform/common/kernel/temporary_folder.h"
+#include "support/case_names.h"
 #include "view_tool/child_process.h"
 #include "view_tool/control_look.h"
 #include "view_tool/viewer_session.h"
@@ -23,6 +23,8 @@
 
 namespace view_tool {
 namespace {
+
+using test_support::PrintTo;
 
 const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr int WIDTH = 520;
@@ -350,10 +352,6 @@ std::set<std::pair<int, int>> InkShapeOf(const std::string& text, platform::gdi:
     return InkShape(picture, 0, HIGH, 0, WIDE);
 }
 
-void PrintTo(const CodePageCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class KlovaViewCodePageTest : public KlovaViewWindowTest, public testing::WithParamInterface<CodePageCase> {};
 
 // The bytes of "café" in UTF-8, on the second row, clear of the caret's
@@ -397,12 +395,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"LC_ALL=C.UTF-8"},
                      platform::gdi::CodePage::Windows1252},
         CodePageCase{"CodepageUtf8InTheCLocale", {"--codepage", "utf-8"}, {"LC_ALL=C"}, platform::gdi::CodePage::Utf8}),
-    [](const testing::TestParamInfo<CodePageCase>& info) { return std::string(info.param.name); });
+    test_support::CaseNames{});
 
 struct DisplayCase {
     const char* name;
     std::vector<std::string> environment;  // run through env(1)
     std::string message;
+    bool alone = false;  // the message is all there is on standard error
 };
 
 class KlovaViewDisplayTest : public testing::TestWithParam<DisplayCase> {};
@@ -419,17 +418,34 @@ TEST_P(KlovaViewDisplayTest, SaysWhyNoWindowOpensWithStatus3) {
     const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(3)) << result.errors;
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+    // Told before the window system is started, which has its own complaints.
+    if (GetParam().alone) {
+        EXPECT_EQ(result.errors, "klova-view: " + GetParam().message + "\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, KlovaViewDisplayTest,
     testing::Values(DisplayCase{"NoneNamed",
                                 {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"},
-                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
+                                true},
+                    // Where Wayland's library would complain first of the runtime folder.
+                    DisplayCase{"NoneNamedNorARuntimeFolder",
+                                {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                                 "XDG_RUNTIME_DIR"},
+                                "no display to open a window on: DISPLAY and WAYLAND_DISPLAY are not set",
+                                true},
                     DisplayCase{"OneWithNoServer",
                                 {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:9871"},
-                                "cannot open the display (DISPLAY=:9871): no display server there accepts"}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts"},
+                    DisplayCase{"OneWithNoServerNorARuntimeFolder",
+                                {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
+                                 "DISPLAY=:9871"},
+                                "cannot open the display (DISPLAY=:9871): no display server there accepts the "
+                                "connection",
+                                true}),
+    test_support::CaseNames{});
 
 TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileGoes) {
     constexpr long LINES = 20000;  // more than one block: the list file is on disk
@@ -453,12 +469,15 @@ struct BadCommandLine {
     const char* name;
     std::vector<std::string> arguments;
     std::string message;
-};
+    bool pointsAtHelp = true;  // a bad option is followed by a line pointing at --help; a bad file is not
 
-// Tells each case by its command line in the test's output.
-void PrintTo(const BadCommandLine& line, std::ostream* out) {
-    for (const std::string& argument : line.arguments) *out << argument << ' ';
-}
+    // Tells each case by its command line in the test's output.
+    std::string Description() const {
+        std::string line;
+        for (const std::string& argument : arguments) line += argument + ' ';
+        return line;
+    }
+};
 
 class KlovaViewCommandLineTest : public testing::TestWithParam<BadCommandLine> {};
 
@@ -468,14 +487,36 @@ TEST_P(KlovaViewCommandLineTest, RefusesWithAMessageAndStatus2) {
     const CommandResult result = RunCommand(argv, {}, COMMAND_DEADLINE);
     EXPECT_EQ(result.status, std::optional<int>(2));
     EXPECT_NE(result.errors.find("klova-view: " + GetParam().message), std::string::npos) << result.errors;
+    // The one line is not buried under the usage.
+    EXPECT_EQ(result.errors.find("usage:"), std::string::npos) << result.errors;
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), GetParam().pointsAtHelp ? 2 : 1)
+        << result.errors;
+    if (GetParam().pointsAtHelp) {
+        EXPECT_TRUE(result.errors.ends_with("\nklova-view: see klova-view --help for the options\n")) << result.errors;
+    }
     EXPECT_EQ(result.output, "");
+}
+
+// The control's own text says only that its list file cannot be opened; the
+// viewer adds the folder, and no window is needed to find that out.
+TEST(KlovaViewListFolderTest, AMissingFolderForListFilesIsNamedWithHowToMendIt) {
+    platform::kernel::TemporaryFolder files("klova-view");
+    const std::string file = files / "one.txt";
+    std::ofstream(file) << "one line\n";
+    const std::string missing = (files / "gone").string();
+    const CommandResult result = RunCommand({PROGRAM, file}, {"TMPDIR=" + missing}, COMMAND_DEADLINE);
+    EXPECT_EQ(result.status, std::optional<int>(1));
+    EXPECT_EQ(result.errors, "klova-view: the control cannot be made: Unable to Open List File: the list files are made in " +
+                                 missing + " (TMPDIR), which does not exist: make that folder, or set TMPDIR to one that does\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, KlovaViewCommandLineTest,
     testing::Values(
-        BadCommandLine{"AnUnknownMode", {"--multiselect", "many"}, "bad value for --multiselect"},
-        BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style"},
+        BadCommandLine{"AnUnknownMode",
+                       {"--multiselect", "all"},
+                       "bad value for --multiselect: \"all\": the modes are none, simple and extended\n"},
+        BadCommandLine{"AnUnknownStyle", {"--style", "round"}, "bad value for --style: \"round\": the styles are"},
         BadCommandLine{"TabsWithAWord",
                        {"--tabs", "8, x"},
                        "bad value for --tabs: \"8, x\": \"x\" is not a number from 1 to 32767"},
@@ -496,7 +537,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--font", "Comic"},
                        "bad value for --font: \"Comic\": no face of that name; the faces known are "
                        "DejaVu Sans, DejaVu Sans Mono, DejaVu Serif, or give a font file"},
-        BadCommandLine{"ASizeOf0", {"--size", "0"}, "bad value for --size"},
+        BadCommandLine{"ASizeOf0",
+                       {"--size", "0"},
+                       "bad value for --size: \"0\": a size is a whole number of points from 1 to 192\n"},
+        BadCommandLine{"ASizeOf193", {"--size", "193"}, "bad value for --size: \"193\": a size is a whole number"},
+        BadCommandLine{"ASizeInWords", {"--size", "abc"}, "bad value for --size: \"abc\": a size is a whole number"},
         BadCommandLine{"AnUnknownCodePage",
                        {"--codepage", "437"},
                        "bad value for --codepage: \"437\": the code pages are 1252 and utf-8"},
@@ -506,10 +551,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
         BadCommandLine{"AMissingFile",
                        {"/nonexistent/lines.txt"},
-                       "cannot read /nonexistent/lines.txt: No such file or directory"},
-        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory"},
-        BadCommandLine{"AMissingFont", {"--font", "/nonexistent/font.ttf"}, "the options cannot be used"}),
-    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
+                       "cannot read /nonexistent/lines.txt: No such file or directory",
+                       false},
+        BadCommandLine{"AFolder", {"/"}, "cannot read /: Is a directory", false},
+        BadCommandLine{"AMissingFont",
+                       {"--font", "/nonexistent/font.ttf"},
+                       "bad value for --font: \"/nonexistent/font.ttf\": the font file cannot be read: "
+                       "No such file or directory\n"}),
+    test_support::CaseNames{});
 
 }  // namespace
 }  // namespace view_tool

@@ -6,8 +6,11 @@
 #include "platform/common/user/user.h"
 #include "platform/win32/native/native.h"
 #include "platform/win32/user/window_store.h"
+#include "support/case_names.h"
 
 namespace {
+
+using test_support::PrintTo;
 
 namespace user = platform::user;
 namespace native = win32::native;
@@ -62,8 +65,7 @@ TEST_P(Win32ScrollBar, TheCallerReadsBackWhatItSetAndTheRealBarWhatWindowsMakesO
     EXPECT_EQ(native::GetScrollPos(real, SB_VERT), bar.windowsPos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Win32ScrollBar, testing::ValuesIn(CASES),
-                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Win32ScrollBar, testing::ValuesIn(CASES), test_support::CaseNames{});
 
 TEST(Win32ScrollBarRange, ARangeShrunkBelowThePositionKeepsThePositionForTheCaller) {
     platform::Platform platform;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/input_files.h"
@@ -19,6 +20,21 @@ int OpenInputFile(const std::string& name) {
 
 // A pipe's size is set by its maker on Windows.
 void WidenPipe(int, int) {}
+
+bool ReadInputFileAt(const std::string& name, long long position, char* out, std::size_t count) {
+    const int fd = OpenInputFile(name);
+    if (fd < 0) return false;
+    std::size_t got = 0;
+    if (::_lseeki64(fd, position, SEEK_SET) == position) {
+        while (got < count) {
+            const int read = ::_read(fd, out + got, static_cast<unsigned>(std::min<std::size_t>(count - got, 1 << 30)));
+            if (read <= 0) break;
+            got += static_cast<std::size_t>(read);
+        }
+    }
+    ::_close(fd);
+    return got == count;
+}
 
 // A pipe is asked how much waits in it. One that cannot be asked (under
 // Wine, a pipe from Linux), and any other input (a file, a console), is

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -53,12 +54,18 @@ InputLines::InputLines(InputLines&& other) noexcept
       totalBytes_(other.totalBytes_),
       keepBytes_(other.keepBytes_),
       waiting_(other.waiting_),
+      following_(other.following_),
+      caughtUp_(other.caughtUp_),
       buffer_(std::move(other.buffer_)),
       begin_(other.begin_),
       end_(other.end_),
       longHead_(std::move(other.longHead_)),
       handedHead_(std::move(other.handedHead_)),
       bytesRead_(other.bytesRead_),
+      starts_(std::move(other.starts_)),
+      longStart_(other.longStart_),
+      lineStart_(other.lineStart_),
+      lineBytes_(other.lineBytes_),
       error_(std::move(other.error_)) {
     other.inputs_.clear();
 }
@@ -86,33 +93,60 @@ std::string_view InputLines::HandHead() {
 }
 
 InputLines::Result InputLines::Next() {
+    caughtUp_ = false;
     for (;;) {
         const char* start = buffer_.data() + begin_;
+        const long long base = bytesRead_ - static_cast<long long>(end_);  // where the buffer's first byte is
         const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
         if (feed != nullptr) {
             const std::size_t length = static_cast<std::size_t>(feed - start);
+            NoteLine(base + static_cast<long long>(begin_), base + (feed - buffer_.data()),
+                     feed > start && feed[-1] == '\r');
             begin_ += length + 1;
             line_ = longHead_ ? HandHead() : Handed(start, length, true);
             return Result::Line;
         }
         // No line feed, and more than the longest line and its CR: keep the
         // head of the line and pass over the rest.
-        if (!longHead_ && end_ - begin_ > keepBytes_ + 1) longHead_.emplace(start, keepBytes_ + 1);
+        if (!longHead_ && end_ - begin_ > keepBytes_ + 1) {
+            longHead_.emplace(start, keepBytes_ + 1);
+            longStart_ = base + static_cast<long long>(begin_);
+        }
         if (longHead_) begin_ = end_ = 0;
         bool endOfInput = false;
         if (!Fill(endOfInput)) return Result::NotReady;
         if (!endOfInput) continue;
+        if (following_ && current_ + 1 == inputs_.size() && error_.empty()) {
+            caughtUp_ = true;
+            return Result::NotReady;
+        }
         // The last line of an input need not end with a line feed.
         const std::size_t rest = end_ - begin_;
         const bool hadRest = rest > 0 || longHead_;
+        // A CR at the very end, with no line feed after it, stays in the line.
+        if (hadRest) NoteLine(bytesRead_ - static_cast<long long>(end_ - begin_), bytesRead_, false);
         begin_ = end_ = 0;
         ++current_;
+        starts_.push_back(bytesRead_);
         if (hadRest) {
             line_ = longHead_ ? HandHead() : Handed(buffer_.data(), rest, false);
             return Result::Line;
         }
         if (current_ >= inputs_.size() || !error_.empty()) return Result::End;
     }
+}
+
+void InputLines::NoteLine(long long start, long long end, bool endsWithCr) {
+    lineStart_ = longHead_ ? longStart_ : start;
+    lineBytes_ = end - lineStart_ - (endsWithCr ? 1 : 0);
+}
+
+bool InputLines::ReadAt(long long position, std::size_t count, std::string& out) const {
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    const auto input = static_cast<std::size_t>(after - starts_.begin()) - 1;
+    if (input >= inputs_.size() || !inputs_[input].owned) return false;
+    out.resize(count);
+    return ReadInputFileAt(inputs_[input].name, position - starts_[input], out.data(), count);
 }
 
 bool InputLines::Fill(bool& endOfInput) {

@@ -44,6 +44,21 @@ constexpr const char* USAGE =
     "  writes the toolbox pictures as PNG files into DIR (default out), each pixel SCALE x SCALE (1 to 32,\n"
     "  default 4); DIR may exist, or is made when the folder it is in exists\n";
 constexpr int BAD_USAGE = 2;
+constexpr long MAX_SCALE = 32;
+
+// One line of what is wrong, and where the rest is.
+int BadCommandLine(const std::string& problem) {
+    std::fprintf(stderr, "klova-bitmaps: %s\nklova-bitmaps: see klova-bitmaps --help for the usage\n",
+                 problem.c_str());
+    return BAD_USAGE;
+}
+
+// The SCALE argument, or 0 when it is not a whole number from 1 to 32.
+int ScaleOf(const char* text) {
+    char* end = nullptr;
+    const long scale = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && scale >= 1 && scale <= MAX_SCALE ? static_cast<int>(scale) : 0;
+}
 
 }  // namespace
 
@@ -52,12 +67,13 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         return 0;
     }
+    if (argc > 1 && argv[1][0] == '-') return BadCommandLine(std::string("unknown option ") + argv[1]);
+    if (argc > 3) return BadCommandLine("one folder and one scale at most, not " + std::to_string(argc - 1) + " arguments");
     const std::filesystem::path directory = argc > 1 ? argv[1] : "out";
-    const int scale = argc > 2 ? std::atoi(argv[2]) : 4;
-    if (argc > 3 || scale < 1 || scale > 32 || (argc > 1 && argv[1][0] == '-')) {
-        std::fputs(USAGE, stderr);
-        return BAD_USAGE;
-    }
+    const int scale = argc > 2 ? ScaleOf(argv[2]) : 4;
+    if (scale == 0)
+        return BadCommandLine(std::string("bad SCALE \"") + argv[2] + "\": each pixel is drawn SCALE x SCALE, SCALE 1 to " +
+                              std::to_string(MAX_SCALE));
     // One level only: a mistyped path makes no tree of folders.
     if (::mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
         std::fprintf(stderr, "klova-bitmaps: cannot make %s: %s\n", directory.c_str(), std::strerror(errno));

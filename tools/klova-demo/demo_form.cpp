@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "driver/input.h"
+#include "driver/list_file_folder.h"
 #include "driver/list_reading.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
@@ -26,7 +27,8 @@ HCTL DemoForm::Create(WORD mode, const std::string& name, RECT where, const std:
                        static_cast<INT16>(where.bottom - where.top)},
                       stored);
     if (made.control == 0)
-        throw std::runtime_error("the control " + name + " was refused: " + std::to_string(made.answer));
+        throw std::runtime_error("the control " + name + " was refused: " + std::to_string(made.answer) + " " +
+                                 driver::CreationRefusalText(made.answer, RefusalText(static_cast<INT16>(made.answer))));
     return made.control;
 }
 

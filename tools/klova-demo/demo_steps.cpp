@@ -15,12 +15,12 @@
 #include "common/sample_lines.h"
 #include "demo_form.h"
 #include "driver/stop_signals.h"
+#include "selection/selection_modes.h"
 #include "store/lines.h"
 
 namespace demo {
 namespace {
 
-constexpr WORD EXTENDED = 2;
 constexpr LONG THREE_D_LINES = 300;
 
 struct StepRow {
@@ -112,7 +112,7 @@ int RunDemo(const DemoOptions& options) {
         rows.push_back({name, controlName, ms, form.Look(control), common::PeakResidentKiB(), path});
     };
 
-    HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{EXTENDED}}});
+    HCTL list = form.Create(2, "Klova1", RECT{10, 10, 310, 332}, {{"MultiSelect", LONG{MULTISELECT_EXTENDED}}});
     std::optional<common::LineIntake> filled;
     step("fill", list, "Klova1", [&] {
         filled = Fill(form, list, options);

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--lines" && i + 1 < argc) {
             char* end = nullptr;
             options.lines = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || options.lines < 0 || options.lines > 5000000) {
-                std::fputs("klova-demo: --lines takes a number from 0 to 5000000\n", stderr);
+            // A list of no lines has nothing to scroll, select or show.
+            if (*end != '\0' || options.lines < 1 || options.lines > 5000000) {
+                std::fprintf(stderr, "klova-demo: bad value for --lines: \"%s\": a number of lines from 1 to 5000000\n",
+                             argv[i]);
                 return 2;
             }
         } else if (arg == "--help" || arg == "-h") {

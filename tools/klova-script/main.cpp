@@ -12,9 +12,14 @@
 namespace {
 
 constexpr int USAGE_STATUS = 2;
+constexpr const char* USAGE =
+    "usage: klova-script [--no-strict] [FILE | -]\n"
+    "  runs the script in FILE, or on standard input with no FILE or with -; see docs/klova-script.md\n"
+    "  --no-strict   unlocked memory and control records stay where they are (faster; strict mode moves them)\n";
 
-int Usage() {
-    std::cerr << "usage: klova-script [--no-strict] [FILE | -]\n";
+// One line of what is wrong, and where the rest is.
+int BadCommandLine(const std::string& problem) {
+    std::cerr << "klova-script: " << problem << "\nklova-script: see klova-script --help for the options\n";
     return USAGE_STATUS;
 }
 
@@ -24,12 +29,19 @@ int main(int argc, char** argv) {
     script::RunOptions options;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-strict") == 0)
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if (arg == "--no-strict")
             options.strict = false;
-        else if (path == nullptr && (std::strcmp(argv[i], "-") == 0 || argv[i][0] != '-'))
-            path = argv[i];
+        else if (arg != "-" && arg[0] == '-')
+            return BadCommandLine("unknown option " + arg);
+        else if (path != nullptr)
+            return BadCommandLine("one script at a time: " + std::string(path) + " and " + arg);
         else
-            return Usage();
+            path = argv[i];
     }
     driver::CatchStopSignals();
     try {

@@ -1,6 +1,8 @@
 #include "line_loading.h"
 
+#include "common/line_pieces.h"
 #include "common/process_memory.h"
+#include "store/lines.h"
 
 namespace view {
 namespace {
@@ -10,10 +12,28 @@ constexpr int LINES_PER_CLOCK_LOOK = 256;
 
 }  // namespace
 
-LineLoading::LineLoading(common::InputLines& input, ViewerForm& form)
+LineLoading::LineLoading(common::InputLines& input, ViewerForm& form, bool pieces)
     : input_(input),
       intake_([&form](std::string_view line) { return form.AddLine(line); },
-              [&form](INT16 code) { return form.RefusalText(code); }) {}
+              [&form](INT16 code) { return form.RefusalText(code); }),
+      pieces_(pieces) {}
+
+void LineLoading::Take() {
+    const std::string_view line = input_.line();
+    if (!pieces_ || !common::NeedsPieces(line, MAX_LINE_BYTES)) return intake_.Take(line);
+    const common::InputReader read = [this](long long position, std::size_t count, std::string& out) {
+        return input_.ReadAt(position, count, out);
+    };
+    std::size_t pieces = 0;
+    const bool whole = common::ForEachPiece(input_.LineStart(), input_.LineBytes(), common::PIECE_BYTES, read,
+                                            [this, &pieces](std::string_view piece) {
+                                                intake_.Take(piece);
+                                                ++pieces;
+                                                return true;
+                                            });
+    // A file that changed under us: the line as the policy has it.
+    if (!whole && pieces == 0) intake_.Take(line);
+}
 
 void LineLoading::Step(std::chrono::milliseconds budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
@@ -21,20 +41,28 @@ void LineLoading::Step(std::chrono::milliseconds budget) {
         for (int i = 0; i < LINES_PER_CLOCK_LOOK && !done_; ++i) {
             switch (input_.Next()) {
                 case common::InputLines::Result::Line:
-                    intake_.Take(input_.line());
+                    Take();
                     break;
                 case common::InputLines::Result::NotReady:
+                    if (input_.CaughtUp() && !caughtUpOnce_) {
+                        caughtUpOnce_ = true;
+                        NoteTheEnd();
+                    }
                     return;
                 case common::InputLines::Result::End:
                     if (!input_.error().empty()) intake_.ReadFailed(input_.error());
                     done_ = true;
-                    end_ = std::chrono::steady_clock::now();
-                    peakKiB_ = common::PeakResidentKiB();
+                    NoteTheEnd();
                     break;
             }
         }
         if (std::chrono::steady_clock::now() >= until) return;
     }
+}
+
+void LineLoading::NoteTheEnd() {
+    end_ = std::chrono::steady_clock::now();
+    peakKiB_ = common::PeakResidentKiB();
 }
 
 LoadProgress LineLoading::Progress() const {

@@ -16,11 +16,17 @@ namespace view {
 
 class LineLoading {
 public:
-    LineLoading(common::InputLines& input, ViewerForm& form);
+    // With pieces, a line the control cannot hold as it is goes in as pieces.
+    LineLoading(common::InputLines& input, ViewerForm& form, bool pieces);
 
     // Adds lines for about the given time, or until nothing is ready to read.
     void Step(std::chrono::milliseconds budget);
     bool Done() const { return done_; }
+    // Following a file: every line written to it so far is in.
+    bool CaughtUp() const { return input_.CaughtUp(); }
+    // Done, or caught up with a file followed for the first time: when the
+    // report is due.
+    bool ReachedTheEnd() const { return done_ || caughtUpOnce_; }
     // How much of the input is in.
     LoadProgress Progress() const;
     // Every line of the input is in the list.
@@ -32,9 +38,14 @@ public:
     void Report(std::FILE* out) const;
 
 private:
+    void NoteTheEnd();
+    void Take();
+
     common::InputLines& input_;
     common::LineIntake intake_;
+    bool pieces_;
     bool done_ = false;
+    bool caughtUpOnce_ = false;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point end_;
     long peakKiB_ = 0;  // when loading ended

@@ -21,8 +21,9 @@ constexpr int BAD_USAGE = 2;
 constexpr int NO_WINDOW = 3;
 constexpr std::size_t OUTPUT_BUFFER = 1 << 20;
 
+// One line of what is wrong, and where the rest is: the whole usage would bury it.
 int BadUsage(const std::string& message) {
-    std::fprintf(stderr, "klova-view: %s\n%s", message.c_str(), view::USAGE);
+    std::fprintf(stderr, "klova-view: %s\nklova-view: see klova-view --help for the options\n", message.c_str());
     return BAD_USAGE;
 }
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klova-view: %s\n", error.c_str());
         return BAD_USAGE;
     }
+    // A piece's line is read again from its file.
+    if (options.pieces && !input->TotalBytes())
+        return BadUsage("--pieces needs FILEs: the lines of standard input cannot be read again");
 
     // Before the window system starts, which then leaves these signals to us.
     driver::CatchStopSignals();

@@ -39,6 +39,16 @@ std::string NamedDisplays() {
     return named;
 }
 
+// A Wayland display is named, or may be found by its default name in the
+// user's runtime folder.
+bool WaylandReachable() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
 // SDL tells no more than that its drivers are not available; what a person
 // can act on is which display was tried.
 [[noreturn]] void NoDisplay() {
@@ -102,7 +112,17 @@ Screen::System::System(ViewerForm& viewerForm, const std::string& windowTitle, s
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // A double click is two presses within a few pixels, not on two lines.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
+    // Without a way to a Wayland display only X is tried: Wayland's library
+    // would print its complaint of XDG_RUNTIME_DIR before the viewer's own.
+    const bool onlyX = std::getenv("SDL_VIDEODRIVER") == nullptr && !WaylandReachable();
+    if (onlyX) {
+        if (NamedDisplays().empty()) NoDisplay();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        if (onlyX) NoDisplay();
+        Fail("cannot start SDL video");
+    }
     if (ShowsNothing(SDL_GetCurrentVideoDriver())) NoDisplay();
     if (!size) {
         SDL_Rect usable{};

@@ -37,10 +37,16 @@ int VirtualKeyOf(SDL_Keycode key) {
             return VK_F3;
         case SDLK_a:
             return VK_A;
+        case SDLK_c:
+            return VK_C;
         case SDLK_f:
             return VK_F;
         case SDLK_g:
             return VK_G;
+        case SDLK_l:
+            return VK_L;
+        case SDLK_r:
+            return VK_R;
         default:
             return 0;
     }

@@ -21,9 +21,19 @@ std::string InputName(const std::vector<std::string>& files);
 std::string StatusTitle(const std::string& inputName, const ListStatus& status,
                         const std::optional<LoadProgress>& loading, const std::string& notice);
 
+// The filter whose matches the list shows: what it looks for, and the share
+// of the lines its scan has looked at while it runs.
+struct FilterStatus {
+    std::string text;
+    std::optional<double> share;
+};
+
 // "line 150 of 5,000,000   3 selected   lines.txt", the line counted from 1,
 // then "loading 42 %" while lines load and "find 42 %" while a find runs.
+// With a filter shown, "match 3 of 120" and then `filter "error"`, with
+// " 42 %" while it runs.
 std::string StatusRow(const std::string& inputName, const ListStatus& status,
-                      const std::optional<LoadProgress>& loading, std::optional<double> findShare);
+                      const std::optional<LoadProgress>& loading, std::optional<double> findShare,
+                      const std::optional<FilterStatus>& filter);
 
 }  // namespace view

@@ -15,7 +15,9 @@ const char* const USAGE =
     "  Shows the lines of the FILEs (or of standard input) in a list window.\n"
     "  Enter (or a double click on a line) writes the selected lines to standard output and exits;\n"
     "  Escape exits without output (status 1). Ctrl+F or / finds, F3 and Shift+F3 find again,\n"
-    "  Ctrl+G goes to a line, Ctrl+A selects every line.\n"
+    "  Ctrl+G goes to a line, Ctrl+A selects every line, Ctrl+C copies the selected lines;\n"
+    "  Ctrl+L or & shows only the lines that match (Escape back); Ctrl+R in the find or filter field\n"
+    "  switches between a plain text and a regular expression.\n"
     "  Exit status 0 after Enter, 4 after Enter when lines of the input were not loaded (the window\n"
     "  says why), 2 for a bad command line or input, 3 when no window can be opened.\n"
     "options:\n"
@@ -33,6 +35,12 @@ const char* const USAGE =
     "                                       screen's room for windows each way)\n"
     "  --codepage 1252|utf-8                how the lines' bytes are read into characters (default utf-8 when\n"
     "                                       the locale's character set is UTF-8, else 1252)\n"
+    "  --regex                              find and filter by regular expressions (PCRE2) from the start\n"
+    "  --find TEXT                          once the lines are loaded, find the first line with TEXT\n"
+    "  --filter TEXT                        once the lines are loaded, show only the lines with TEXT\n"
+    "  --follow                             add the lines appended to the last FILE as it grows\n"
+    "  --pieces                             show a line over 32,767 bytes as pieces and a NUL byte as <NUL>\n"
+    "                                       (Enter and Ctrl+C give the line's own bytes; FILEs only)\n"
     "  --help                               this text\n";
 
 namespace {
@@ -96,7 +104,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return result;
     };
 
-    std::string why;  // what a refused value lacks, when it is not plain
+    std::string why;  // why a value was refused: what is allowed
     bool fontGiven = false;
     using ValueOption = std::function<bool(const std::string&)>;
     const std::map<std::string, ValueOption> valueOptions = {
@@ -106,13 +114,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                                                                           {"simple", MultiSelectMode::Simple},
                                                                           {"extended", MultiSelectMode::Extended}};
              auto found = modes.find(v);
-             if (found == modes.end()) return false;
+             if (found == modes.end()) {
+                 why = "the modes are none, simple and extended";
+                 return false;
+             }
              options.multiSelect = found->second;
              return true;
          }},
         {"--style",
          [&](const std::string& v) {
-             if (v != "standard" && v != "3d") return false;
+             if (v != "standard" && v != "3d") {
+                 why = "the styles are standard and 3d";
+                 return false;
+             }
              options.style = v == "3d" ? ListStyle::ThreeD : ListStyle::Standard;
              return true;
          }},
@@ -147,6 +161,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          }},
         {"--window",
          [&](const std::string& v) {
+             why = "a size is WIDTHxHEIGHT, each a whole number of pixels from 1 to " +
+                   std::to_string(MAX_WINDOW_SIDE);
              const auto by = v.find('x');
              if (by == std::string::npos) return false;
              const std::optional<long> width = WholeNumber(v.substr(0, by), 1, MAX_WINDOW_SIDE);
@@ -155,9 +171,23 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
              options.window = WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
              return true;
          }},
+        {"--find",
+         [&](const std::string& v) {
+             options.find = v;
+             why = "the text is empty";
+             return !v.empty();
+         }},
+        {"--filter",
+         [&](const std::string& v) {
+             options.filter = v;
+             why = "the text is empty";
+             return !v.empty();
+         }},
         {"--size",
          [&](const std::string& v) {
              options.fontPoints = WholeNumber(v, 1, MAX_FONT_POINTS);
+             if (!options.fontPoints)
+                 why = "a size is a whole number of points from 1 to " + std::to_string(MAX_FONT_POINTS);
              return options.fontPoints.has_value();
          }},
     };
@@ -176,11 +206,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             options.hscroll = true;
         } else if (arg == "--free-top-index") {
             options.freeTopIndex = true;
+        } else if (arg == "--regex") {
+            options.regex = true;
+        } else if (arg == "--follow") {
+            options.follow = true;
+        } else if (arg == "--pieces") {
+            options.pieces = true;
         } else if (auto option = valueOptions.find(arg); option != valueOptions.end()) {
             if (i + 1 >= argc) return fail(arg + " needs a value");
             const std::string value = argv[++i];
             if (!option->second(value))
-                return fail("bad value for " + arg + ": \"" + value + "\"" + (why.empty() ? "" : ": " + why));
+                return fail("bad value for " + arg + ": \"" + value + "\": " + why);
         } else {
             return fail("unknown option " + arg);
         }

@@ -27,8 +27,15 @@ struct ViewOptions {
     bool freeTopIndex = false;
     // None: UTF-8 when the locale's character set is, else Windows-1252.
     std::optional<platform::gdi::CodePage> codePage;
-    std::optional<WindowSize> window;  // the client area's size; none: most of the display
-    std::vector<std::string> files;    // none: standard input
+    // Texts looked for are regular expressions, not plain texts, from the start.
+    bool regex = false;
+    std::optional<std::string> find;    // looked for once the lines are loaded
+    std::optional<std::string> filter;  // filtered by once the lines are loaded
+    bool follow = false;                // lines appended to the last file are added as it grows
+    // Lines the control cannot hold as they are shown as pieces, NULs marked.
+    bool pieces = false;
+    std::optional<WindowSize> window;   // the client area's size; none: most of the display
+    std::vector<std::string> files;     // none: standard input
 };
 
 // Either the options or what is wrong with the command line; help asked

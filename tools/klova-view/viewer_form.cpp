@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "driver/input.h"
+#include "driver/list_file_folder.h"
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "no_window.h"
@@ -48,25 +49,93 @@ LONG NumberOf(const platform::host::PropertyResult& result) {
 ViewerForm::ViewerForm(const ViewOptions& options, INT16 width, INT16 height)
     : klova_(false, width, height),
       mode_(options.multiSelect),
-      freeTopIndex_(options.freeTopIndex),
-      hscroll_(options.hscroll),
       width_(width),
-      height_(height) {
+      height_(height),
+      stored_(StoredPropertiesOf(options)),
+      freeTopIndex_(options.freeTopIndex) {
     // Windows (Wine with no display among them) can refuse the form's window.
     if (klova_.Form() == 0) throw NoWindow("cannot open a window: the window system makes none for the form");
     UseCodePage(options.codePage);
-    const platform::host::ControlCreation made =
-        klova_.Create(MODE_RUN, "", {0, 0, width, height}, StoredPropertiesOf(options));
-    if (made.control == 0)
-        throw std::runtime_error("the control cannot be made: " + RefusalText(static_cast<INT16>(made.answer)));
-    control_ = made.control;
-    controlWindow_ = host_.ControlWindow(control_);
-    if (options.freeTopIndex) platform::user::SendMessage(controlWindow_, LM_SETOPTIONS, LO_FREETOPINDEX, 0);
+    inputControl_ = control_ = MakeControl();
+    inputWindow_ = controlWindow_ = host_.ControlWindow(control_);
     platform::user::SetFocus(controlWindow_);
 }
 
+HCTL ViewerForm::MakeControl() {
+    const platform::host::ControlCreation made = klova_.Create(MODE_RUN, "", {0, 0, width_, height_}, stored_);
+    if (made.control == 0)
+        throw std::runtime_error("the control cannot be made: " +
+                                 driver::CreationRefusalText(made.answer, RefusalText(static_cast<INT16>(made.answer))));
+    if (freeTopIndex_)
+        platform::user::SendMessage(host_.ControlWindow(made.control), LM_SETOPTIONS, LO_FREETOPINDEX, 0);
+    return made.control;
+}
+
 INT16 ViewerForm::AddLine(std::string_view text) {
-    return klova_.AddLine(controlWindow_, text);
+    return klova_.AddLine(inputWindow_, text);
+}
+
+void ViewerForm::Show(List list) {
+    if (list == List::Filter && filterControl_ == 0) return;
+    shown_ = list;
+    const HWND hidden = controlWindow_;
+    control_ = list == List::Filter ? filterControl_ : inputControl_;
+    controlWindow_ = host_.ControlWindow(control_);
+    // The other list waits past the form's right edge, where nothing of it shows.
+    if (hidden != controlWindow_) platform::user::MoveWindow(hidden, width_, 0, width_, height_, 0);
+    PlaceControl();
+    platform::user::SetFocus(controlWindow_);
+}
+
+driver::LineFilter& ViewerForm::StartFilter(std::unique_ptr<driver::LineMatcher> matcher) {
+    if (shown_ == List::Filter) Show(List::Input);
+    filter_.reset();
+    if (filterControl_ != 0) host_.DestroyControl(filterControl_);
+    filterControl_ = 0;
+    filterControl_ = MakeControl();
+    const HWND window = host_.ControlWindow(filterControl_);
+    platform::user::MoveWindow(window, width_, 0, width_, height_, 0);
+    filter_.emplace(inputControl_, std::move(matcher),
+                    [this, window](std::string_view text) { return klova_.AddLine(window, text); });
+    return *filter_;
+}
+
+std::optional<LONG> ViewerForm::InputLineOf(LONG filterLine) const {
+    const driver::LineRead read = driver::LineText(filterControl_, filterLine);
+    return read.text ? driver::SourceLineOf(*read.text) : std::nullopt;
+}
+
+driver::SelectedTexts ViewerForm::ReadPicked(const std::function<bool(std::string_view)>& take) {
+    if (shown_ == List::Input) return driver::ReadSelectedTexts(control_, [&](LONG, std::string_view text) {
+            return take(text);
+        });
+    bool unreadable = false;
+    const driver::SelectedTexts read = driver::ReadSelectedTexts(control_, [&](LONG, std::string_view text) {
+        const std::optional<LONG> line = driver::SourceLineOf(text);
+        const driver::LineRead original = line ? driver::LineText(inputControl_, *line) : driver::LineRead{};
+        unreadable = !original.text;
+        return !unreadable && take(*original.text);
+    });
+    return unreadable ? driver::SelectedTexts::ListUnreadable : read;
+}
+
+bool ViewerForm::ShowsLastLine() const {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr || record->RowHeight <= 0) return true;
+    RECT client;
+    platform::user::GetClientRect(controlWindow_, &client);
+    const LONG rows = std::max<LONG>(1, (client.bottom - client.top) / record->RowHeight);
+    return record->TopIndex + rows >= record->ListCount;
+}
+
+void ViewerForm::ShowLastLine() {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr || record->RowHeight <= 0) return;
+    RECT client;
+    platform::user::GetClientRect(controlWindow_, &client);
+    const LONG rows = std::max<LONG>(1, (client.bottom - client.top) / record->RowHeight);
+    const LONG top = std::max<LONG>(0, record->ListCount - rows);
+    if (top != record->TopIndex) host_.SetProperty(control_, "TopIndex", std::nullopt, PropertyValue(top));
 }
 
 std::string ViewerForm::RefusalText(INT16 code) const {
@@ -113,9 +182,13 @@ void ViewerForm::PressKey(INT16 virtualKey) {
     if (focus != 0) driver::SendKeyDown(focus, static_cast<WPARAM>(virtualKey));
 }
 
+bool ViewerForm::HasHorizontalBar() const {
+    return NumberOf(host_.GetProperty(control_, "HScroll")) != 0;
+}
+
 void ViewerForm::ShowHorizontalBar() {
-    if (hscroll_) return;
-    hscroll_ = host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) == 0;
+    if (HasHorizontalBar()) return;
+    if (host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) != 0) return;
     // The control shows the bar and sets its range for the window's width as
     // it paints; given its whole height again, it fits the rows to the room
     // the bar leaves instead of to its height fitted without the bar.
@@ -206,10 +279,6 @@ ListStatus ViewerForm::Status() {
     return status;
 }
 
-driver::LinesWritten ViewerForm::WriteSelected(std::FILE* out) {
-    return driver::WriteSelectedLines(control_, out);
-}
-
 bool ViewerForm::GoToLine(LONG line) {
     const LONG count = ListCount();
     if (line < 0 || line >= count) return false;
@@ -289,7 +358,7 @@ void ViewerForm::ShowMatch(LONG line, driver::LineMatcher& matcher) {
     RECT client;
     platform::user::GetClientRect(controlWindow_, &client);
     const int width = client.right - client.left;
-    const int shown = hscroll_ ? platform::user::GetScrollPos(controlWindow_, SB_HORZ) * pixels.column : 0;
+    const int shown = HasHorizontalBar() ? platform::user::GetScrollPos(controlWindow_, SB_HORZ) * pixels.column : 0;
     if (pixels.start >= shown && pixels.end <= shown + width) return;
     // From the left edge when it fits there, else with the match's end a
     // few columns in from the right edge, or its start at the left.
@@ -298,7 +367,7 @@ void ViewerForm::ShowMatch(LONG line, driver::LineMatcher& matcher) {
     if (pixels.end > width) left = pixels.end - width + MARGIN_COLUMNS * pixels.column;
     left = std::min(left, pixels.start);
     ShowHorizontalBar();
-    if (!hscroll_) return;
+    if (!HasHorizontalBar()) return;
     INT16 minimum = 0;
     INT16 maximum = 0;
     platform::user::GetScrollRange(controlWindow_, SB_HORZ, &minimum, &maximum);

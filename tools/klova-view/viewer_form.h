@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "driver/klova_form.h"
+#include "driver/line_filter.h"
 #include "driver/line_finding.h"
 #include "driver/line_search.h"
 #include "driver/list_reading.h"
@@ -31,8 +34,27 @@ public:
     ViewerForm(const ViewerForm&) = delete;
     ViewerForm& operator=(const ViewerForm&) = delete;
 
-    // The control's answer to ADDLINE: 0, or the code of its refusal.
+    // The control's answer to ADDLINE to the input's list: 0, or the code of its refusal.
     INT16 AddLine(std::string_view text);
+
+    // The list shown, which the keys, clicks, find and the figures are of:
+    // the input's lines, or a filter's matches in a second control.
+    enum class List { Input, Filter };
+    List Shown() const { return shown_; }
+    void Show(List list);
+    // A new filter of the input's list (in place of any before), its matches
+    // going into the filter's list; not yet shown.
+    driver::LineFilter& StartFilter(std::unique_ptr<driver::LineMatcher> matcher);
+    // The filter last started; only after StartFilter.
+    driver::LineFilter& Filter() { return *filter_; }
+    // The input's line a line of the filter's list stands for.
+    std::optional<LONG> InputLineOf(LONG filterLine) const;
+    // The texts of the selected lines of the list shown as the input's list
+    // holds them: in the filter's list, the lines they stand for.
+    driver::SelectedTexts ReadPicked(const std::function<bool(std::string_view)>& take);
+    // The last line of the list shown is in view; and brought into view, the caret staying.
+    bool ShowsLastLine() const;
+    void ShowLastLine();
     // The text the control gave for a refusal code.
     std::string RefusalText(INT16 code) const;
 
@@ -71,7 +93,6 @@ public:
     LONG ListCount() const;
     LONG ListIndex() const;
     LONG TopIndex() const;
-    driver::LinesWritten WriteSelected(std::FILE* out);
 
     // Makes the line the caret line, in the middle of the view, as the
     // control's own Down or Up key would: selected alone in None and Extended
@@ -94,6 +115,9 @@ public:
 
 private:
     void PlaceControl();
+    HCTL MakeControl();
+    // Whether the list shown's control has its horizontal scroll bar.
+    bool HasHorizontalBar() const;
     // The line in the middle row, as far as the list lets it be.
     void CentreLine(LONG line);
     // A plain click on the line, which must be in view.
@@ -108,13 +132,19 @@ private:
 
     driver::KlovaForm klova_;
     platform::host::ControlHost& host_ = klova_.Host();
+    // The list shown's control; the input's and the filter's.
     HCTL control_ = 0;
     HWND controlWindow_ = 0;
+    HCTL inputControl_ = 0;
+    HWND inputWindow_ = 0;
+    HCTL filterControl_ = 0;
+    std::optional<driver::LineFilter> filter_;
+    List shown_ = List::Input;
     MultiSelectMode mode_;
-    bool freeTopIndex_;
-    bool hscroll_;
     INT16 width_;
     INT16 height_;
+    std::vector<platform::host::StoredProperty> stored_;
+    bool freeTopIndex_;
     std::optional<Strip> strip_;
     std::optional<Strip> statusRow_;
     bool progressRoom_ = false;

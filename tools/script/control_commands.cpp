@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -103,11 +104,51 @@ void Mode(Session& session, const Arguments& arguments) {
     session.Host().SetMode(mode);
 }
 
+// The fuzzer's Create takes at most three stored properties, of those it knows by index.
+constexpr std::size_t SEED_STORED_MOST = 3;
+
+// create MODE [NAME [X Y W H]] [Property=value ...]
+void SeedCreate(SeedActions& seed, const Arguments& arguments) {
+    std::vector<std::pair<std::uint8_t, std::string>> stored;
+    std::string name;
+    for (std::size_t i = 1; i < arguments.Count(); ++i) {
+        const std::string& word = arguments.Text(i, "argument");
+        const std::size_t equals = word.find('=');
+        if (equals != std::string::npos) {
+            const auto& names = driver::StoredPropertyNames();
+            const auto found = std::find(names.begin(), names.end(), word.substr(0, equals));
+            if (found != names.end())
+                stored.emplace_back(static_cast<std::uint8_t>(found - names.begin()), word.substr(equals + 1));
+            if (word.substr(0, equals) == "CtlName") name = word.substr(equals + 1);
+        } else if (i == 1) {
+            name = word;
+        }
+    }
+    const std::uint8_t slot = seed.NewSlot(name);
+    seed.Out().Kind(driver::Action::Create).Byte(slot).Byte(arguments.Text(0, "mode") == "design" ? 1 : 0);
+    seed.Out().Byte(static_cast<std::uint8_t>(std::min(stored.size(), SEED_STORED_MOST)));
+    for (std::size_t i = 0; i < stored.size() && i < SEED_STORED_MOST; ++i) {
+        seed.Out().Byte(stored[i].first);
+        seed.StoredValue(stored[i].second);
+    }
+}
+
+void SeedUse(SeedActions& seed, const Arguments& arguments) {
+    seed.Use(arguments.Text(0, "name"));
+}
+
+void SeedDestroy(SeedActions& seed, const Arguments& arguments) {
+    seed.Out()
+        .Kind(driver::Action::Destroy)
+        .Byte(arguments.Has(0) ? seed.SlotOf(arguments.Text(0, "name")) : seed.Current());
+}
+
+// A later mode is not an action: the fuzzer's controls take their mode at Create.
 constexpr Command COMMANDS[] = {
-    {"create", Create},
-    {"use", Use},
-    {"destroy", Destroy},
-    {"mode", Mode},
+    {"create", Create, SeedCreate},
+    {"use", Use, SeedUse},
+    {"destroy", Destroy, SeedDestroy},
+    {"mode", Mode, NoActions},
 };
 
 }  // namespace

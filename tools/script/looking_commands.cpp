@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "driver/list_reading.h"
 #include "platform/common/gdi/gdi.h"
@@ -133,6 +135,12 @@ void Screenshot(Session& session, const Arguments& arguments) {
     const bool ofForm = arguments.Has(1) && arguments.Choice(1, "window", {"control", "form"}) == 1;
     arguments.End(2);
     session.NeedFiles("screenshot");
+    // Told here in the script's one line, rather than by the platform's own
+    // message and then the script's.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        throw ScriptError("cannot write " + path + ": there is no folder " + folder.string());
     if (!gdi::WriteWindowPng(ofForm ? session.Form() : session.Window(), path))
         throw ScriptError("cannot write " + path);
     session.Answer("screenshot", path);
@@ -154,9 +162,12 @@ void Metrics(Session& session, const Arguments& arguments) {
                                   std::to_string(metrics.tmAveCharWidth));
 }
 
+// Nothing here acts on a control, so none gives the fuzzer an action.
 constexpr Command COMMANDS[] = {
-    {"record", Record}, {"line", Line},   {"selected", Selected}, {"scrollbar", ScrollBar},   {"window", Window},
-    {"events", Events}, {"error", Error}, {"file", File},         {"screenshot", Screenshot}, {"metrics", Metrics},
+    {"record", Record, NoActions},       {"line", Line, NoActions},     {"selected", Selected, NoActions},
+    {"scrollbar", ScrollBar, NoActions}, {"window", Window, NoActions}, {"events", Events, NoActions},
+    {"error", Error, NoActions},         {"file", File, NoActions},     {"screenshot", Screenshot, NoActions},
+    {"metrics", Metrics, NoActions},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // it with lines, and its messages.
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -237,10 +238,118 @@ void MeasureItem(Session& session, const Arguments& arguments) {
     session.Answer("itemHeight", std::to_string(height));
 }
 
+// set PROPERTY[(ELEMENT)] VALUE
+void SeedSet(SeedActions& seed, const Arguments& arguments) {
+    const auto [property, element] = SeedActions::PropertyAndElement(arguments.Text(0, "property"));
+    const std::string& value = arguments.Text(1, "value");
+    if (const auto number = ParseNumber(value); number && !arguments.At(1, "value").quoted) {
+        seed.Out().Kind(driver::Action::SetNumber).Byte(seed.Current()).Byte(property).Byte(element);
+        seed.Out().Long(static_cast<std::uint32_t>(*number));
+    } else {
+        seed.Out().Kind(driver::Action::SetText).Byte(seed.Current()).Byte(property).Byte(element).Text(value);
+    }
+}
+
+void SeedGet(SeedActions& seed, const Arguments& arguments) {
+    const auto [property, element] = SeedActions::PropertyAndElement(arguments.Text(0, "property"));
+    seed.Out().Kind(driver::Action::Get).Byte(seed.Current()).Byte(property).Byte(element);
+}
+
+void SeedMethod(SeedActions& seed, WPARAM method, const std::string& text) {
+    seed.Out().Kind(driver::Action::Method).Byte(seed.Current()).Small(method).Text(text);
+}
+void SeedAddItem(SeedActions& seed, const Arguments& arguments) {
+    SeedMethod(seed, METHOD_ADDITEM, arguments.Text(0, "text"));
+}
+void SeedRemoveItem(SeedActions& seed, const Arguments&) {
+    SeedMethod(seed, METHOD_REMOVEITEM, "");
+}
+void SeedRefresh(SeedActions& seed, const Arguments&) {
+    SeedMethod(seed, METHOD_REFRESH, "");
+}
+void SeedClear(SeedActions& seed, const Arguments&) {
+    seed.Out().Kind(driver::Action::Clear).Byte(seed.Current());
+}
+
+// call FUNCTION ARGUMENTS...
+void SeedCall(SeedActions& seed, const Arguments& arguments) {
+    const std::string& function = arguments.Text(0, "function");
+    auto number = [&](std::size_t i) { return arguments.Has(i) ? arguments.Long32(i, "argument") : 0; };
+    driver::ActionWriter& out = seed.Out();
+    if (function == "ADDLINE") {
+        out.Kind(driver::Action::AddLine).Byte(seed.Current()).Byte(0);
+        out.Text(arguments.Has(1) ? arguments.Text(1, "text") : "");
+    } else if (function == "ADJUSTCOLOR") {
+        out.Kind(driver::Action::AdjustColor).Byte(seed.Current());
+        for (std::size_t i = 1; i <= 4; ++i) out.Small(static_cast<std::uint16_t>(number(i)));
+    } else if (function == "SELECTRANGE") {
+        out.Kind(driver::Action::SelectRange).Byte(seed.Current()).Small(static_cast<std::uint16_t>(number(1)));
+        out.Long(static_cast<std::uint32_t>(number(2))).Long(static_cast<std::uint32_t>(number(3)));
+    } else if (function == "GETKLOVAVERSION") {
+        out.Kind(driver::Action::Version).Byte(seed.Current());
+    }
+}
+
+// The most lines one fuzzer action fills.
+constexpr std::int64_t SEED_FILL_MOST = 6000;
+
+// fill COUNT [TEMPLATE]: the template's text before its first %, in fills of
+// at most SEED_FILL_MOST lines.
+void SeedFill(SeedActions& seed, const Arguments& arguments) {
+    const std::string pattern = arguments.Has(1) ? arguments.Text(1, "template") : "line ";
+    for (std::int64_t count = arguments.Number(0, "count", 0, 5000000); count > 0; count -= SEED_FILL_MOST) {
+        seed.Out()
+            .Kind(driver::Action::Fill)
+            .Byte(seed.Current())
+            .Word(static_cast<std::uint16_t>(std::min(count, SEED_FILL_MOST)));
+        seed.Out().Text(pattern.substr(0, pattern.find('%')));
+    }
+}
+
+void SeedLoad(SeedActions& seed, const Arguments& arguments) {
+    std::ifstream file(seed.DataDirectory() / arguments.Text(0, "file"), std::ios::binary);
+    std::string line;
+    while (std::getline(file, line)) seed.Out().Kind(driver::Action::AddLine).Byte(seed.Current()).Byte(0).Text(line);
+}
+
+void SeedSend(SeedActions& seed, const Arguments& arguments) {
+    const UINT message = MessageArgument(arguments, 0);
+    const WPARAM wParam = arguments.Word16(1, "wParam");
+    if (arguments.Has(2) && arguments.At(2, "lParam").quoted) {
+        const std::string& text = arguments.Text(2, "lParam");
+        seed.Message(message, wParam, 0, std::vector<std::uint8_t>(text.begin(), text.end()));
+    } else {
+        seed.Message(message, wParam, arguments.Has(2) ? static_cast<std::uint32_t>(arguments.Long32(2, "lParam")) : 0);
+    }
+}
+
+void SeedTabStops(SeedActions& seed, const Arguments& arguments) {
+    std::vector<std::uint8_t> values;
+    for (std::size_t i = 0; i < arguments.Count(); ++i) {
+        const auto stop = static_cast<std::uint16_t>(arguments.Int16(i, "tab stop"));
+        values.push_back(stop & 0xFF);
+        values.push_back(stop >> 8);
+    }
+    seed.Message(LM_SETTABSTOPS, static_cast<WPARAM>(arguments.Count()), 0, values);
+}
+
+void SeedMeasureItem(SeedActions& seed, const Arguments&) {
+    seed.Message(HN_MEASUREITEM, 0, 0);
+}
+
 constexpr Command COMMANDS[] = {
-    {"set", Set},         {"get", Get},     {"additem", AddItem},   {"removeitem", RemoveItem},
-    {"refresh", Refresh}, {"clear", Clear}, {"call", Call},         {"fill", Fill},
-    {"load", Load},       {"send", Send},   {"tabstops", TabStops}, {"measureitem", MeasureItem},
+    {"set", Set, SeedSet},
+    {"get", Get, SeedGet},
+    {"additem", AddItem, SeedAddItem},
+    {"removeitem", RemoveItem, SeedRemoveItem},
+    {"refresh", Refresh, SeedRefresh},
+    {"clear", Clear, SeedClear},
+    {"call", Call, SeedCall},
+    {"fill", Fill, SeedFill},
+    {"load", Load, SeedLoad},
+    {"send", Send, SeedSend},
+    {"tabstops", TabStops, SeedTabStops},
+    {"measureitem", MeasureItem, SeedMeasureItem},
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "script/commands.h"
 
 namespace script {
-namespace {
 
 const Command* FindCommand(const std::string& name) {
     const std::array groups = {ControlCommands(), ProgramCommands(), UserCommands(), LookingCommands()};
@@ -18,6 +17,8 @@ const Command* FindCommand(const std::string& name) {
             if (name == command.name) return &command;
     return nullptr;
 }
+
+namespace {
 
 void RunLine(Session& session, const std::string& line) {
     std::vector<Word> words = SplitWords(line);

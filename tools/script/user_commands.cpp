@@ -167,11 +167,88 @@ void Resize(Session& session, const Arguments& arguments) {
     user::SetWindowPos(session.Window(), 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+void SeedKey(SeedActions& seed, const Arguments& arguments) {
+    const WPARAM key = KeyArgument(arguments, 0);
+    // The fuzzer's key byte counts from VK_SPACE for the keys SPACE to DOWN.
+    const std::uint8_t keyByte =
+        key >= VK_SPACE && key <= VK_DOWN ? static_cast<std::uint8_t>(key - VK_SPACE) : static_cast<std::uint8_t>(key);
+    seed.Out().Kind(driver::Action::Key).Byte(seed.Current()).Byte(keyByte).Byte(SeedActions::Modifiers(arguments, 1));
+}
+
+void SeedPress(SeedActions& seed, const Arguments& arguments) {
+    seed.Mouse(driver::Action::Press, arguments);
+}
+void SeedMove(SeedActions& seed, const Arguments& arguments) {
+    seed.Mouse(driver::Action::Move, arguments);
+}
+void SeedRelease(SeedActions& seed, const Arguments& arguments) {
+    seed.Mouse(driver::Action::Release, arguments);
+}
+// A press and a release, for dblclick too.
+void SeedClick(SeedActions& seed, const Arguments& arguments) {
+    seed.Mouse(driver::Action::Press, arguments);
+    seed.Mouse(driver::Action::Release, arguments);
+}
+
+// The most ticks one fuzzer action passes.
+constexpr std::int64_t SEED_TICKS_MOST = 8;
+
+void SeedTick(SeedActions& seed, const Arguments& arguments) {
+    for (auto ticks = arguments.Has(0) ? arguments.Number(0, "ticks", 0, 64) : 1; ticks > 0; ticks -= SEED_TICKS_MOST)
+        seed.Out().Kind(driver::Action::Tick).Byte(static_cast<std::uint8_t>(std::min(ticks, SEED_TICKS_MOST) - 1));
+}
+
+void SeedCancelMode(SeedActions& seed, const Arguments&) {
+    seed.Message(WM_CANCELMODE, 0, 0);
+}
+void SeedFocus(SeedActions& seed, const Arguments&) {
+    seed.Out().Kind(driver::Action::Focus).Byte(seed.Current());
+}
+void SeedBlur(SeedActions& seed, const Arguments&) {
+    seed.Out().Kind(driver::Action::Focus).Byte(driver::WINDOW_FORM);
+}
+
+void SeedScroll(SeedActions& seed, const Arguments& arguments, UINT message) {
+    const WPARAM code = ScrollCodeArgument(arguments, 0);
+    seed.Message(message, code, arguments.Has(1) ? arguments.Word16(1, "thumb") : 0);
+}
+void SeedVScroll(SeedActions& seed, const Arguments& arguments) {
+    SeedScroll(seed, arguments, WM_VSCROLL);
+}
+void SeedHScroll(SeedActions& seed, const Arguments& arguments) {
+    SeedScroll(seed, arguments, WM_HSCROLL);
+}
+
+void SeedPaint(SeedActions& seed, const Arguments&) {
+    seed.Message(WM_PAINT, 0, 0);
+}
+
+void SeedResize(SeedActions& seed, const Arguments& arguments) {
+    seed.Out()
+        .Kind(driver::Action::Resize)
+        .Byte(seed.Current())
+        .Coordinate(arguments.Int16(0, "width"))
+        .Coordinate(arguments.Int16(1, "height"));
+}
+
+// row only answers; the fuzzer's mouse actions carry their own points, so cursor gives none.
 constexpr Command COMMANDS[] = {
-    {"key", Key},         {"press", Press},           {"move", Move},   {"release", Release},
-    {"click", Click},     {"dblclick", DoubleClick},  {"row", Row},     {"cursor", Cursor},
-    {"tick", Tick},       {"cancelmode", CancelMode}, {"focus", Focus}, {"blur", Blur},
-    {"vscroll", VScroll}, {"hscroll", HScroll},       {"paint", Paint}, {"resize", Resize},
+    {"key", Key, SeedKey},
+    {"press", Press, SeedPress},
+    {"move", Move, SeedMove},
+    {"release", Release, SeedRelease},
+    {"click", Click, SeedClick},
+    {"dblclick", DoubleClick, SeedClick},
+    {"row", Row, NoActions},
+    {"cursor", Cursor, NoActions},
+    {"tick", Tick, SeedTick},
+    {"cancelmode", CancelMode, SeedCancelMode},
+    {"focus", Focus, SeedFocus},
+    {"blur", Blur, SeedBlur},
+    {"vscroll", VScroll, SeedVScroll},
+    {"hscroll", HScroll, SeedHScroll},
+    {"paint", Paint, SeedPaint},
+    {"resize", Resize, SeedResize},
 };
 
 }  // namespace

@@ -52,4 +52,8 @@ private:
 // The environment variable that names that folder on this system.
 extern const char* const TEMP_FOLDER_VARIABLE;
 
+// The folder where the platform makes its temporary files now, whether or not
+// it exists.
+std::filesystem::path TempFilesFolder();
+
 }  // namespace platform::kernel

@@ -2,11 +2,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/common/kernel/kernel.h"
+#include "platform/common/kernel/temporary_folder.h"
 #include "platform/reference/kernel/list_files.h"
 #include "platform/reference/kernel/locked_file_making.h"
 #include "platform/reference/kernel/stale_list_files.h"
@@ -16,13 +16,6 @@ namespace {
 
 // Room for the name, terminator included, as the 16-bit caller reserves it.
 constexpr std::size_t NAME_BYTES = 144;
-
-std::string TempDirectory() {
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = (dir != nullptr && *dir != '\0') ? dir : "/tmp";
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
 
 WORD NumberFromName(const std::string& name) {
     WORD number = 0;
@@ -47,7 +40,7 @@ void SweepOnceInThisProcess(const std::string& folder) {
 // only formed from it, as the system does. The file is locked from before its
 // name shows it until its last handle closes (see PosixListFiles).
 INT16 GetTempFileName(BYTE /*drive*/, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
-    const std::string folder = TempDirectory();
+    const std::string folder = TempFilesFolder().string();
     SweepOnceInThisProcess(folder);
     std::string name = folder + "/~" + (prefix != nullptr ? prefix : "");
     WORD number = static_cast<WORD>(unique);

@@ -17,6 +17,13 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
     path_ = pattern;
 }
 
+std::filesystem::path TempFilesFolder() {
+    const char* dir = std::getenv(TEMP_FOLDER_VARIABLE);
+    std::string path = (dir != nullptr && *dir != '\0') ? dir : "/tmp";
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 TempFolderSetting::~TempFolderSetting() {
     if (previous_) {
         ::setenv(TEMP_FOLDER_VARIABLE, previous_->c_str(), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/common/user/uncovered_area.h"
 #include "platform/reference/user/drawing_target.h"
 #include "platform/reference/user/non_client.h"
 #include "platform/reference/user/rectangles.h"
@@ -41,22 +42,36 @@ void InvalidateResizedClient(HWND handle, const Window& window, const RECT& befo
     if (!IsEmpty(below)) InvalidateRect(handle, &below, 1);
 }
 
+// Erases a rectangle of the window's client area to window white, as
+// erasing the background would.
+void EraseToWindowColour(const DrawingTarget& target, const RECT& area) {
+    const int left = std::max<int>(target.clientOrigin.x + area.left, target.clip.left);
+    const int top = std::max<int>(target.clientOrigin.y + area.top, target.clip.top);
+    const int right = std::min<int>(target.clientOrigin.x + area.right, target.clip.right);
+    const int bottom = std::min<int>(target.clientOrigin.y + area.bottom, target.clip.bottom);
+    if (left < right && top < bottom) target.framebuffer->Fill(left, top, right, bottom, GetSysColor(COLOR_WINDOW));
+}
+
 // Client area that a frame change uncovers (where a hidden scroll bar was, say)
-// is erased to window white, as erasing the background would; the rest keeps
-// its pixels until the window paints.
+// is erased; the rest keeps its pixels until the window paints.
 void EraseUncoveredClient(HWND handle, const RECT& before, const RECT& after) {
     const DrawingTarget target = GetDrawingTarget(handle);
     if (target.framebuffer == nullptr) return;
     const int oldWidth = Width(before), oldHeight = Height(before);
     const RECT strips[] = {MakeRect(oldWidth, 0, Width(after), Height(after)),
                            MakeRect(0, oldHeight, Width(after), Height(after))};
-    for (const RECT& strip : strips) {
-        const int left = std::max<int>(target.clientOrigin.x + strip.left, target.clip.left);
-        const int top = std::max<int>(target.clientOrigin.y + strip.top, target.clip.top);
-        const int right = std::min<int>(target.clientOrigin.x + strip.right, target.clip.right);
-        const int bottom = std::min<int>(target.clientOrigin.y + strip.bottom, target.clip.bottom);
-        if (left < right && top < bottom) target.framebuffer->Fill(left, top, right, bottom, GetSysColor(COLOR_WINDOW));
-    }
+    for (const RECT& strip : strips) EraseToWindowColour(target, strip);
+}
+
+// What a child leaves of its parent is erased there at once and needs
+// painting, as Windows erases a parent's uncovered background while the
+// child is moved or sized.
+void UncoverParent(HWND parent, const RECT& before, const RECT& after) {
+    if (Covers(after, before)) return;
+    InvalidateRect(parent, &before, 1);
+    const DrawingTarget target = GetDrawingTarget(parent);
+    if (target.framebuffer == nullptr) return;
+    for (const RECT& strip : UncoveredStrips(before, after)) EraseToWindowColour(target, strip);
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ void ApplyFrameChange(HWND handle, const FrameSnapshot& before, bool wholeClient
     const bool moved = before.origin.x != after.origin.x || before.origin.y != after.origin.y;
     const bool clientResized =
         Width(before.client) != Width(after.client) || Height(before.client) != Height(after.client);
-    if (window.parent != 0 && !Covers(after.outer, before.outer)) InvalidateRect(window.parent, &before.outer, 1);
+    if (window.parent != 0) UncoverParent(window.parent, before.outer, after.outer);
     if (moved || wholeClient)
         InvalidateRect(handle, nullptr, 1);
     else

@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/win32/native/native.h"
+
 namespace platform::kernel {
 namespace {
 
@@ -35,6 +37,10 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix) {
         }
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists), "cannot make a folder for " + prefix);
+}
+
+std::filesystem::path TempFilesFolder() {
+    return win32::native::TempPath();
 }
 
 TempFolderSetting::~TempFolderSetting() {

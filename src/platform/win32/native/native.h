@@ -88,6 +88,8 @@ bool NeedsPaint(Window);
 // WM_PAINT to the window alone, when it needs painting; then everything
 // below it, which it has painted over, needs painting, its frames drawn again.
 void PaintOverChildren(Window);
+// Fills the client rectangle with the window colour at once, over any children.
+void EraseToWindowColour(Window, const Rect&);
 
 // ---- Drawing ----
 
@@ -146,6 +148,8 @@ bool CaptureWindow(Window, Picture&);
 // GetTempFileName in the folder GetTempPath names; the unique number used,
 // or 0 with name empty.
 unsigned GetTempFileName(const std::string& prefix, unsigned unique, std::string& name);
+// The folder GetTempPath names; empty when it names none.
+std::string TempPath();
 int StringLength(const char* text);
 
 // The list file through KERNEL32's handles: opened for reading and writing,

@@ -53,6 +53,12 @@ unsigned GetTempFileName(const std::string& prefix, unsigned unique, std::string
     return number;
 }
 
+std::string TempPath() {
+    char folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    return length == 0 || length > MAX_PATH ? std::string() : std::string(folder, length);
+}
+
 int StringLength(const char* text) {
     return lstrlenA(text);
 }

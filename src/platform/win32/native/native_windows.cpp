@@ -221,4 +221,11 @@ void PaintOverChildren(Window window) {
         RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASENOW | RDW_ALLCHILDREN);
 }
 
+void EraseToWindowColour(Window window, const Rect& rect) {
+    HDC context = GetDC(Real(window));
+    const RECT real = RealRect(rect);
+    ::FillRect(context, &real, GetSysColorBrush(COLOR_WINDOW));
+    ::ReleaseDC(Real(window), context);
+}
+
 }  // namespace win32::native

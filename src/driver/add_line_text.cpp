@@ -1,4 +1,4 @@
-#include "driver/line_buffer.h"
+#include "driver/add_line_text.h"
 
 #include <algorithm>
 
@@ -7,12 +7,12 @@
 
 namespace driver {
 
-LineBuffer::~LineBuffer() {
+AddLineText::~AddLineText() {
     platform::kernel::UnMapLS(address_);
 }
 
 // At least room for the longest line the store takes, so that it seldom grows.
-void LineBuffer::Grow(std::size_t bytes) {
+void AddLineText::Grow(std::size_t bytes) {
     platform::kernel::UnMapLS(address_);
     bytes_.resize(std::max(bytes, MAX_LINE_BYTES + 1));
     address_ = platform::kernel::MapLS(bytes_.data(), static_cast<DWORD>(bytes_.size()));

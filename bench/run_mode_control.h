@@ -15,14 +15,13 @@ constexpr LONG FIVE_MILLION = 5'000'000;
 constexpr LONG ONE_MILLION = 1'000'000;
 // The list lengths every operation is measured at, to show how its cost grows.
 constexpr LONG LIST_SIZES[] = {1'000, 10'000, 100'000, ONE_MILLION, FIVE_MILLION};
-constexpr WORD EXTENDED = 2;
 
-class KlovaForm {
+class RunModeControl {
 public:
     // A control showing PAGE_ROWS rows of the system font, in the given MultiSelect mode.
-    explicit KlovaForm(WORD multiSelect = 0);
-    KlovaForm(const KlovaForm&) = delete;
-    KlovaForm& operator=(const KlovaForm&) = delete;
+    explicit RunModeControl(WORD multiSelect = 0);
+    RunModeControl(const RunModeControl&) = delete;
+    RunModeControl& operator=(const RunModeControl&) = delete;
 
     static constexpr INT16 PAGE_ROWS = 40;
 

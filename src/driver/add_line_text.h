@@ -11,12 +11,12 @@
 
 namespace driver {
 
-class LineBuffer {
+class AddLineText {
 public:
-    LineBuffer() = default;
-    LineBuffer(const LineBuffer&) = delete;
-    LineBuffer& operator=(const LineBuffer&) = delete;
-    ~LineBuffer();
+    AddLineText() = default;
+    AddLineText(const AddLineText&) = delete;
+    AddLineText& operator=(const AddLineText&) = delete;
+    ~AddLineText();
 
     // Copies the text and a terminating zero into the buffer; its far address,
     // valid until the next call. Inline: a fill holds every line.

@@ -1,4 +1,4 @@
-#include "klova_form.h"
+#include "run_mode_control.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -17,7 +17,7 @@ constexpr INT16 SYSTEM_ROW_HEIGHT = 16;
 }  // namespace
 
 // Strict mode off: memory moves only as the system would move it.
-KlovaForm::KlovaForm(WORD multiSelect) : klova_(false, 340, SYSTEM_ROW_HEIGHT * PAGE_ROWS + 40) {
+RunModeControl::RunModeControl(WORD multiSelect) : klova_(false, 340, SYSTEM_ROW_HEIGHT * PAGE_ROWS + 40) {
     const driver::ControlCreation made = klova_.Create(MODE_RUN, "Klova1", {0, 0, 320, SYSTEM_ROW_HEIGHT * PAGE_ROWS},
                                                        {{"MultiSelect", LONG{multiSelect}}});
     if (made.control == 0) throw std::runtime_error("the control was refused");
@@ -27,7 +27,7 @@ KlovaForm::KlovaForm(WORD multiSelect) : klova_(false, 340, SYSTEM_ROW_HEIGHT * 
     Paint();
 }
 
-LONG KlovaForm::AppendSampleLines(LONG first, LONG last) {
+LONG RunModeControl::AppendSampleLines(LONG first, LONG last) {
     SampleText text(first);
     LONG refused = 0;
     for (LONG line = first; line < last; ++line, text.Next()) {
@@ -36,55 +36,55 @@ LONG KlovaForm::AppendSampleLines(LONG first, LONG last) {
     return refused;
 }
 
-bool KlovaForm::FillTo(LONG lines) {
+bool RunModeControl::FillTo(LONG lines) {
     return AppendSampleLines(Record().ListCount, lines) == 0;
 }
 
-WORD KlovaForm::Property(const char* name) const {
+WORD RunModeControl::Property(const char* name) const {
     const std::optional<WORD> number = klova_.Host().PropertyNumber(control_, name);
     if (!number) throw std::runtime_error(std::string("the control has no property ") + name);
     return *number;
 }
 
-void KlovaForm::SetProperty(WORD property, LONG value) {
+void RunModeControl::SetProperty(WORD property, LONG value) {
     if (klova_.Host().SetProperty(control_, property, std::nullopt, platform::host::PropertyValue(value)) != 0) {
         throw std::runtime_error("the control refused property " + std::to_string(property));
     }
 }
 
-std::string KlovaForm::ListText() {
+std::string RunModeControl::ListText() {
     platform::host::PropertyResult read = klova_.Host().GetProperty(control_, list_, WORD{0});
     auto* text = std::get_if<std::string>(&read.value);
     return read.error == 0 && text != nullptr ? std::move(*text) : std::string();
 }
 
-void KlovaForm::Paint() {
+void RunModeControl::Paint() {
     platform::user::SendMessage(window_, WM_PAINT, 0, 0);
 }
 
-void KlovaForm::KeyDown(INT16 virtualKey, bool ctrl) {
+void RunModeControl::KeyDown(INT16 virtualKey, bool ctrl) {
     driver::PressKey(window_, static_cast<WPARAM>(virtualKey), {.ctrl = ctrl});
 }
 
-void KlovaForm::ClickRow(INT16 row) {
+void RunModeControl::ClickRow(INT16 row) {
     driver::ClickAt(window_, driver::RowMiddle(Record(), row));
 }
 
-void KlovaForm::Clear() {
+void RunModeControl::Clear() {
     klova_.Host().InvokeMethod(control_, static_cast<WORD>(METHOD_CLEAR));
 }
 
-void KlovaForm::DestroyControl() {
+void RunModeControl::DestroyControl() {
     klova_.Host().DestroyControl(control_);
     control_ = 0;
     window_ = 0;
 }
 
-const ControlRecord& KlovaForm::Record() const {
+const ControlRecord& RunModeControl::Record() const {
     return *DerefControlRecord(control_);
 }
 
-std::int64_t KlovaForm::ListFileBytes() {
+std::int64_t RunModeControl::ListFileBytes() {
     return driver::ListFileBytes(control_).value_or(-1);
 }
 
