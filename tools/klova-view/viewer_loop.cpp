@@ -305,7 +305,7 @@ private:
         if (!field_) field_ = Field{Field::Kind::Find, findText_, ""};
         driver::PatternMatcherMade made = driver::MakeLineMatcher(findText_, pattern_);
         if (!made.matcher) {
-            StopFind();
+            search_.reset();
             foundOnce_ = false;
             if (field_->kind == Field::Kind::Find) field_->message = "bad pattern: " + made.error;
             return;
@@ -332,10 +332,14 @@ private:
         }
         if (field_ && field_->kind == Field::Kind::Find) field_->message = message;
         if (findAtStartBegan_) {
-            std::fprintf(stderr, "klova-view: find %s in %s\n", foundOnce_ ? "found a line" : "found no line",
-                         Seconds(*std::exchange(findAtStartBegan_, std::nullopt)).c_str());
+            ReportFindAtStart();
             if (filterAtStart_) ActAtStart();
         }
+    }
+
+    void ReportFindAtStart() {
+        std::fprintf(stderr, "klova-view: find %s in %s\n", foundOnce_ ? "found a line" : "found no line",
+                     Seconds(*std::exchange(findAtStartBegan_, std::nullopt)).c_str());
     }
 
     // The find under way given up: a stop, or another list to be shown.
@@ -434,12 +438,11 @@ private:
     void ActAtStart() {
         if (findAtStart_) {
             findText_ = *std::exchange(findAtStart_, std::nullopt);
+            findAtStartBegan_ = std::chrono::steady_clock::now();
             Find(0, driver::FindDirection::Forward);
             // Told when it ends, and the filter after it, on the list it went to.
-            if (search_) {
-                findAtStartBegan_ = std::chrono::steady_clock::now();
-                return;
-            }
+            if (search_) return;
+            ReportFindAtStart();
         }
         if (filterAtStart_) {
             field_ = Field{Field::Kind::Filter, *filterAtStart_, ""};
