@@ -169,9 +169,10 @@ TEST_F(KlovaViewWindowTest, FindsFromTheCaretOnRoundTheEndSelectingTheLineAloneA
 }
 
 // A match far to the right, after blanks: the view scrolls sideways until
-// the match's ink shows in the found line's row. (In a monospace font: the
-// control's range counts columns of the average character's width, which a
-// line of blanks in the system font goes past.)
+// the match's ink shows in the found line's row, for a plain text and for a
+// pattern alike. (In a monospace font: the control's range counts columns
+// of the average character's width, which a line of blanks in the system
+// font goes past.)
 TEST_F(KlovaViewWindowTest, FindScrollsSidewaysToAMatchPastTheRightEdge) {
     constexpr int WIDTH = 520;
     const std::string monoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
@@ -179,25 +180,31 @@ TEST_F(KlovaViewWindowTest, FindScrollsSidewaysToAMatchPastTheRightEdge) {
     std::vector<std::string> lines = SampleLines(40);
     lines[25] = std::string(150, ' ') + "needle";
     const std::string file = WriteLines("wide.txt", lines);
-    ViewerSession viewer(display_, ViewerWith({"--font", monoFont, "--size", "12", file}));
-    ASSERT_TRUE(viewer.HasWindow());
-    viewer.WaitUntilLoaded(40);
-    viewer.Resize(WIDTH, 20 * look.rowHeight);
+    for (const bool pattern : {false, true}) {
+        SCOPED_TRACE(pattern ? "a pattern" : "a plain text");
+        ViewerSession viewer(display_, ViewerWith({"--font", monoFont, "--size", "12", file}));
+        ASSERT_TRUE(viewer.HasWindow());
+        viewer.WaitUntilLoaded(40);
+        viewer.Resize(WIDTH, 20 * look.rowHeight);
 
-    viewer.Key("ctrl+f");
-    viewer.Type("needle");
-    viewer.Key("Return");
-    const TitleStatus found = viewer.WaitFor("the line found", [](const TitleStatus& s) { return s.listIndex == 25; });
-    std::this_thread::sleep_for(DRAWN);
-    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("find-sideways.png"));
-    ASSERT_TRUE(shot.has_value());
-    // Inside the row, clear of the caret's focus frame: the highlight only, or the text too.
-    const int top = static_cast<int>(found.listIndex - found.topIndex) * look.rowHeight;
-    const int inked = (look.rowHeight - 4) * (WIDTH - look.barWidth - 6) -
-                      PixelsOf(*shot, look.highlight, top + 2, top + look.rowHeight - 2, 3, WIDTH - look.barWidth - 3);
-    EXPECT_GT(inked, 20) << "the match is out of view";
-    viewer.Key("Escape");  // the field
-    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+        viewer.Key("ctrl+f");
+        if (pattern) viewer.Key("ctrl+r");
+        viewer.Type(pattern ? "ne+dle$" : "needle");
+        viewer.Key("Return");
+        const TitleStatus found =
+            viewer.WaitFor("the line found", [](const TitleStatus& s) { return s.listIndex == 25; });
+        std::this_thread::sleep_for(DRAWN);
+        const std::optional<platform::gdi::Framebuffer> shot =
+            viewer.Screenshot(ScreenshotPath(pattern ? "find-pattern-sideways.png" : "find-sideways.png"));
+        ASSERT_TRUE(shot.has_value());
+        // Inside the row, clear of the caret's focus frame: the highlight only, or the text too.
+        const int top = static_cast<int>(found.listIndex - found.topIndex) * look.rowHeight;
+        const int inked = (look.rowHeight - 4) * (WIDTH - look.barWidth - 6) -
+                          PixelsOf(*shot, look.highlight, top + 2, top + look.rowHeight - 2, 3, WIDTH - look.barWidth - 3);
+        EXPECT_GT(inked, 20) << "the match is out of view";
+        viewer.Key("Escape");  // the field
+        EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+    }
 }
 
 // Return and Escape typed at once: the find of a line near the end of
