@@ -208,8 +208,9 @@ TEST_F(KlovaViewWindowTest, FindScrollsSidewaysToAMatchPastTheRightEdge) {
 }
 
 // Return and Escape typed at once: the find of a line near the end of
-// 200 MB, which takes a good tenth of a second and more, stops at Escape.
-TEST_F(KlovaViewWindowTest, EscapeStopsAFindUnderWay) {
+// 200 MB, which takes a good tenth of a second and more, stops at Escape,
+// and so does a filter's scan.
+TEST_F(KlovaViewWindowTest, EscapeStopsAFindOrAFilterUnderWay) {
     constexpr long LINES = 2'000'000;
     const std::string file = files_ / "long.txt";
     {
@@ -228,7 +229,20 @@ TEST_F(KlovaViewWindowTest, EscapeStopsAFindUnderWay) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(viewer.WaitFor("a look", [](const TitleStatus&) { return true; }).listIndex, 0)
         << "the find went on after Escape";
-    // The field stays open after the first Escape, the next closes it; then Escape leaves.
+    // The field stays open after the first Escape, the next closes it.
+    viewer.Key("Escape");
+
+    // The filter's scan stops the same way, its list as far as it got.
+    viewer.Type("&");
+    viewer.Type("needle");
+    display_.Xdotool({"key", "Return", "Escape"});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const TitleStatus filtered = viewer.WaitFor("the filter's list", [](const TitleStatus& s) {
+        return s.input.ends_with("  filter");
+    });
+    EXPECT_EQ(filtered.listCount, 0) << "the filter went on after Escape";
+    // The field, the filter's list, then the viewer.
+    viewer.Key("Escape");
     viewer.Key("Escape");
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
 }
