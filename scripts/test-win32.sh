@@ -42,10 +42,15 @@ fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Making the Wine prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
-  # No window goes to a window manager: destroying a managed window waits
-  # up to 2 s for one, and Xvfb has none.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w  # until the prefix is written out
+fi
+# No window goes to a window manager: destroying a managed window waits up
+# to 2 s for one, and Xvfb has none. Set on every run, for a prefix that
+# Wine made by itself (a test run by ctest alone) lacks it, and the viewer's
+# test then waits in vain for Enter to end the viewer.
+if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg"; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
 fi
 # One Wine server for the whole run, and Wine's desktop process started
 # before the tests, so that neither holds a test's output open.

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -97,9 +98,9 @@ bool SameLines(const BlockRecord& a, const BlockRecord& b) {
 // just before the next line's text (or block, or the end of the file).
 class LayoutCheck {
 public:
-    LayoutCheck(const ControlRecord& record, const BlockRecord& buffer, const std::string& file, Violations& violations,
-                std::vector<std::string>* texts)
-        : record_(record), buffer_(buffer), file_(file), violations_(violations), texts_(texts) {}
+    LayoutCheck(const ControlRecord& record, const BlockRecord& buffer, const std::string& file,
+                const SelectedTally& tally, Violations& violations, std::vector<std::string>* texts)
+        : record_(record), buffer_(buffer), file_(file), tally_(tally), violations_(violations), texts_(texts) {}
 
     void Run() {
         std::int64_t position = 0;
@@ -155,7 +156,20 @@ private:
                 return text;
             }
         }
+        // A dirty buffer's stored copy may be torn by a refused write; it is written again.
+        if (!current || buffer_.BlockDirty == 0) CheckTally(k, copy, fill);
         return text;
+    }
+
+    // What the store noted of a stored copy's flags is what it holds.
+    void CheckTally(LONG k, const BlockRecord& copy, LONG fill) {
+        const LONG selected = SelectedIn(copy, fill);
+        violations_.Expect(tally_.LinesOf(k) == selected, "block ", k, " is noted with ", tally_.LinesOf(k),
+                           " selected lines, its stored copy has ", selected);
+        const bool anySet = std::any_of(copy.SelectedFlag, copy.SelectedFlag + LINES_PER_BLOCK,
+                                        [](WORD flag) { return flag != 0; });
+        violations_.Expect(tally_.AnySet(k) || !anySet, "block ", k,
+                           " is noted with no flag set, its stored copy has some");
     }
 
     // The text of a line from start to just before end: its bytes, no zero, then one line feed.
@@ -182,6 +196,7 @@ private:
     const ControlRecord& record_;
     const BlockRecord& buffer_;
     const std::string& file_;
+    const SelectedTally& tally_;
     Violations& violations_;
     std::vector<std::string>* texts_;
 };
@@ -206,7 +221,7 @@ void CheckStore(const ControlRecord& record, ListFile& listFile, Violations& vio
     const HGLOBAL handle = record.BlockBuffer;
     std::memcpy(&buffer, GlobalLock(handle), BLOCK_BYTES);
     GlobalUnlock(handle);
-    LayoutCheck(record, buffer, file, violations, texts).Run();
+    LayoutCheck(record, buffer, file, listFile.Selected(), violations, texts).Run();
 }
 
 }  // namespace

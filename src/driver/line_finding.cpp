@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
+#include "driver/line_search.h"
 #include "driver/text_search.h"
-#include "store/block_record.h"
-#include "store/control_record.h"
-#include "store/list_reader.h"
 
 using namespace klova;
 
@@ -21,35 +20,6 @@ constexpr std::array<char, 256> SMALL_LETTERS = [] {
 
 bool HasCapital(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-enum class Which { First, Last };
-
-// The first or the last matching line of first to last.
-FoundLine MatchIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last, Which which) {
-    FoundLine found;
-    LONG line = first;
-    const bool read = reader.ReadTexts(first, last, [&](std::string_view text) {
-        if (matcher.Matches(text)) found.line = line;
-        ++line;
-        return which == Which::Last || !found.line;
-    });
-    // Stopped at the first match, or read to the end; else a read failed.
-    found.unreadable = !read && !(which == Which::First && found.line);
-    if (found.unreadable) found.line.reset();
-    return found;
-}
-
-// Backward, a block at a time from last down to first.
-FoundLine LastMatchBackIn(ListReader& reader, LineMatcher& matcher, LONG first, LONG last) {
-    while (last >= first) {
-        const LONG blockFirst = std::max(first, last - last % LINES_PER_BLOCK);
-        if (const FoundLine found = MatchIn(reader, matcher, blockFirst, last, Which::Last);
-            found.line || found.unreadable)
-            return found;
-        last = blockFirst - 1;
-    }
-    return {};
 }
 
 }  // namespace
@@ -67,26 +37,23 @@ bool TextMatcher::Matches(std::string_view line) {
     return ContainsText(folded_, text_);
 }
 
+std::optional<MatchSpan> TextMatcher::Span(std::string_view line) {
+    if (!Matches(line)) return std::nullopt;
+    // Matches left the line folded when case does not count.
+    const std::string_view looked = foldCase_ ? std::string_view(folded_) : line;
+    return MatchSpan{looked.find(text_), text_.size()};
+}
+
 FoundLine FindLine(HCTL control, LONG from, std::string_view text, FindDirection direction) {
     TextMatcher matcher(text);
     return FindLine(control, from, matcher, direction);
 }
 
 FoundLine FindLine(HCTL control, LONG from, LineMatcher& matcher, FindDirection direction) {
-    const ControlRecord* record = DerefControlRecord(control);
-    if (record == nullptr) return {};
-    ListReader reader(*record);
-    const LONG count = reader.LineCount();
-    if (count == 0) return {};
-    const auto done = [](const FoundLine& found) { return found.line || found.unreadable; };
-    if (direction == FindDirection::Forward) {
-        if (from < 0 || from >= count) from = 0;
-        if (const FoundLine found = MatchIn(reader, matcher, from, count - 1, Which::First); done(found)) return found;
-        return MatchIn(reader, matcher, 0, from - 1, Which::First);
+    LineSearch search(control, from, matcher, direction);
+    while (!search.Step(std::chrono::hours(1))) {
     }
-    if (from < 0 || from >= count) from = count - 1;
-    if (const FoundLine found = LastMatchBackIn(reader, matcher, 0, from); done(found)) return found;
-    return LastMatchBackIn(reader, matcher, from + 1, count - 1);
+    return search.Result();
 }
 
 }  // namespace driver

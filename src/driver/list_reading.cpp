@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "driver/stop_signals.h"
 #include "store/block_record.h"
 #include "store/control_record.h"
 #include "store/line_store.h"
@@ -21,6 +22,7 @@ std::vector<LineRange> SelectedRangesOf(ListReader& reader, bool& unreadable) {
     if (!reader.HasStore()) return ranges;
     std::array<WORD, LINES_PER_BLOCK> flags;
     for (LONG block = 0; block <= reader.LastBlock(); ++block) {
+        if (!reader.HoldsSelected(block)) continue;
         if (!reader.ReadSelectedFlags(block, flags)) {
             unreadable = true;
             continue;
@@ -46,6 +48,11 @@ std::vector<LineRange> SelectedRanges(HCTL control) {
     ListReader reader(*record);
     bool unreadable = false;
     return SelectedRangesOf(reader, unreadable);
+}
+
+long SelectedLineCount(HCTL control) {
+    const ControlRecord* record = DerefControlRecord(control);
+    return record == nullptr ? 0 : ::SelectedLineCount(*record);
 }
 
 std::string FormatRanges(const std::vector<LineRange>& ranges) {
@@ -86,6 +93,7 @@ SelectedTexts ReadSelectedTexts(HCTL control, const std::function<bool(LONG line
         LONG line = range.first;
         bool stopped = false;
         const bool read = reader.ReadTexts(range.first, range.last, [&](std::string_view text) {
+            StopIfAsked();
             stopped = !take(line++, text);
             return !stopped;
         });

@@ -19,6 +19,9 @@ struct LineRange {
 
 // The selected lines in ascending ranges; none for a control without lines.
 std::vector<LineRange> SelectedRanges(HCTL control);
+// The number of selected lines, read from no block: the same as
+// LinesIn(SelectedRanges(control)) at a cost that does not grow with the list.
+long SelectedLineCount(HCTL control);
 // "10-12 15", or "none".
 std::string FormatRanges(const std::vector<LineRange>& ranges);
 long LinesIn(const std::vector<LineRange>& ranges);
@@ -41,7 +44,8 @@ SelectedTexts ReadSelectedTexts(HCTL control, const std::function<bool(LONG line
 enum class LinesWritten { All, OutputRefused, ListUnreadable };
 // Writes the texts of the selected lines in order, each with a line feed;
 // none when the selection cannot be read whole, the lines before the failure
-// when a text cannot, and never a text cut.
+// when a text cannot, and never a text cut. Throws StopRequest when a stop
+// signal came.
 LinesWritten WriteSelectedLines(HCTL control, std::FILE* out);
 
 // The list file's size once what the store buffers is written out; none for

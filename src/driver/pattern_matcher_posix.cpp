@@ -36,6 +36,13 @@ public:
         return found >= 0;
     }
 
+    std::optional<MatchSpan> Span(std::string_view line) override {
+        if (!Matches(line)) return std::nullopt;
+        const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match_);
+        // \K in a lookbehind can put the end before the start; such a match is empty.
+        return MatchSpan{offsets[0], offsets[1] > offsets[0] ? offsets[1] - offsets[0] : 0};
+    }
+
 private:
     pcre2_code* code_;
     bool compiled_;  // by the JIT

@@ -40,11 +40,14 @@ LONG SlotOf(LONG line) {
 void ClearAllSelected(ControlRecord& record) {
     if (!HasLineStore(record)) return;
     LockedBlocks blocks(record);
+    // A block whose stored copy has no flag set is zero already, unless it is in the buffer.
     for (LONG block = 0; block <= record.LastBlock; ++block) {
+        if (block != record.CurrentBlock && !StoredBlockHasSelected(record, block)) continue;
         BlockRecord* buffer = blocks.ChangeBlockOf(block * LINES_PER_BLOCK);
         if (buffer == nullptr) return;
         std::ranges::fill(buffer->SelectedFlag, WORD{0});
     }
+    blocks.ChangeBlockOf(record.LastBlock * LINES_PER_BLOCK);
 }
 
 bool SetRangeSelected(ControlRecord& record, LONG first, LONG last, WORD value) {

@@ -8,8 +8,8 @@
 
 namespace klova {
 
-// Zeroes every flag of every block, 0 to LastBlock in order; the last block
-// stays current.
+// Zeroes every flag of every block, 0 to LastBlock in order, passing over
+// the blocks known to have none set; the last block stays current.
 void ClearAllSelected(ControlRecord& record);
 // Stores 1 (value 1) or 0 (any other value) in the flags of first to last,
 // both included, cut to the list; nothing for first > last. False when the

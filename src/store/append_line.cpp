@@ -24,6 +24,7 @@ bool RollOver(ControlRecord& record, BlockRecord* buffer, ListFile& listFile) {
         buffer->BlockDirty = 1;
         return false;
     }
+    listFile.Selected().Stored(record.CurrentBlock, *buffer, LINES_PER_BLOCK);
     record.CurrentBlock = static_cast<INT16>(record.CurrentBlock + 1);
     if (record.CurrentBlock > record.LastBlock) {
         record.LastBlock = static_cast<INT16>(record.LastBlock + 1);
@@ -39,6 +40,7 @@ bool RollOver(ControlRecord& record, BlockRecord* buffer, ListFile& listFile) {
         UndoRollOver(record, listFile);
         return false;
     }
+    listFile.Selected().Stored(record.CurrentBlock, *buffer, 0);
     return true;
 }
 

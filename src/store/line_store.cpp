@@ -33,6 +33,7 @@ void StartEmptyList(ControlRecord& record) {
 bool WriteFirstBlock(ListFile* listFile) {
     BlockRecord* buffer = LockBlockBuffer(listFile->BlockBuffer());
     bool written = listFile->AppendBlock(*buffer);
+    if (written) listFile->Selected().Stored(0, *buffer, 0);
     GlobalUnlock(listFile->BlockBuffer());
     return written;
 }
@@ -104,6 +105,28 @@ Refusal ResetLineStore(ControlRecord& record) {
 bool FlushLineStore(const ControlRecord& record) {
     ListFile* listFile = ListFileOf(record);
     return listFile != nullptr && listFile->Flush();
+}
+
+LONG LinesOfBlock(const ControlRecord& record, LONG block) {
+    return block < record.LastBlock ? LINES_PER_BLOCK : record.LastBlockFill;
+}
+
+LONG SelectedLineCount(const ControlRecord& record) {
+    ListFile* listFile = ListFileOf(record);
+    if (listFile == nullptr) return 0;
+    const SelectedTally& stored = listFile->Selected();
+    const LONG current = record.CurrentBlock;
+    if (current == NO_BLOCK) return stored.Lines();
+    // The current block's buffer is ahead of its stored copy.
+    const BlockRecord* buffer = LockBlockBuffer(record.BlockBuffer);
+    const LONG inBuffer = buffer == nullptr ? stored.LinesOf(current) : SelectedIn(*buffer, LinesOfBlock(record, current));
+    if (buffer != nullptr) GlobalUnlock(record.BlockBuffer);
+    return stored.Lines() - stored.LinesOf(current) + inBuffer;
+}
+
+bool StoredBlockHasSelected(const ControlRecord& record, LONG block) {
+    ListFile* listFile = ListFileOf(record);
+    return listFile == nullptr || listFile->Selected().AnySet(block);
 }
 
 bool HasLineStore(const ControlRecord& record) {

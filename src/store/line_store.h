@@ -31,5 +31,13 @@ bool PageInBlock(ControlRecord& record, LONG block, LONG line, BlockRecord* buff
 // Whether the record names an open store (not so in design mode, after a
 // failed open, or after a close).
 bool HasLineStore(const ControlRecord& record);
+// The lines a block holds: 5000 but for the last block.
+LONG LinesOfBlock(const ControlRecord& record, LONG block);
+// The selected lines of the list, with no block read: the buffer's block as
+// it is, the others as their stored copies were noted when written.
+LONG SelectedLineCount(const ControlRecord& record);
+// Whether the stored copy of a block has any flag set, in any slot; true
+// when that is not known.
+bool StoredBlockHasSelected(const ControlRecord& record, LONG block);
 
 }  // namespace klova

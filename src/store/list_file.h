@@ -25,6 +25,7 @@
 #include <cstring>
 
 #include "store/block_record.h"
+#include "store/selected_tally.h"
 #include "store/text_read_ahead.h"
 
 namespace klova {
@@ -47,6 +48,8 @@ public:
     HGLOBAL BlockBuffer() const { return blockBuffer_; }
     // The position where the next appended bytes go: the end of the file.
     std::int64_t End() const { return end_; }
+    // What the blocks written so far hold of the selected flags; the writers of blocks keep it.
+    SelectedTally& Selected() { return selected_; }
 
     // Appends the text and one line feed.
     bool AppendText(const char* text, std::size_t length) {
@@ -112,6 +115,7 @@ private:
     std::size_t pending_ = 0;
     std::array<char, BUFFER_BYTES> buffer_;
     TextReadAhead readAhead_;
+    SelectedTally selected_;
 };
 
 }  // namespace klova

@@ -20,6 +20,10 @@ ListReader::ListReader(const ControlRecord& record) : record_(record), listFile_
     }
 }
 
+bool ListReader::HoldsSelected(LONG block) const {
+    return block == record_.CurrentBlock || listFile_ == nullptr || listFile_->Selected().LinesOf(block) != 0;
+}
+
 bool ListReader::ReadSelectedFlags(LONG block, std::array<WORD, LINES_PER_BLOCK>& flags) {
     return ReadEntries(block, offsetof(BlockRecord, SelectedFlag), flags.data(), sizeof flags);
 }

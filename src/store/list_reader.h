@@ -33,6 +33,9 @@ public:
     LONG LineCount() const { return HasStore() ? record_.ListCount : 0; }
     LONG LastBlock() const { return record_.LastBlock; }
 
+    // Whether a block may have a selected line: the buffer's block always, a
+    // stored copy as its writing noted.
+    bool HoldsSelected(LONG block) const;
     // One per-line array of a block; false when its stored copy cannot be read.
     bool ReadSelectedFlags(LONG block, std::array<WORD, LINES_PER_BLOCK>& flags);
     bool ReadLineOffsets(LONG block, std::array<LONG, LINES_PER_BLOCK>& offsets);

@@ -25,6 +25,7 @@ bool PageInBlock(ControlRecord& record, LONG block, LONG line, BlockRecord* buff
             buffer->BlockDirty = dirty;
             return false;
         }
+        listFile->Selected().Stored(record.CurrentBlock, *buffer, LinesOfBlock(record, record.CurrentBlock));
     }
     if (!listFile->ReadBlock(record.BlockPos[block], buffer)) {
         // The buffer holds a torn copy; the block it held is safe in the file.

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "driver/line_search.h"
 #include "support/case_names.h"
 #include "support/klova_control_fixture.h"
 
@@ -46,6 +48,22 @@ TEST_P(LineFindingTest, FindsTheLineThatContainsTheText) {
     for (LONG line = 0; line < LINES; ++line) ASSERT_EQ(klova_.AddLine(Window(control), TextOf(line)), 0);
     const FindCase& c = GetParam();
     EXPECT_EQ(driver::FindLine(control, c.from, c.text, c.direction), driver::FoundLine{c.found});
+
+    // In steps with no time to spare, a block or what is left of it a step,
+    // the share looked at growing, to the same line.
+    driver::TextMatcher matcher(c.text);
+    driver::LineSearch search(control, c.from, matcher, c.direction);
+    double share = 0;
+    int steps = 1;
+    for (; !search.Step(std::chrono::steady_clock::duration::zero()); ++steps) {
+        EXPECT_GT(search.Share(), share);
+        share = search.Share();
+    }
+    EXPECT_EQ(search.Result(), driver::FoundLine{c.found});
+    EXPECT_LE(steps, 4);  // three blocks, one of them cut in two by the start
+    if (!c.found) {
+        EXPECT_EQ(search.Share(), 1.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"NoLineContainsIt", 0, "haystack", FindDirection::Forward, std::nullopt},
                     FindCase{"NoLineBackEither", 6000, "haystack", FindDirection::Backward, std::nullopt}),
     test_support::CaseNames{});
+
+struct SpanCase {
+    std::string text;
+    std::string line;
+    std::optional<std::size_t> start;
+};
+
+TEST(TextMatcher, TellsWhereInTheLineTheFirstMatchIs) {
+    const SpanCase cases[] = {
+        {"needle", "a Needle and a needle", 2},
+        {"Needle", "a needle and a Needle", 15},
+        {"x", "no such letter", std::nullopt},
+        {"", "any line", 0},
+    };
+    for (const SpanCase& c : cases) {
+        driver::TextMatcher matcher(c.text);
+        const std::optional<driver::MatchSpan> span = matcher.Span(c.line);
+        ASSERT_EQ(span.has_value(), c.start.has_value()) << c.text;
+        if (span) {
+            EXPECT_EQ(span->start, *c.start) << c.text;
+            EXPECT_EQ(span->length, c.text.size()) << c.text;
+        }
+    }
+}
 
 TEST_F(KlovaControlTest, FindingInAnEmptyListFindsNothing) {
     EXPECT_EQ(driver::FindLine(CreateRun(), 0, "x", FindDirection::Forward), driver::FoundLine{});

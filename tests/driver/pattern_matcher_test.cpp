@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -61,6 +62,27 @@ TEST(PatternMatcher, APlainTextIsLookedForAsItIsInEitherCaseUnlessItHasACapital)
         const driver::PatternMatcherMade made = driver::MakeLineMatcher(c.text, false);
         ASSERT_NE(made.matcher, nullptr);
         EXPECT_EQ(made.matcher->Matches(c.line), c.matches) << c.text << " in " << c.line;
+        EXPECT_EQ(made.matcher->Span(c.line).has_value(), c.matches) << c.text << " in " << c.line;
+    }
+}
+
+// Where the first match is, for a find to scroll to: PCRE2's own offsets.
+TEST(PatternMatcher, TellsWhereInTheLineTheFirstMatchIs) {
+    struct Case {
+        const char* pattern;
+        const char* line;
+        std::optional<driver::MatchSpan> span;
+    };
+    for (const Case& c : {Case{"e\\d+", "one e12 and e3", driver::MatchSpan{4, 3}},
+                          Case{"x*", "abc", driver::MatchSpan{0, 0}}, Case{"^b", "abc", std::nullopt}}) {
+        const driver::PatternMatcherMade made = driver::MakePatternMatcher(c.pattern);
+        ASSERT_NE(made.matcher, nullptr) << made.error;
+        const std::optional<driver::MatchSpan> span = made.matcher->Span(c.line);
+        ASSERT_EQ(span.has_value(), c.span.has_value()) << c.pattern;
+        if (span) {
+            EXPECT_EQ(span->start, c.span->start) << c.pattern;
+            EXPECT_EQ(span->length, c.span->length) << c.pattern;
+        }
     }
 }
 

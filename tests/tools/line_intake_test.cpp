@@ -3,7 +3,9 @@
 // as every tool reads it.
 #include "common/line_intake.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -50,6 +52,8 @@ protected:
 TEST_F(InputLinesTest, EndsLinesAtLineFeedsDropsTheCrOfCrLfAndTakesALastLineWithoutLineFeed) {
     EXPECT_EQ(ReadLines(Write("one\r\ntwo\n\nthree\rx\nlast")),
               (std::vector<std::string>{"one", "two", "", "three\rx", "last"}));
+    // A CR at the very end, with no line feed after it, is no line end: it stays.
+    EXPECT_EQ(ReadLines(Write("one\r\nlast\r")), (std::vector<std::string>{"one", "last\r"}));
 }
 
 // A line too long for the control comes whole up to one byte past the
@@ -63,6 +67,21 @@ TEST_F(InputLinesTest, HandsOnALongLineAsItsHeadOneBytePastTheLimit) {
     EXPECT_EQ(lines[1], std::string(MAX_LINE_BYTES + 1, 'b'));
     EXPECT_EQ(lines[2], "after");
     EXPECT_EQ(lines[3], std::string(MAX_LINE_BYTES + 1, 'b'));
+}
+
+// A pipe of the system's 64 KiB makes its reader and writer take turns
+// every 64 KiB: a pipe read a third slower than the file, and times that
+// when the machine is busy. Opened, it holds as much as one read takes.
+TEST_F(InputLinesTest, WidensAPipeToWhatOneReadTakes) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string error;
+    const std::optional<InputLines> input =
+        InputLines::Open({"/dev/fd/" + std::to_string(ends[0])}, MAX_LINE_BYTES, error);
+    ASSERT_TRUE(input.has_value()) << error;
+    EXPECT_GE(::fcntl(ends[0], F_GETPIPE_SZ), 1 << 20);
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 // Followed, the last file has no end: what is written to it later comes as

@@ -90,13 +90,14 @@ TEST(LinePieces, OnlyALineTooLongOrWithANulNeedsPieces) {
     EXPECT_TRUE(common::NeedsPieces("a\0"s, MAX_LINE_BYTES));
 }
 
-// The input's lines say where they are over all the files, and are read there again.
+// The input's lines say where they are over all the files, and are read there
+// again; a CR at an input's end with no line feed after it is the line's.
 TEST(LinePieces, InputLinesTellWhereEachLineIsAndReadItAgainFromItsFile) {
     platform::kernel::TemporaryFolder files{"klova-pieces"};
     const std::string longLine(MAX_LINE_BYTES * 2 + 5, 'z');
     const std::string first = files / "first.txt";
     const std::string second = files / "second.txt";
-    std::ofstream(first, std::ios::binary) << "one\r\n" << longLine << "\r\nend";
+    std::ofstream(first, std::ios::binary) << "one\r\n" << longLine << "\r\nend\r";
     std::ofstream(second, std::ios::binary) << "x\0y\n"s;
     std::string error;
     std::optional<common::InputLines> input = common::InputLines::Open({first, second}, MAX_LINE_BYTES, error);
@@ -112,8 +113,8 @@ TEST(LinePieces, InputLinesTellWhereEachLineIsAndReadItAgainFromItsFile) {
     }
     const long long end = 5 + static_cast<long long>(longLine.size()) + 2;
     EXPECT_EQ(places, (std::vector<std::pair<long long, long long>>{
-                          {0, 3}, {5, static_cast<long long>(longLine.size())}, {end, 3}, {end + 3, 3}}));
-    EXPECT_EQ(again, (std::vector<std::string>{"one", longLine, "end", "x\0y"s}));
+                          {0, 3}, {5, static_cast<long long>(longLine.size())}, {end, 4}, {end + 4, 3}}));
+    EXPECT_EQ(again, (std::vector<std::string>{"one", longLine, "end\r", "x\0y"s}));
 }
 
 }  // namespace

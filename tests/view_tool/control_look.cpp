@@ -17,6 +17,8 @@ ControlLook MeasureLook(bool threeD, const std::string& fontFile, int fontPixels
     TEXTMETRIC metrics{};
     gdi::GetTextMetrics(dc, &metrics);
     gdi::SelectObject(dc, gdi::GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC system{};
+    gdi::GetTextMetrics(dc, &system);
     gdi::ReleaseDC(form, dc);
     if (font != 0) gdi::DeleteObject(font);
 
@@ -26,6 +28,7 @@ ControlLook MeasureLook(bool threeD, const std::string& fontFile, int fontPixels
     look.arrowHeight = user::GetSystemMetrics(user::SM_CYVSCROLL);
     look.thumbHeight = user::GetSystemMetrics(user::SM_CYVTHUMB);
     look.hbarHeight = user::GetSystemMetrics(SM_CYHSCROLL);
+    look.footRowHeight = system.tmHeight + 2 * 3 + 1;
     look.highlight = user::GetSysColor(COLOR_HIGHLIGHT);
     look.highlightText = user::GetSysColor(COLOR_HIGHLIGHTTEXT);
     look.scrollBar = user::GetSysColor(user::COLOR_SCROLLBAR);

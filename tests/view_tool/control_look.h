@@ -14,6 +14,9 @@ struct ControlLook {
     int arrowHeight = 0;  // of its arrows
     int thumbHeight = 0;
     int hbarHeight = 0;  // of the horizontal scroll bar
+    // Of each row at the viewer's foot (the status row, a field): the system
+    // font's height, 3 pixels above and below it, and a border line.
+    int footRowHeight = 0;
     COLORREF highlight = 0;
     COLORREF highlightText = 0;
     COLORREF scrollBar = 0;

@@ -13,7 +13,6 @@
 namespace view_tool {
 namespace {
 
-const std::string PROGRAM = KLOVA_VIEW_PROGRAM;
 constexpr COLORREF NOTICE_BACKGROUND = RGB(255, 232, 160);
 constexpr int STRIP_LOOK = 12;
 constexpr std::chrono::milliseconds DRAWN{400};
@@ -32,7 +31,7 @@ std::function<bool(const TitleStatus&)> CaretOn(long line) {
 TEST_F(KlovaViewWindowTest, FindsByAPatternFiltersPicksFromTheFilterAndGoesBackToTheSameLine) {
     const std::vector<std::string> lines = LinesWithIds(1000);
     const std::string file = WriteLines("ids.txt", lines);
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(1000);
 
@@ -81,7 +80,7 @@ TEST_F(KlovaViewWindowTest, FindsByAPatternFiltersPicksFromTheFilterAndGoesBackT
 
 TEST_F(KlovaViewWindowTest, TheCommandLineFindsAndFiltersOnceTheLinesAreLoaded) {
     const std::string file = WriteLines("ids.txt", LinesWithIds(1000));
-    ViewerSession finding(display_, {PROGRAM, "--regex", "--find", "A9\\d7", file});
+    ViewerSession finding(display_, ViewerWith({"--regex", "--find", "A9\\d7", file}));
     ASSERT_TRUE(finding.HasWindow());
     finding.WaitFor("the line found", CaretOn(907));
     finding.Key("Escape");  // the find field
@@ -89,7 +88,7 @@ TEST_F(KlovaViewWindowTest, TheCommandLineFindsAndFiltersOnceTheLinesAreLoaded) 
     EXPECT_EQ(found.status, std::optional<int>(0));
     EXPECT_NE(found.errors.find("klova-view: find found a line in "), std::string::npos) << found.errors;
 
-    ViewerSession filtering(display_, {PROGRAM, "--filter", "id=a", file});
+    ViewerSession filtering(display_, ViewerWith({"--filter", "id=a", file}));
     ASSERT_TRUE(filtering.HasWindow());
     filtering.WaitFor("the filter", [](const TitleStatus& s) { return s.input.ends_with("filter") && s.listCount == 20; });
     const Ending filtered = filtering.EndWith("Escape");
@@ -99,7 +98,7 @@ TEST_F(KlovaViewWindowTest, TheCommandLineFindsAndFiltersOnceTheLinesAreLoaded) 
 TEST_F(KlovaViewWindowTest, FollowingAFileAddsItsNewLinesAndStaysAtTheEndUnlessScrolledAway) {
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("growing.txt", SampleLines(200));
-    ViewerSession viewer(display_, {PROGRAM, "--follow", file});
+    ViewerSession viewer(display_, ViewerWith({"--follow", file}));
     ASSERT_TRUE(viewer.HasWindow());
     const int rows = 480 / look.rowHeight;
     const long lastTop = viewer.WaitFor("the end of 200 lines in view", [&](const TitleStatus& s) {
@@ -131,7 +130,7 @@ TEST_F(KlovaViewWindowTest, FollowingAFileAddsItsNewLinesAndStaysAtTheEndUnlessS
 
 TEST_F(KlovaViewWindowTest, CtrlCCopiesTheSelectedLinesAndSaysHowMany) {
     const std::string file = WriteLines("lines.txt", SampleLines(100));
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(100);
     viewer.Key("Home");
@@ -153,7 +152,7 @@ TEST_F(KlovaViewWindowTest, WithPiecesALongLineAndANulShowAndEnterPrintsTheirOwn
     const std::string longLine = "long " + std::string(80'000, 'x');
     const std::string withNul = "a\0b"s;
     const std::string file = WriteLines("unheld.txt", {"first", longLine, withNul});
-    ViewerSession viewer(display_, {PROGRAM, "--pieces", file});
+    ViewerSession viewer(display_, ViewerWith({"--pieces", file}));
     ASSERT_TRUE(viewer.HasWindow());
     // The long line in 41 pieces of 1,968 bytes at most, and nothing not loaded.
     const TitleStatus loaded = viewer.WaitUntilLoaded(43);

@@ -36,13 +36,14 @@ constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{600};
 TEST_F(KlovaViewWindowTest, PicksTheLinesSelectedByKeysClicksAndADragBeyondTheBottomEdge) {
     const ControlLook look = MeasureLook(false);
     const int rh = look.rowHeight;
-    const int height = ROWS * rh + rh / 2;  // the control fits itself to ROWS whole rows
+    // The control fits itself to ROWS whole rows above the status row.
+    const int height = ROWS * rh + rh / 2 + look.footRowHeight;
     auto rowY = [rh](int row) { return row * rh + rh / 2; };
     const int barX = WIDTH - 1 - look.barWidth / 2;
     const long count = 200;
     const std::string file = WriteLines("lines.txt", SampleLines(count));
 
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(count);
     viewer.Resize(WIDTH, height);
@@ -131,7 +132,8 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
     const std::string file = WriteLines("tabbed.txt", lines);
 
     ViewerSession viewer(display_, {"/bin/sh", "-c",
-                                    "cat \"$1\" | \"$0\" --multiselect simple --style 3d --tabs '8, 16' --font "
+                                    "cat \"$1\" | \"$0\" " + OLD_LOOK +
+                                        " --multiselect simple --style 3d --tabs '8, 16' --font "
                                     "\"$2\" --size 12",
                                     PROGRAM, file, MONO_FONT});
     ASSERT_TRUE(viewer.HasWindow());
@@ -165,10 +167,10 @@ TEST_F(KlovaViewWindowTest, TogglesLinesFromAPipeInSimpleModeAndAReleaseOutsideS
 TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShortListStill) {
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("short.txt", SampleLines(15));
-    ViewerSession viewer(display_, {PROGRAM, "--hscroll", "--free-top-index", file});
+    ViewerSession viewer(display_, ViewerWith({"--hscroll", "--free-top-index", file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(15);
-    const int rowsShown = (480 - look.hbarHeight) / look.rowHeight;
+    const int rowsShown = (480 - look.footRowHeight - look.hbarHeight) / look.rowHeight;
 
     viewer.Click(100, look.rowHeight + look.rowHeight / 2);
     viewer.WaitFor("a click", [](const TitleStatus& s) { return s.listIndex == 1 && s.selected == 1; });
@@ -195,13 +197,36 @@ TEST_F(KlovaViewWindowTest, EscapeLeavesWithoutOutputAndAFreeTopIndexKeepsAShort
     EXPECT_EQ(ending.output, "");
 }
 
+// Without --hscroll the first Right key shows the bar, with which the
+// control scrolls sideways; Enter with no line selected prints nothing and
+// says so by its status.
+TEST_F(KlovaViewWindowTest, RightShowsTheHorizontalBarAndEnterWithNothingSelectedExitsWith5) {
+    const ControlLook look = MeasureLook(false);
+    const std::string file = WriteLines("wide.txt", SampleLines(15));
+    ViewerSession viewer(display_, ViewerWith({"--multiselect", "simple", file}));
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(15);
+    const int rowsShown = (480 - look.footRowHeight - look.hbarHeight) / look.rowHeight;
+    viewer.Key("Right");
+    viewer.WaitFor("the key", [](const TitleStatus&) { return true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("right.png"));
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->At(shot->width / 2, rowsShown * look.rowHeight + look.hbarHeight / 2), look.scrollBar);
+
+    const Ending ending = viewer.EndWith("Return");
+    EXPECT_EQ(ending.status, std::optional<int>(5)) << ending.errors;
+    EXPECT_EQ(ending.output, "");
+    EXPECT_NE(ending.errors.find("no line is selected"), std::string::npos) << ending.errors;
+}
+
 TEST_F(KlovaViewWindowTest, TheProgressBarGoesWhenAPipeEndsWithoutAnotherLine) {
     const ControlLook look = MeasureLook(false);
     const long count = 300;
     const std::string file = WriteLines("piped.txt", SampleLines(count));
     // The lines come at once, the end of the pipe a second later: the last
     // steps of loading change none of the control's pixels.
-    ViewerSession viewer(display_, {"/bin/sh", "-c", "{ cat \"$1\"; sleep 1; } | \"$0\"", PROGRAM, file});
+    ViewerSession viewer(display_, {"/bin/sh", "-c", "{ cat \"$1\"; sleep 1; } | \"$0\" " + OLD_LOOK, PROGRAM, file});
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(count);
 
@@ -230,7 +255,7 @@ TEST_F(KlovaViewWindowTest, StripsCarriageReturnsAndStopsTabsEvery8CharactersUnl
     const int top = look.rowHeight + 2;
     const int bottom = 2 * look.rowHeight - 2;
 
-    ViewerSession viewer(display_, {PROGRAM, file});
+    ViewerSession viewer(display_, ViewerWith({file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(2);
     const std::optional<platform::gdi::Framebuffer> stopped = viewer.Screenshot(ScreenshotPath("tabs.png"));
@@ -244,7 +269,7 @@ TEST_F(KlovaViewWindowTest, StripsCarriageReturnsAndStopsTabsEvery8CharactersUnl
     ASSERT_EQ(ending.status, std::optional<int>(0)) << ending.errors;
     EXPECT_EQ(ending.output, "\tfirst\n\tsecond\n");
 
-    ViewerSession untabbed(display_, {PROGRAM, "--tabs", "", file});
+    ViewerSession untabbed(display_, ViewerWith({"--tabs", "", file}));
     ASSERT_TRUE(untabbed.HasWindow());
     untabbed.WaitUntilLoaded(2);
     const std::optional<platform::gdi::Framebuffer> boxed = untabbed.Screenshot(ScreenshotPath("no-tabs.png"));
@@ -253,9 +278,39 @@ TEST_F(KlovaViewWindowTest, StripsCarriageReturnsAndStopsTabsEvery8CharactersUnl
     EXPECT_EQ(untabbed.EndWith("Escape").status, std::optional<int>(1));
 }
 
+// The rightmost ink of a row of the picture, or -1.
+int InkEnd(const platform::gdi::Framebuffer& picture, int top, int bottom) {
+    int end = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (IsDark(picture.At(x, y))) end = std::max(end, x);
+    return end;
+}
+
+// With no options the window takes four fifths of the test display's
+// 1280 by 1024 each way, and the lines show in a monospace face: ten narrow
+// letters take as much room as ten wide ones.
+TEST_F(KlovaViewWindowTest, OpensMostOfTheScreenWideInAMonospaceFace) {
+    const std::string file = WriteLines("letters.txt", {"iiiiiiiiii", "MMMMMMMMMM"});
+    ViewerSession viewer(display_, {PROGRAM, file});
+    ASSERT_TRUE(viewer.HasWindow());
+    viewer.WaitUntilLoaded(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::optional<platform::gdi::Framebuffer> shot = viewer.Screenshot(ScreenshotPath("default.png"));
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, 1024);
+    EXPECT_EQ(shot->height, 819);
+    const ControlLook look = MeasureLook(false, MONO_FONT, 13);  // 10 points at 96 dots per inch
+    const int narrow = InkEnd(*shot, 2, look.rowHeight - 2);
+    const int wide = InkEnd(*shot, look.rowHeight + 2, 2 * look.rowHeight - 2);
+    EXPECT_GT(narrow, 40);
+    EXPECT_LE(std::abs(wide - narrow), 4) << "the narrow letters end at " << narrow << ", the wide ones at " << wide;
+    EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
+}
+
 TEST_F(KlovaViewWindowTest, TakesAFaceNameInAnyCase) {
     const std::string file = WriteLines("one.txt", {"one line"});
-    ViewerSession viewer(display_, {PROGRAM, "--font", "dejavu SANS mono", "--size", "12", file});
+    ViewerSession viewer(display_, ViewerWith({"--font", "dejavu SANS mono", "--size", "12", file}));
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(1);
     EXPECT_EQ(viewer.EndWith("Escape").status, std::optional<int>(1));
@@ -305,11 +360,11 @@ TEST_P(KlovaViewCodePageTest, ShowsUtf8TextAsTheLocaleOrTheOptionSays) {
     const std::string cafe = "  caf\xC3\xA9";
     const ControlLook look = MeasureLook(false);
     const std::string file = WriteLines("cafe.txt", {"first", cafe});
-    std::vector<std::string> command = {"env"};
-    command.insert(command.end(), GetParam().locale.begin(), GetParam().locale.end());
-    command.push_back(PROGRAM);
-    command.insert(command.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    command.push_back(file);
+    std::vector<std::string> arguments = GetParam().arguments;
+    arguments.push_back(file);
+    std::vector<std::string> command = ViewerWith(arguments);
+    command.insert(command.begin(), GetParam().locale.begin(), GetParam().locale.end());
+    command.insert(command.begin(), "env");
 
     ViewerSession viewer(display_, command);
     ASSERT_TRUE(viewer.HasWindow());
@@ -396,7 +451,9 @@ TEST_F(KlovaViewWindowTest, SigtermInItsEventLoopClosesTheFormSoThatItsListFileG
     constexpr long LINES = 20000;  // more than one block: the list file is on disk
     const std::string file = WriteLines("many.txt", SampleLines(LINES));
     const platform::kernel::TemporaryFolder lists("klova-view-lists");
-    ViewerSession viewer(display_, {"env", "TMPDIR=" + lists.Path().string(), PROGRAM, file});
+    std::vector<std::string> command = ViewerWith({file});
+    command.insert(command.begin(), {"env", "TMPDIR=" + lists.Path().string()});
+    ViewerSession viewer(display_, command);
     ASSERT_TRUE(viewer.HasWindow());
     viewer.WaitUntilLoaded(LINES);
     EXPECT_EQ(lists.Files().size(), 1u) << "its list file";
@@ -489,6 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--codepage", "437"},
                        "bad value for --codepage: \"437\": the code pages are 1252 and utf-8"},
         BadCommandLine{"ASizeWithoutValue", {"--size"}, "--size needs a value"},
+        BadCommandLine{"AWindowWithoutItsHeight", {"--window", "640"}, "bad value for --window: \"640\""},
+        BadCommandLine{"AWindowOfNoWidth", {"--window", "0x480"}, "bad value for --window: \"0x480\""},
         BadCommandLine{"AnUnknownOption", {"--frobnicate"}, "unknown option --frobnicate"},
         BadCommandLine{"AMissingFile",
                        {"/nonexistent/lines.txt"},

@@ -6,6 +6,12 @@
 
 namespace view_tool {
 
+std::vector<std::string> ViewerWith(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {KLOVA_VIEW_PROGRAM, "--window", "640x480", "--font", "system"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
 std::vector<std::string> SampleLines(long count) {
     std::vector<std::string> lines;
     for (long i = 0; i < count; ++i) lines.push_back(common::SampleLine(i));

@@ -13,6 +13,12 @@
 
 namespace view_tool {
 
+// What these tests measure by: a window of 640 by 480 and the system font,
+// as the viewer opened before it fitted the screen and took a monospace face.
+inline const std::string OLD_LOOK = "--window 640x480 --font system";
+// The viewer's command: the program, OLD_LOOK, then the arguments.
+std::vector<std::string> ViewerWith(const std::vector<std::string>& arguments);
+
 std::vector<std::string> SampleLines(long count);
 // Each line with a line feed after it.
 std::string Joined(const std::vector<std::string>& lines);

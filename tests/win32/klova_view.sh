@@ -10,7 +10,7 @@ set -euo pipefail
 exe=$1
 
 LINES=40
-WIDTH=640   # the viewer's client area when it opens
+WIDTH=640   # the viewer's client area, given, and the system font, as the steps measure by
 HEIGHT=480
 DEADLINE=100  # looks at the title, 0.05 s apart
 
@@ -42,7 +42,7 @@ system_colour() {
 highlight=$(system_colour Hilight)
 background=$(system_colour Window)
 
-wine "$exe" "$folder/lines.txt" >"$folder/out.txt" 2>"$folder/err.txt" &
+wine "$exe" --window "${WIDTH}x$HEIGHT" --font system "$folder/lines.txt" >"$folder/out.txt" 2>"$folder/err.txt" &
 viewer=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^klova-view' | head -n 1) || true
 [ -n "$window" ] || fail "no klova-view window appeared"
@@ -128,7 +128,10 @@ await "$(status 2 0 1)"
 xdotool mousemove --window "$window" $(point 300 $((HEIGHT + 40)))
 await "$(status $((LINES - 1)) '[0-9]+' $((LINES - 2)))"
 xdotool mouseup 1
-await "$(status $((LINES - 1)) $((LINES - HEIGHT / row_height)) $((LINES - 2)))"
+# The status row below the list: the system font's height, 3 pixels above
+# and below it, and a border line.
+rows=$(((HEIGHT - (row_height + 7)) / row_height))
+await "$(status $((LINES - 1)) $((LINES - rows)) $((LINES - 2)))"
 
 xdotool key Return
 for _ in $(seq "$DEADLINE"); do

@@ -8,6 +8,10 @@ namespace common {
 
 int OpenInputFile(const std::string& name) { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC); }
 
+void WidenPipe(int fd, int bytes) {
+    ::fcntl(fd, F_SETPIPE_SZ, bytes);  // refused past /proc/sys/fs/pipe-max-size: the pipe stays as it is
+}
+
 bool ReadInputFileAt(const std::string& name, long long position, char* out, std::size_t count) {
     const int fd = OpenInputFile(name);
     if (fd < 0) return false;

@@ -18,6 +18,9 @@ int OpenInputFile(const std::string& name) {
     return fd;
 }
 
+// A pipe's size is set by its maker on Windows.
+void WidenPipe(int, int) {}
+
 bool ReadInputFileAt(const std::string& name, long long position, char* out, std::size_t count) {
     const int fd = OpenInputFile(name);
     if (fd < 0) return false;

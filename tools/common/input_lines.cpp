@@ -36,6 +36,7 @@ std::optional<InputLines> InputLines::Open(const std::vector<std::string>& files
         const bool known = ::fstat(fd, &status) == 0;
         // A folder opens, and would only fail at the first read.
         if (known && S_ISDIR(status.st_mode)) return refuse(name, EISDIR);
+        if (known && S_ISFIFO(status.st_mode)) WidenPipe(fd, static_cast<int>(BUFFER_BYTES));
         if (total && known && S_ISREG(status.st_mode))
             *total += status.st_size;
         else
@@ -79,9 +80,9 @@ void InputLines::CloseInputs() {
     inputs_.clear();
 }
 
-std::string_view InputLines::Handed(const char* start, std::size_t length) {
+std::string_view InputLines::Handed(const char* start, std::size_t length, bool fed) {
     std::string_view line(start, length);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (fed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line.substr(0, keepBytes_ + 1);
 }
 
@@ -102,7 +103,7 @@ InputLines::Result InputLines::Next() {
             NoteLine(base + static_cast<long long>(begin_), base + (feed - buffer_.data()),
                      feed > start && feed[-1] == '\r');
             begin_ += length + 1;
-            line_ = longHead_ ? HandHead() : Handed(start, length);
+            line_ = longHead_ ? HandHead() : Handed(start, length, true);
             return Result::Line;
         }
         // No line feed, and more than the longest line and its CR: keep the
@@ -122,14 +123,13 @@ InputLines::Result InputLines::Next() {
         // The last line of an input need not end with a line feed.
         const std::size_t rest = end_ - begin_;
         const bool hadRest = rest > 0 || longHead_;
-        if (hadRest)
-            NoteLine(bytesRead_ - static_cast<long long>(end_ - begin_), bytesRead_,
-                     rest > 0 && buffer_[end_ - 1] == '\r');
+        // A CR at the very end, with no line feed after it, stays in the line.
+        if (hadRest) NoteLine(bytesRead_ - static_cast<long long>(end_ - begin_), bytesRead_, false);
         begin_ = end_ = 0;
         ++current_;
         starts_.push_back(bytesRead_);
         if (hadRest) {
-            line_ = longHead_ ? HandHead() : Handed(buffer_.data(), rest);
+            line_ = longHead_ ? HandHead() : Handed(buffer_.data(), rest, false);
             return Result::Line;
         }
         if (current_ >= inputs_.size() || !error_.empty()) return Result::End;

@@ -69,10 +69,11 @@ private:
     // Reads more of the current input into the buffer: false when nothing is
     // ready; at its end the next input becomes current.
     bool Fill(bool& endOfInput);
-    // The line in [start, start + length) as handed on: without a CR end, a
-    // long one as its head.
-    std::string_view Handed(const char* start, std::size_t length);
-    // The line handed next ends before end: where it is.
+    // The line in [start, start + length) as handed on: without the CR of a
+    // CR LF end (fed: a line feed ended it), a long one as its head.
+    std::string_view Handed(const char* start, std::size_t length, bool fed);
+    // The line handed next ends before end: where it is, without the CR of
+    // a CR LF end.
     void NoteLine(long long start, long long end, bool endsWithCr);
     // The long line's head, kept until the next line is read.
     std::string_view HandHead();

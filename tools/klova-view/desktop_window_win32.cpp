@@ -151,6 +151,18 @@ void DesktopWindow::Adopt(void* form, void* focus) {
     SetFocus(Real(focus));
 }
 
+WindowSize DesktopWindow::UsableArea() {
+    RECT area{};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return FIRST_WINDOW_SIZE;
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+WindowSize DesktopWindow::ClientSize() const {
+    RECT client{};
+    GetClientRect(Real(window_), &client);
+    return {client.right, client.bottom};
+}
+
 void DesktopWindow::SetTitle(const std::string& title) {
     SetWindowTextA(Real(window_), title.c_str());
 }

@@ -12,6 +12,7 @@
 
 #include "load_progress.h"
 #include "viewer_input.h"
+#include "window_size.h"
 
 namespace view {
 
@@ -30,6 +31,9 @@ public:
     // the window has it.
     void Adopt(void* form, void* focus);
     void SetTitle(const std::string& title);
+    // The desktop's work area: the screen less the task bar.
+    static WindowSize UsableArea();
+    WindowSize ClientSize() const;
 
     // The next input within wait milliseconds (0: only what came already).
     // The messages that the viewer does not take go to their windows, each

@@ -27,4 +27,9 @@ std::optional<std::string> FontOf(const std::string& text, std::string& why) {
     return std::nullopt;
 }
 
+std::optional<std::string> DefaultFont() {
+    // The drawing layer finds it where fonts-dejavu-core puts it.
+    return "DejaVu Sans Mono";
+}
+
 }  // namespace view

@@ -29,4 +29,13 @@ std::optional<std::string> FontOf(const std::string& text, std::string& why) {
     return std::nullopt;
 }
 
+std::optional<std::string> DefaultFont() {
+    // Fixed-pitch faces Windows has; Wine has the system's own fonts instead.
+    for (const char* face : {"Courier New", "Lucida Console", "DejaVu Sans Mono", "Courier"}) {
+        std::string why;
+        if (std::optional<std::string> found = FontOf(face, why)) return found;
+    }
+    return std::nullopt;
+}
+
 }  // namespace view

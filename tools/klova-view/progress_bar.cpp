@@ -5,8 +5,8 @@
 namespace view {
 namespace {
 
-constexpr int BAR_MARGIN = 8;
-constexpr int BAR_HEIGHT = 12;
+constexpr int BAR_MARGIN = 4;
+constexpr int BAR_HEIGHT = PROGRESS_BAR_ROOM - 2 * BAR_MARGIN;
 constexpr int BUSY_BLOCK_WIDTH = 60;         // what slides along the bar while the end is unknown
 constexpr std::uint32_t BUSY_PERIOD = 1500;  // milliseconds for one sweep
 

@@ -1,4 +1,4 @@
-// Where the progress bar goes over the window's foot while lines load, and
+// Where the progress bar goes at the window's foot while lines load, and
 // its colours: each system's window draws it by its own means from these.
 #pragma once
 
@@ -23,6 +23,9 @@ struct BarColour {
 inline constexpr BarColour BAR_TRACK{224, 224, 224};
 inline constexpr BarColour BAR_BORDER{64, 64, 64};
 inline constexpr BarColour BAR_DONE{0, 96, 192};
+
+// The height the bar takes at the foot of the window, below the list and the strip.
+inline constexpr int PROGRESS_BAR_ROOM = 20;
 
 struct ProgressBar {
     BarRect frame;  // filled with the track's colour, with a border of one pixel

@@ -15,14 +15,16 @@
 #include "no_window.h"
 #include "viewer_form.h"
 #include "viewer_input.h"
+#include "window_size.h"
 
 namespace view {
 
 class Screen {
 public:
-    // A window whose client area is width by height, showing the form.
-    // Throws NoWindow, with the reason, when no window can be had.
-    Screen(ViewerForm& form, const std::string& title, int width, int height);
+    // A window whose client area is of the size given, or else most of the
+    // display's usable area, showing the form. Throws NoWindow, with the
+    // reason, when no window can be had.
+    Screen(ViewerForm& form, const std::string& title, std::optional<WindowSize> size);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen();
@@ -34,12 +36,15 @@ public:
     // Shows the form as it was last painted, with the progress bar over it
     // while there is progress to show; whether what shows may have changed.
     bool Show(const std::optional<LoadProgress>& progress);
+    // The client area's size as the window was made.
+    WindowSize MadeSize() const { return madeSize_; }
     // Milliseconds on the clock of the input's times.
     std::uint32_t Now() const;
 
 private:
     struct System;
     std::unique_ptr<System> system_;
+    WindowSize madeSize_;
 };
 
 }  // namespace view

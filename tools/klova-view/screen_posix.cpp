@@ -85,7 +85,7 @@ SDL_Rect SdlRect(const BarRect& rect) {
 }  // namespace
 
 struct Screen::System {
-    System(ViewerForm& form, const std::string& title, int width, int height);
+    System(ViewerForm& form, const std::string& title, std::optional<WindowSize> size);
     ~System();
     void DrawProgress(const LoadProgress& progress, int width, int height);
     void SetColour(const BarColour& colour) {
@@ -104,7 +104,7 @@ struct Screen::System {
     std::string title;
 };
 
-Screen::System::System(ViewerForm& viewerForm, const std::string& windowTitle, int width, int height)
+Screen::System::System(ViewerForm& viewerForm, const std::string& windowTitle, std::optional<WindowSize> size)
     : form(viewerForm), title(windowTitle) {
     // Pixels drawn by the platform need no graphics stack: without these, SDL
     // loads a software OpenGL (with its compiler), a hundred MB resident.
@@ -124,8 +124,12 @@ Screen::System::System(ViewerForm& viewerForm, const std::string& windowTitle, i
         Fail("cannot start SDL video");
     }
     if (ShowsNothing(SDL_GetCurrentVideoDriver())) NoDisplay();
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                              SDL_WINDOW_RESIZABLE);
+    if (!size) {
+        SDL_Rect usable{};
+        size = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittedWindowSize({usable.w, usable.h}) : FIRST_WINDOW_SIZE;
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size->width,
+                              size->height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) Fail("cannot open a window");
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer == nullptr) Fail("cannot draw in the window");
@@ -153,8 +157,10 @@ void Screen::System::DrawProgress(const LoadProgress& progress, int width, int h
     SDL_RenderFillRect(renderer, &done);
 }
 
-Screen::Screen(ViewerForm& form, const std::string& title, int width, int height)
-    : system_(std::make_unique<System>(form, title, width, height)) {}
+Screen::Screen(ViewerForm& form, const std::string& title, std::optional<WindowSize> size)
+    : system_(std::make_unique<System>(form, title, size)) {
+    SDL_GetWindowSize(system_->window, &madeSize_.width, &madeSize_.height);
+}
 
 Screen::~Screen() = default;
 

@@ -10,8 +10,8 @@
 namespace view {
 
 struct Screen::System {
-    System(ViewerForm& viewerForm, const std::string& title, int width, int height)
-        : form(viewerForm), window(title, width, height) {}
+    System(ViewerForm& viewerForm, const std::string& title, WindowSize size)
+        : form(viewerForm), window(title, size.width, size.height) {}
 
     ViewerForm& form;
     DesktopWindow window;
@@ -22,8 +22,9 @@ struct Screen::System {
     LONG listIndex = -1;
 };
 
-Screen::Screen(ViewerForm& form, const std::string& title, int width, int height)
-    : system_(std::make_unique<System>(form, title, width, height)) {
+Screen::Screen(ViewerForm& form, const std::string& title, std::optional<WindowSize> size)
+    : system_(std::make_unique<System>(form, title, size ? *size : FittedWindowSize(DesktopWindow::UsableArea()))),
+      madeSize_(system_->window.ClientSize()) {
     system_->window.Adopt(win32::user::RealOf(form.Form()), win32::user::RealOf(form.ControlWindow()));
 }
 

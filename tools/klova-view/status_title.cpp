@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/line_intake.h"
+
 namespace view {
 
 std::string InputName(const std::vector<std::string>& files) {
@@ -24,6 +26,20 @@ std::string StatusTitle(const std::string& inputName, const ListStatus& status,
     title += "  Selected " + std::to_string(status.selected);
     if (!notice.empty()) title += "  " + notice;
     return title;
+}
+
+std::string StatusRow(const std::string& inputName, const ListStatus& status,
+                      const std::optional<LoadProgress>& loading, std::optional<double> findShare,
+                      const std::optional<FilterStatus>& filter) {
+    const auto percent = [](double share) { return std::to_string(static_cast<int>(std::floor(share * 100))) + " %"; };
+    std::string row = status.listCount == 0 ? (filter ? "no matches" : "no lines")
+                                            : (filter ? "match " : "line ") + common::Grouped(status.listIndex + 1) +
+                                                  " of " + common::Grouped(status.listCount);
+    row += "   " + common::Grouped(status.selected) + " selected   " + inputName;
+    if (filter) row += "   filter \"" + filter->text + "\"" + (filter->share ? " " + percent(*filter->share) : "");
+    if (loading) row += "   loading" + (loading->fraction ? " " + percent(*loading->fraction) : std::string());
+    if (findShare) row += "   find " + percent(*findShare);
+    return row;
 }
 
 }  // namespace view

@@ -1,5 +1,6 @@
-// The window's title: what is shown, where the list stands, how far loading
-// got, and what was not loaded.
+// The window's title and the status row above the window's foot: what is
+// shown, where the list stands, how far loading and a find got, and what
+// was not loaded.
 #pragma once
 
 #include <optional>
@@ -19,5 +20,20 @@ std::string InputName(const std::vector<std::string>& files);
 // then the notice of lines not loaded after two spaces when there is one.
 std::string StatusTitle(const std::string& inputName, const ListStatus& status,
                         const std::optional<LoadProgress>& loading, const std::string& notice);
+
+// The filter whose matches the list shows: what it looks for, and the share
+// of the lines its scan has looked at while it runs.
+struct FilterStatus {
+    std::string text;
+    std::optional<double> share;
+};
+
+// "line 150 of 5,000,000   3 selected   lines.txt", the line counted from 1,
+// then "loading 42 %" while lines load and "find 42 %" while a find runs.
+// With a filter shown, "match 3 of 120" and then `filter "error"`, with
+// " 42 %" while it runs.
+std::string StatusRow(const std::string& inputName, const ListStatus& status,
+                      const std::optional<LoadProgress>& loading, std::optional<double> findShare,
+                      const std::optional<FilterStatus>& filter);
 
 }  // namespace view

@@ -26,10 +26,13 @@ const char* const USAGE =
     "  --hscroll                            a horizontal scroll bar\n"
     "  --tabs \"8, 16, 24\"                   tab stops in columns, increasing, at most 20 (default \"8\":\n"
     "                                       a stop every 8 average characters; \"\" for none)\n"
-    "  --font FILE                          a TrueType font file, or a face name in any case\n"
-    "                                       (DejaVu Sans, DejaVu Sans Mono, DejaVu Serif)\n"
-    "  --size N                             font size in points, 1 to 192 (default 10 with --font)\n"
+    "  --font FILE                          a TrueType font file, a face name in any case (DejaVu Sans,\n"
+    "                                       DejaVu Sans Mono, DejaVu Serif), or system for the system font\n"
+    "                                       (default: a monospace face, such as DejaVu Sans Mono)\n"
+    "  --size N                             font size in points, 1 to 192 (default 10)\n"
     "  --free-top-index                     let the first visible line go past the last full page\n"
+    "  --window WIDTHxHEIGHT                the window's inside in pixels (default: four fifths of the\n"
+    "                                       screen's room for windows each way)\n"
     "  --codepage 1252|utf-8                how the lines' bytes are read into characters (default utf-8 when\n"
     "                                       the locale's character set is UTF-8, else 1252)\n"
     "  --regex                              find and filter by regular expressions (PCRE2) from the start\n"
@@ -46,6 +49,7 @@ constexpr long MAX_FONT_POINTS = 192;  // 256 pixels at 96 dots per inch
 constexpr std::size_t MAX_TAB_STOPS = 20;
 constexpr std::size_t MAX_TABS_TEXT = 79;  // the control reads no further
 constexpr long MAX_TAB_STOP = 32767;
+constexpr long MAX_WINDOW_SIDE = 16384;  // in pixels, well inside the platforms' 16-bit coordinates
 
 std::optional<long> WholeNumber(const std::string& text, long minimum, long maximum) {
     if (text.empty()) return std::nullopt;
@@ -101,6 +105,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     };
 
     std::string why;  // why a value was refused: what is allowed
+    bool fontGiven = false;
     using ValueOption = std::function<bool(const std::string&)>;
     const std::map<std::string, ValueOption> valueOptions = {
         {"--multiselect",
@@ -134,6 +139,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
          }},
         {"--font",
          [&](const std::string& v) {
+             fontGiven = true;
+             if (SameIgnoringCase(v, "system")) {
+                 options.font.reset();
+                 return true;
+             }
              options.font = FontOf(v, why);
              return options.font.has_value();
          }},
@@ -149,14 +159,28 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
              }
              return true;
          }},
+        {"--window",
+         [&](const std::string& v) {
+             why = "a size is WIDTHxHEIGHT, each a whole number of pixels from 1 to " +
+                   std::to_string(MAX_WINDOW_SIDE);
+             const auto by = v.find('x');
+             if (by == std::string::npos) return false;
+             const std::optional<long> width = WholeNumber(v.substr(0, by), 1, MAX_WINDOW_SIDE);
+             const std::optional<long> height = WholeNumber(v.substr(by + 1), 1, MAX_WINDOW_SIDE);
+             if (!width || !height) return false;
+             options.window = WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
+             return true;
+         }},
         {"--find",
          [&](const std::string& v) {
              options.find = v;
+             why = "the text is empty";
              return !v.empty();
          }},
         {"--filter",
          [&](const std::string& v) {
              options.filter = v;
+             why = "the text is empty";
              return !v.empty();
          }},
         {"--size",
@@ -197,6 +221,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return fail("unknown option " + arg);
         }
     }
+    if (!fontGiven) options.font = DefaultFont();
     result.options = std::move(options);
     return result;
 }

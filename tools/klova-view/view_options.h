@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/reference/gdi/code_page.h"
+#include "window_size.h"
 
 namespace view {
 
@@ -33,6 +34,7 @@ struct ViewOptions {
     bool follow = false;                // lines appended to the last file are added as it grows
     // Lines the control cannot hold as they are shown as pieces, NULs marked.
     bool pieces = false;
+    std::optional<WindowSize> window;   // the client area's size; none: most of the display
     std::vector<std::string> files;     // none: standard input
 };
 

@@ -8,6 +8,7 @@
 #include "driver/list_reading.h"
 #include "host/messages.h"
 #include "no_window.h"
+#include "progress_bar.h"
 #include "platform/common/gdi/gdi.h"
 #include "platform/common/user/user.h"
 #include "store/control_record.h"
@@ -177,8 +178,25 @@ void ViewerForm::SetKeyHeld(INT16 virtualKey, bool down) {
 }
 
 void ViewerForm::PressKey(INT16 virtualKey) {
+    // Left and Right scroll sideways, which the control shows only with its bar.
+    if (virtualKey == VK_LEFT || virtualKey == VK_RIGHT) ShowHorizontalBar();
     const HWND focus = platform::user::GetFocus();
     if (focus != 0) driver::SendKeyDown(focus, static_cast<WPARAM>(virtualKey));
+}
+
+bool ViewerForm::HasHorizontalBar() const {
+    return NumberOf(host_.GetProperty(control_, "HScroll")) != 0;
+}
+
+void ViewerForm::ShowHorizontalBar() {
+    if (HasHorizontalBar()) return;
+    if (host_.SetProperty(control_, "HScroll", std::nullopt, PropertyValue(BASIC_TRUE)) != 0) return;
+    // The control shows the bar and sets its range for the window's width as
+    // it paints; given its whole height again, it fits the rows to the room
+    // the bar leaves instead of to its height fitted without the bar.
+    PlaceControl();
+    platform::user::InvalidateRect(controlWindow_, nullptr, 1);
+    platform::user::UpdateWindow(controlWindow_);
 }
 
 void ViewerForm::ScrollLines(int lines) {
@@ -205,9 +223,22 @@ void ViewerForm::Resize(INT16 width, INT16 height) {
 }
 
 void ViewerForm::PlaceControl() {
-    // The control takes the height above the strip; its next paint fits it to whole rows.
-    const INT16 strip = strip_ ? StripHeight(klova_.Form()) : INT16{0};
-    platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - strip)), 1);
+    // The control takes the height above the rows at the foot; its next paint fits it to whole rows.
+    const int strip = StripHeight(klova_.Form());
+    const int below = (strip_ ? strip : 0) + (statusRow_ ? strip : 0) + (progressRoom_ ? PROGRESS_BAR_ROOM : 0);
+    platform::user::MoveWindow(controlWindow_, 0, 0, width_, static_cast<INT16>(std::max(0, height_ - below)), 1);
+}
+
+void ViewerForm::ShowProgressRoom(bool shown) {
+    if (shown == progressRoom_) return;
+    progressRoom_ = shown;
+    PlaceControl();
+}
+
+void ViewerForm::ShowStatusRow(const std::string& text) {
+    const bool placed = statusRow_.has_value();
+    statusRow_ = Strip{Strip::Kind::Status, text, "", ""};
+    if (!placed) PlaceControl();
 }
 
 void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
@@ -218,7 +249,11 @@ void ViewerForm::ShowStrip(const std::optional<Strip>& strip) {
 
 void ViewerForm::Paint() {
     platform::user::DispatchPaints();
-    if (strip_) DrawStrip(klova_.Form(), *strip_);
+    const auto room = static_cast<INT16>(progressRoom_ ? PROGRESS_BAR_ROOM : 0);
+    if (progressRoom_) ClearFoot(klova_.Form(), room);
+    if (strip_) DrawStrip(klova_.Form(), *strip_, room);
+    const auto strip = static_cast<INT16>(strip_ ? StripHeight(klova_.Form()) : 0);
+    if (statusRow_) DrawStrip(klova_.Form(), *statusRow_, static_cast<INT16>(room + strip));
 }
 
 void ViewerForm::ForgetEvents() {
@@ -242,18 +277,13 @@ ListStatus ViewerForm::Status() {
     status.listCount = ListCount();
     status.listIndex = ListIndex();
     status.topIndex = TopIndex();
-    status.selected = driver::LinesIn(driver::SelectedRanges(control_));
+    status.selected = driver::SelectedLineCount(control_);
     return status;
 }
 
 bool ViewerForm::GoToLine(LONG line) {
     const LONG count = ListCount();
     if (line < 0 || line >= count) return false;
-    // None mode's keys clear only the old caret line's mark: the others go first.
-    if (mode_ == MultiSelectMode::None)
-        for (const driver::LineRange& range : driver::SelectedRanges(control_))
-            for (LONG selected = range.first; selected <= range.last; ++selected)
-                klova_.Exports().SelectRange(controlWindow_, 0, selected, selected);
     // The caret next to the line, then the key that moves it there with no
     // modifier held: the control selects, scrolls and repaints by its rules.
     const bool fromAbove = line > 0 || count == 1;
@@ -265,13 +295,86 @@ bool ViewerForm::GoToLine(LONG line) {
     SetKeyHeld(VK_SHIFT, false);
     SetKeyHeld(VK_CONTROL, false);
     driver::SendKeyDown(controlWindow_, key);
+    CentreLine(line);
+    // None mode's keys clear only the old caret line's mark; a plain click
+    // on the line clears the others in one pass over the blocks that hold any.
+    if (mode_ == MultiSelectMode::None && driver::SelectedLineCount(control_) > 1) ClickLine(line);
     SetKeyHeld(VK_SHIFT, shift);
     SetKeyHeld(VK_CONTROL, ctrl);
     return true;
 }
 
-driver::FoundLine ViewerForm::Find(LONG from, driver::LineMatcher& matcher, driver::FindDirection direction) {
-    return driver::FindLine(control_, from, matcher, direction);
+void ViewerForm::CentreLine(LONG line) {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr) return;
+    LONG top = line - record->VisibleRows / 2;
+    // Without a free TopIndex the view stops at the last full page.
+    if (!freeTopIndex_) top = std::min(top, record->ListCount - record->VisibleRows);
+    top = std::max<LONG>(top, 0);
+    if (top != record->TopIndex) host_.SetProperty(control_, "TopIndex", std::nullopt, PropertyValue(top));
+}
+
+void ViewerForm::ClickLine(LONG line) {
+    const ControlRecord* record = DerefControlRecord(control_);
+    if (record == nullptr || line < record->TopIndex) return;
+    const POINT at = driver::RowMiddle(*record, static_cast<int>(line - record->TopIndex));
+    driver::SendMouse(controlWindow_, WM_LBUTTONDOWN, at);
+    driver::SendMouse(controlWindow_, WM_LBUTTONUP, at);
+}
+
+driver::LineSearch ViewerForm::Search(LONG from, driver::LineMatcher& matcher,
+                                      driver::FindDirection direction) const {
+    return driver::LineSearch(control_, from, matcher, direction);
+}
+
+ViewerForm::SpanPixels ViewerForm::Measure(const std::string& text, const driver::MatchSpan& span) const {
+    namespace gdi = platform::gdi;
+    const ControlRecord* record = DerefControlRecord(control_);
+    const HDC dc = gdi::GetDC(controlWindow_);
+    const HGDIOBJ previous =
+        gdi::SelectObject(dc, record->Font != 0 ? record->Font : gdi::GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC metrics{};
+    gdi::GetTextMetrics(dc, &metrics);
+    const INT16 column = std::max<INT16>(metrics.tmAveCharWidth, 1);
+    INT16 tabs[MAX_TAB_STOPS] = {};
+    const INT16 tabCount = std::min(record->TabCount, MAX_TAB_STOPS);
+    for (INT16 k = 0; k < tabCount; ++k) tabs[k] = static_cast<INT16>(record->TabStops[k] * column);
+    const auto width = [&](std::size_t bytes) {
+        const auto length = static_cast<INT16>(std::min<std::size_t>(bytes, INT16_MAX));
+        const DWORD extent = tabCount == 0 ? gdi::GetTextExtent(dc, text.data(), length)
+                                           : gdi::GetTabbedTextExtent(dc, text.data(), length, tabCount, tabs);
+        return int{LOWORD(extent)};
+    };
+    const SpanPixels pixels{width(span.start), width(span.start + span.length), column};
+    gdi::SelectObject(dc, previous);
+    gdi::ReleaseDC(controlWindow_, dc);
+    return pixels;
+}
+
+void ViewerForm::ShowMatch(LONG line, driver::LineMatcher& matcher) {
+    const driver::LineRead read = driver::LineText(control_, line);
+    if (!read.text) return;
+    const std::optional<driver::MatchSpan> span = matcher.Span(*read.text);
+    if (!span) return;
+    const SpanPixels pixels = Measure(*read.text, *span);
+    RECT client;
+    platform::user::GetClientRect(controlWindow_, &client);
+    const int width = client.right - client.left;
+    const int shown = HasHorizontalBar() ? platform::user::GetScrollPos(controlWindow_, SB_HORZ) * pixels.column : 0;
+    if (pixels.start >= shown && pixels.end <= shown + width) return;
+    // From the left edge when it fits there, else with the match's end a
+    // few columns in from the right edge, or its start at the left.
+    constexpr int MARGIN_COLUMNS = 4;
+    int left = 0;
+    if (pixels.end > width) left = pixels.end - width + MARGIN_COLUMNS * pixels.column;
+    left = std::min(left, pixels.start);
+    ShowHorizontalBar();
+    if (!HasHorizontalBar()) return;
+    INT16 minimum = 0;
+    INT16 maximum = 0;
+    platform::user::GetScrollRange(controlWindow_, SB_HORZ, &minimum, &maximum);
+    const int columns = std::clamp(left / pixels.column, 0, std::max<int>(maximum, 0));
+    platform::user::SendMessage(controlWindow_, WM_HSCROLL, SB_THUMBTRACK, MAKELONG(columns, 0));
 }
 
 void ViewerForm::SelectAll() {

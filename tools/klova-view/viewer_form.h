@@ -11,6 +11,7 @@
 #include "driver/klova_form.h"
 #include "driver/line_filter.h"
 #include "driver/line_finding.h"
+#include "driver/line_search.h"
 #include "driver/list_reading.h"
 #include "strip.h"
 #include "view_options.h"
@@ -64,6 +65,9 @@ public:
     void SetKeyHeld(INT16 virtualKey, bool down);
     // WM_KEYDOWN to the window that has the focus.
     void PressKey(INT16 virtualKey);
+    // Turns the horizontal scroll bar on, when it is not: the control
+    // scrolls sideways only with it.
+    void ShowHorizontalBar();
     // What a turn of the mouse wheel does: line scrolls of the vertical bar.
     void ScrollLines(int lines);
 
@@ -73,6 +77,10 @@ public:
     void Resize(INT16 width, INT16 height);
     // The strip at the form's foot, or none; the control gives it room.
     void ShowStrip(const std::optional<Strip>& strip);
+    // The status row above the strip, from now on; the control gives it room.
+    void ShowStatusRow(const std::string& text);
+    // Room for the progress bar at the very foot, below the strip, or none.
+    void ShowProgressRoom(bool shown);
     void Paint();
     // The host records every event raised, for whoever drives it; the viewer
     // reads none, and a long session must not pile them up.
@@ -80,19 +88,24 @@ public:
 
     HWND Form() const { return klova_.Form(); }
     HWND ControlWindow() const { return controlWindow_; }
-    // The figures of the title; Status() also counts the selected lines, reading every block.
+    // The figures of the title, read from no block.
     ListStatus Status();
     LONG ListCount() const;
     LONG ListIndex() const;
     LONG TopIndex() const;
 
-    // Makes the line the caret line, in view, as the control's own Down or
-    // Up key would: selected alone in None and Extended mode, the selection
-    // unchanged in Simple mode. False for a line the list does not have.
+    // Makes the line the caret line, in the middle of the view, as the
+    // control's own Down or Up key would: selected alone in None and Extended
+    // mode, the selection unchanged in Simple mode. False for a line the list
+    // does not have.
     bool GoToLine(LONG line);
-    // The next line (or the previous) containing the text, from `from` on,
-    // round the end once; none, and unreadable, when the list file cannot be read.
-    driver::FoundLine Find(LONG from, driver::LineMatcher& matcher, driver::FindDirection direction);
+    // A find of the next line (or the previous) the matcher takes, from
+    // `from` on, round the end once, to be run in steps.
+    driver::LineSearch Search(LONG from, driver::LineMatcher& matcher, driver::FindDirection direction) const;
+    // Scrolls sideways as little as brings the match in the line into view
+    // whole (its start, when it is wider than the view), showing the
+    // horizontal scroll bar when it must scroll.
+    void ShowMatch(LONG line, driver::LineMatcher& matcher);
     // Every line selected, through SELECTRANGE (Simple and Extended mode).
     void SelectAll();
     // SELECTRANGE of the one line.
@@ -103,6 +116,18 @@ public:
 private:
     void PlaceControl();
     HCTL MakeControl();
+    // Whether the list shown's control has its horizontal scroll bar.
+    bool HasHorizontalBar() const;
+    // The line in the middle row, as far as the list lets it be.
+    void CentreLine(LONG line);
+    // A plain click on the line, which must be in view.
+    void ClickLine(LONG line);
+    // The pixels from the text's start to the span's ends, as the control
+    // draws the text with its font and tab stops, and a column's width.
+    struct SpanPixels {
+        int start, end, column;
+    };
+    SpanPixels Measure(const std::string& text, const driver::MatchSpan& span) const;
     POINT OnScreen(INT16 x, INT16 y) const;
 
     driver::KlovaForm klova_;
@@ -121,6 +146,8 @@ private:
     std::vector<platform::host::StoredProperty> stored_;
     bool freeTopIndex_;
     std::optional<Strip> strip_;
+    std::optional<Strip> statusRow_;
+    bool progressRoom_ = false;
     DWORD clockSeen_ = 0;
     bool clockStarted_ = false;
 };

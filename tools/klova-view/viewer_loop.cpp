@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "clipboard.h"
 #include "common/line_intake.h"
@@ -22,19 +25,21 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int START_WIDTH = 640;
-constexpr int START_HEIGHT = 480;
 constexpr milliseconds LOAD_BUDGET{20};
+constexpr milliseconds FIND_BUDGET{20};  // of a find's scan between looks at the input
 constexpr std::uint32_t TITLE_INTERVAL = 150;  // milliseconds between title updates at most
 constexpr milliseconds IDLE_WAIT{100};         // nothing changes but by an event
 constexpr milliseconds SHORT_WAIT{10};         // timers run while the button is held, or a title is due
 constexpr int LINES_PER_WHEEL_STEP = 3;
 constexpr std::size_t MAX_FIELD_BYTES = 200;
+constexpr std::size_t MAX_LINE_DIGITS = 10;  // more than any list has, few enough that the field's message shows
 constexpr LONG FILTER_LINES_PER_STEP = 5000;  // between looks at the clock
 // More than this is not put on the clipboard.
 constexpr std::size_t MAX_COPY_BYTES = 64 << 20;
 
 enum class Outcome { Continue, Pick, Cancel };
+
+constexpr int NOTHING_PICKED = 5;  // Enter with no line selected
 
 // Input with which the user can take the view away from the end.
 bool MovesTheView(ViewerInput::Kind kind) {
@@ -86,8 +91,8 @@ class ViewerLoop {
 public:
     ViewerLoop(const ViewOptions& options, common::InputLines& input, std::string inputName)
         // The form first: options it refuses are told before a window opens.
-        : form_(options, START_WIDTH, START_HEIGHT),
-          screen_(form_, "klova-view", START_WIDTH, START_HEIGHT),
+        : form_(options, FIRST_WINDOW_SIZE.width, FIRST_WINDOW_SIZE.height),
+          screen_(form_, "klova-view", options.window),
           loading_(input, form_, options.pieces),
           input_(input),
           pieces_(options.pieces),
@@ -98,13 +103,15 @@ public:
           findAtStart_(options.find),
           filterAtStart_(options.filter),
           reportScreens_(std::getenv("KLOVA_VIEW_REPORT_SCREENS") != nullptr) {
+        if (screen_.MadeSize() != FIRST_WINDOW_SIZE)
+            form_.Resize(Coordinate(screen_.MadeSize().width), Coordinate(screen_.MadeSize().height));
         if (following_) input.Follow();
     }
 
     int Run(std::FILE* out) {
         for (;;) {
             driver::StopIfAsked();
-            const bool busy = (!loading_.Done() && !loading_.CaughtUp()) || filtering_;
+            const bool busy = (!loading_.Done() && !loading_.CaughtUp()) || filtering_ || search_;
             const milliseconds wait = busy ? milliseconds{0} : buttonHeld_ || titleDue_ ? SHORT_WAIT : IDLE_WAIT;
             for (std::optional<ViewerInput> input = screen_.NextInput(wait); input;
                  input = screen_.NextInput(milliseconds{0})) {
@@ -118,8 +125,13 @@ public:
             }
             form_.AdvanceClockTo(screen_.Now());
             if (!loading_.Done()) Load();
+            if (search_) StepFind();
             if (filtering_) Filter();
             form_.ShowStrip(CurrentStrip());
+            form_.ShowStatusRow(StatusRow(inputName_, form_.Status(), Progress(),
+                                          search_ ? std::optional<double>(search_->Share()) : std::nullopt,
+                                          FilterShown()));
+            form_.ShowProgressRoom(Progress().has_value());
             form_.Paint();
             // A resize fits the rows at the paint, and the end may have moved out of view.
             if (following_ && keepAtEnd_ && form_.Shown() == ViewerForm::List::Input && !form_.ShowsLastLine()) {
@@ -220,7 +232,18 @@ private:
     Outcome FieldKey(int key) {
         switch (key) {
             case VK_ESCAPE:
-                field_.reset();
+                // The first Escape stops a find or a filter under way, the next closes the field.
+                if (search_) {
+                    StopFind();
+                    field_->message = "find stopped";
+                } else if (filtering_) {
+                    filtering_ = false;
+                    const long matched = form_.Filter().Matched();
+                    field_->message = "filter stopped: " + common::Grouped(matched) +
+                                      (matched == 1 ? " line matches" : " lines match") + " so far";
+                } else {
+                    field_.reset();
+                }
                 break;
             case VK_RETURN:
                 Enter();
@@ -255,7 +278,8 @@ private:
         if (field_->kind == Field::Kind::GoTo &&
             !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return;
-        if (field_->text.size() + typed.size() > MAX_FIELD_BYTES) return;
+        const std::size_t most = field_->kind == Field::Kind::GoTo ? MAX_LINE_DIGITS : MAX_FIELD_BYTES;
+        if (field_->text.size() + typed.size() > most) return;
         field_->text += typed;
         field_->message.clear();
     }
@@ -276,22 +300,52 @@ private:
         Find(direction == driver::FindDirection::Forward ? caret + 1 : caret - 1, direction);
     }
 
+    // Starts a find, which the loop runs in steps between the input.
     void Find(LONG from, driver::FindDirection direction) {
         if (!field_) field_ = Field{Field::Kind::Find, findText_, ""};
-        const driver::PatternMatcherMade made = driver::MakeLineMatcher(findText_, pattern_);
+        driver::PatternMatcherMade made = driver::MakeLineMatcher(findText_, pattern_);
         if (!made.matcher) {
+            search_.reset();
             foundOnce_ = false;
             if (field_->kind == Field::Kind::Find) field_->message = "bad pattern: " + made.error;
             return;
         }
-        const driver::FoundLine found = form_.Find(from, *made.matcher, direction);
+        matcher_ = std::move(made.matcher);
+        search_.emplace(form_.Search(from, *matcher_, direction));
+        if (field_->kind == Field::Kind::Find) field_->message.clear();
+    }
+
+    void StepFind() {
+        if (!search_->Step(FIND_BUDGET)) return;
+        const driver::FoundLine found = search_->Result();
+        search_.reset();
+        titleDue_ = true;
+        titleShown_ = 0;  // where the find went, at once
         foundOnce_ = found.line.has_value();
         const std::string message = found.line         ? ""
                                     : found.unreadable ? "the list file cannot be read"
                                     : pattern_         ? "no line matches \"" + findText_ + "\""
                                                        : "no line contains \"" + findText_ + "\"";
-        if (found.line) form_.GoToLine(*found.line);
-        if (field_->kind == Field::Kind::Find) field_->message = message;
+        if (found.line) {
+            form_.GoToLine(*found.line);
+            form_.ShowMatch(*found.line, *matcher_);
+        }
+        if (field_ && field_->kind == Field::Kind::Find) field_->message = message;
+        if (findAtStartBegan_) {
+            ReportFindAtStart();
+            if (filterAtStart_) ActAtStart();
+        }
+    }
+
+    void ReportFindAtStart() {
+        std::fprintf(stderr, "klova-view: find %s in %s\n", foundOnce_ ? "found a line" : "found no line",
+                     Seconds(*std::exchange(findAtStartBegan_, std::nullopt)).c_str());
+    }
+
+    // The find under way given up: a stop, or another list to be shown.
+    void StopFind() {
+        search_.reset();
+        findAtStartBegan_.reset();
     }
 
     // The filter's matches fill their list a step at a time, shown as they come.
@@ -301,8 +355,10 @@ private:
             field_->message = "bad pattern: " + made.error;
             return;
         }
+        StopFind();
         form_.StartFilter(std::move(made.matcher));
         form_.Show(ViewerForm::List::Filter);
+        filterText_ = text;
         filtering_ = true;
         filterStart_ = std::chrono::steady_clock::now();
         Filter();
@@ -334,6 +390,7 @@ private:
     // Back from the filter's list, the caret on the line it was on there.
     void ShowInputList() {
         const std::optional<LONG> line = form_.InputLineOf(form_.ListIndex());
+        StopFind();
         form_.Show(ViewerForm::List::Input);
         if (line) form_.GoToLine(*line);
     }
@@ -380,11 +437,12 @@ private:
     // What the command line asked for once the lines are in.
     void ActAtStart() {
         if (findAtStart_) {
-            const auto start = std::chrono::steady_clock::now();
             findText_ = *std::exchange(findAtStart_, std::nullopt);
+            findAtStartBegan_ = std::chrono::steady_clock::now();
             Find(0, driver::FindDirection::Forward);
-            std::fprintf(stderr, "klova-view: find %s in %s\n", foundOnce_ ? "found a line" : "found no line",
-                         Seconds(start).c_str());
+            // Told when it ends, and the filter after it, on the list it went to.
+            if (search_) return;
+            ReportFindAtStart();
         }
         if (filterAtStart_) {
             field_ = Field{Field::Kind::Filter, *filterAtStart_, ""};
@@ -397,9 +455,10 @@ private:
         const std::string& digits = field_->text;
         if (digits.empty()) return;
         // Counted from 1, as people count lines.
-        const long long number = digits.size() > 10 ? -1 : std::stoll(digits);
+        const long long number = std::stoll(digits);
         if (number < 1 || number > count) {
-            field_->message = "no line " + digits + ": the lines are 1 to " + common::Grouped(count);
+            field_->message = count == 0 ? "no line " + digits + ": the list has no lines"
+                                         : "no line " + digits + ": the lines are 1 to " + common::Grouped(count);
             return;
         }
         form_.GoToLine(static_cast<LONG>(number - 1));
@@ -418,12 +477,29 @@ private:
     }
 
     std::optional<Strip> CurrentStrip() const {
-        if (field_) return Strip{Strip::Kind::Field, Prompt(field_->kind, pattern_) + field_->text, field_->message};
-        if (!message_.empty()) return Strip{Strip::Kind::Notice, message_, ""};
+        if (field_) {
+            Strip strip{Strip::Kind::Field, Prompt(field_->kind, pattern_) + field_->text, field_->message, ""};
+            if (search_) strip.progress = "looking: " + FindShare() + " %";
+            return strip;
+        }
+        if (!message_.empty()) return Strip{Strip::Kind::Notice, message_, "", ""};
         const std::string notice = loading_.Notice();
-        if (!notice.empty()) return Strip{Strip::Kind::Notice, notice, ""};
+        if (!notice.empty()) return Strip{Strip::Kind::Notice, notice, "", ""};
         return std::nullopt;
     }
+
+    // The filter whose matches are shown, for the status row.
+    std::optional<FilterStatus> FilterShown() {
+        if (form_.Shown() != ViewerForm::List::Filter) return std::nullopt;
+        const driver::LineFilter& filter = form_.Filter();
+        FilterStatus status{filterText_, std::nullopt};
+        if (filtering_ && filter.Lines() > 0)
+            status.share = static_cast<double>(filter.Looked()) / static_cast<double>(filter.Lines());
+        return status;
+    }
+
+    // The share of the list the find under way has looked at, in whole per cent.
+    std::string FindShare() const { return std::to_string(static_cast<int>(search_->Share() * 100)); }
 
     void HoldModifiers(bool shift, bool ctrl) {
         form_.SetKeyHeld(VK_SHIFT, shift);
@@ -469,6 +545,11 @@ private:
     }
 
     int Pick(std::FILE* out) {
+        // The caret line is not picked unless it is selected: a script tells nothing picked by the status.
+        if (form_.Status().selected == 0) {
+            std::fputs("klova-view: no line is selected: nothing printed\n", stderr);
+            return NOTHING_PICKED;
+        }
         const driver::SelectedTexts read = ReadPicked([out](std::string_view text) {
             return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fputc('\n', out) != EOF;
         });
@@ -481,8 +562,8 @@ private:
             std::fputs("klova-view: cannot write the selected lines\n", stderr);
             return 1;
         }
-        // The pick is made, but from a list that lacks lines of the input.
-        return loading_.Complete() ? 0 : common::NOT_ALL_LOADED;
+        // The pick is made, but from a list that lacks lines of the input: still loading, or refused.
+        return loading_.Done() && loading_.Complete() ? 0 : common::NOT_ALL_LOADED;
     }
 
     ViewerForm form_;
@@ -499,10 +580,15 @@ private:
     std::optional<std::string> filterAtStart_;
     bool filtering_ = false;
     std::chrono::steady_clock::time_point filterStart_;
+    std::string filterText_;  // of the filter started last
     std::string message_;  // what came of the last key with no field for it (Ctrl+C)
     bool reportScreens_;  // KLOVA_VIEW_REPORT_SCREENS is set
     std::optional<Field> field_;
     std::string findText_;             // the text last looked for
+    std::unique_ptr<driver::LineMatcher> matcher_;  // of the find under way or the last
+    std::optional<driver::LineSearch> search_;      // the find under way
+    // The find the command line asked for, under way since then.
+    std::optional<std::chrono::steady_clock::time_point> findAtStartBegan_;
     bool foundOnce_ = false;           // the last look found a line
     std::optional<LONG> pressedLine_;  // the line under the last press
     bool buttonHeld_ = false;
