@@ -7,8 +7,6 @@
 #include "driver/line_search.h"
 #include "driver/text_search.h"
 
-using namespace klova;
-
 namespace driver {
 namespace {
 

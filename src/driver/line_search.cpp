@@ -7,6 +7,8 @@
 #include "store/control_record.h"
 #include "store/list_reader.h"
 
+using namespace klova;
+
 namespace driver {
 namespace {
 

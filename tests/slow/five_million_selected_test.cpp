@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/counting_file_system.h"
+#include "driver/counting_list_file_system.h"
 #include "driver/input.h"
 #include "driver/klova_form.h"
 #include "driver/list_reading.h"
@@ -41,7 +41,7 @@ protected:
 TEST_F(FiveMillionSelected, TheCountReadsNoBlockAndAClearReadsEachBlockOnceThenNoMore) {
     const HCTL control = MakeFullList(EXTENDED);
     ASSERT_EQ(klova_.Exports().SelectRange(Window(control), BASIC_TRUE, 0, MAX_LINES - 1), 0);
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     EXPECT_EQ(driver::SelectedLineCount(control), MAX_LINES);
     EXPECT_EQ(files.BlockReads(), 0) << "the count of selected lines reads no block";
 
@@ -67,7 +67,7 @@ TEST_F(FiveMillionSelected, InNoneModeAPlainClickClearsThemReadingEachBlockOnce)
     driver::SendMouse(Window(control), WM_LBUTTONUP, lastRow);
     ASSERT_EQ(driver::SelectedLineCount(control), MAX_LINES);
 
-    driver::CountingFileSystem files;
+    driver::CountingListFileSystem files;
     driver::SendMouse(Window(control), WM_LBUTTONDOWN, lastRow);
     driver::SendMouse(Window(control), WM_LBUTTONUP, lastRow);
     EXPECT_LE(files.BlockReads(), MAX_BLOCKS);
