@@ -233,7 +233,7 @@ def machine(win32):
         commit = ""
     return {"cores": os.cpu_count(), "cpu": cpu, "memory_gib": memory_kib / 2**20, "temp": temp,
             "filesystem": filesystem, "kernel": os.uname().release, "commit": commit or "unknown",
-            "date": datetime.now(timezone.utc).strftime("%Y-%m-%d"),
+            "date": datetime.now(timezone.utc).strftime("%Y-%m-%d"), "load": os.getloadavg()[0],
             **(compare_win32.versions() if win32 else {})}
 
 
@@ -368,7 +368,8 @@ def report(summary, lengths, runs, host):
         f"Measured {host['date']} at commit {host['commit']} on {host['cores']} cores ({host['cpu']}), "
         f"{host['memory_gib']:.0f} GiB of memory, Linux {host['kernel']}; list files in {host['temp']} "
         f"({host['filesystem']}, page cache). Every figure is the median of {runs} runs, each program in a "
-        "process of its own, with the lowest and the highest run in brackets.",
+        "process of its own, with the lowest and the highest run in brackets."
+        + (f" The load average was {host['load']:.1f} as the measuring started." if "load" in host else ""),
     ]
     for lines in lengths:
         parts += [f"### {lines:,} lines", comparison_table(summary, lines, [KLOVA] + peer_names(), COLUMNS)]
@@ -472,8 +473,11 @@ def main():
         samples = {(name, lines): runs for name, lines, runs in kept["samples"]}
         lengths, runs, host = kept["lengths"], kept["runs"], kept["host"]
     else:
+        install()
+        # The machine as the measuring starts: the commit built, and how busy it was.
+        host = machine(not arguments.no_win32)
         samples = measure(lengths, arguments.runs, not arguments.no_win32)
-        runs, host = arguments.runs, machine(not arguments.no_win32)
+        runs = arguments.runs
         SAMPLES.write_text(json.dumps({"lengths": lengths, "runs": runs, "host": host,
                                        "samples": [[name, lines, r] for (name, lines), r in samples.items()]}))
     summary = summarise(samples)
@@ -496,7 +500,6 @@ def require_plotting():
 def measure(lengths, runs, win32):
     """{(subject, lines): [one run's figures]} from every program, runs times at every length; on Win32
     too unless told not to, and tests/scripts as a whole once a run."""
-    install()
     build(win32)
     samples = {}
     with contextlib.ExitStack() as stack:
