@@ -58,8 +58,11 @@ PatternMatcherMade Compiled(std::string_view pattern, uint32_t options) {
     if (code == nullptr) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(errorCode, message, sizeof message);
-        return {nullptr, reinterpret_cast<const char*>(message) + std::string(" at character ") +
-                             std::to_string(errorOffset + 1)};
+        // Appended piece by piece: gcc's -O3 takes a sum of a text and a temporary for an overlapping copy.
+        std::string reason(reinterpret_cast<const char*>(message));
+        reason += " at character ";
+        reason += std::to_string(errorOffset + 1);
+        return {nullptr, reason};
     }
     // Without a JIT for this machine the pattern is interpreted, slower but the same.
     const bool compiled = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;

@@ -36,8 +36,17 @@ std::string StatusRow(const std::string& inputName, const ListStatus& status,
                                             : (filter ? "match " : "line ") + common::Grouped(status.listIndex + 1) +
                                                   " of " + common::Grouped(status.listCount);
     row += "   " + common::Grouped(status.selected) + " selected   " + inputName;
-    if (filter) row += "   filter \"" + filter->text + "\"" + (filter->share ? " " + percent(*filter->share) : "");
-    if (loading) row += "   loading" + (loading->fraction ? " " + percent(*loading->fraction) : std::string());
+    // Appended piece by piece: gcc's -O3 takes a sum of a text and a temporary for an overlapping copy.
+    if (filter) {
+        row += "   filter \"";
+        row += filter->text;
+        row += '"';
+        if (filter->share) row.append(" ").append(percent(*filter->share));
+    }
+    if (loading) {
+        row += "   loading";
+        if (loading->fraction) row.append(" ").append(percent(*loading->fraction));
+    }
     if (findShare) row += "   find " + percent(*findShare);
     return row;
 }
