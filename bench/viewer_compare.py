@@ -26,7 +26,7 @@ from pathlib import Path
 import viewer_logs
 from compare import VirtualDisplay, machine
 from compare_tables import mib_text, targets_table, time_text
-from viewer_sessions import KlovaView, NotShown, Terminal, Window
+from viewer_sessions import KlovaView, NotShown, Terminal, Window, wait_until
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
@@ -237,7 +237,10 @@ def klova_filter(log, environment, display, options):
         done = loaded(session)
         shown = session.wait(lambda count, caret, top, loading: count == log.matches and not loading,
                              "klova-view: filter", STEP_TIMEOUT_S)
-        return max(shown - done, 0.0), session.figures()[0]
+        # The filter can start and end before the first screen after the load, so that the screens alone
+        # show no time between them: the viewer's own report of the filter's time counts then.
+        wait_until(lambda: session.filter_s is not None, "klova-view: the filter's report", STEP_TIMEOUT_S)
+        return max(shown - done, session.filter_s), session.figures()[0]
     finally:
         session.close()
 

@@ -191,9 +191,11 @@ class KlovaView(XProgram):
     """klova-view on the display, reporting each screen it draws on standard error."""
 
     SHOWN = re.compile(r"klova-view: shown: ListCount (\d+) ListIndex (\d+) TopIndex (\d+)( loading)?")
+    FILTERED = re.compile(r"klova-view: filter of \d+ lines in ([0-9.]+) s")
 
     def __init__(self, command, environment, display):
         self.screens = []  # (time, ListCount, ListIndex, TopIndex, loading)
+        self.filter_s = None  # the filter's own time, from its start to its last match, as it reports it
         self.lock = threading.Lock()
         super().__init__(command, dict(environment, KLOVA_VIEW_REPORT_SCREENS="1"), display, "^klova-view",
                          stderr=subprocess.PIPE)
@@ -203,6 +205,10 @@ class KlovaView(XProgram):
 
     def read_reports(self):
         for line in self.process.stderr:
+            filtered = self.FILTERED.match(line)
+            if filtered:
+                with self.lock:
+                    self.filter_s = float(filtered[1])
             found = self.SHOWN.match(line)
             if found:
                 with self.lock:
