@@ -83,33 +83,40 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
     return input;
 }
 
-// The lines of one file: split at each line feed; the last one need not end
-// with one, and a file ends its last line (lines never run on into the next
-// file). Bytes are kept as they are, NULs and lone CRs among them.
-std::vector<std::string> RawLines(const std::string& file) {
-    std::vector<std::string> lines;
+// The lines of one file: split at each line feed, each with whether a line
+// feed ended it; the last one need not end with one, and a file ends its
+// last line (lines never run on into the next file). Bytes are kept as they
+// are, NULs and lone CRs among them.
+struct RawLine {
+    std::string text;
+    bool fed;
+};
+
+std::vector<RawLine> RawLines(const std::string& file) {
+    std::vector<RawLine> lines;
     for (std::size_t from = 0; from < file.size();) {
         std::size_t feed = file.find('\n', from);
-        if (feed == std::string::npos) feed = file.size();
-        lines.push_back(file.substr(from, feed - from));
+        const bool fed = feed != std::string::npos;
+        if (!fed) feed = file.size();
+        lines.push_back({file.substr(from, feed - from), fed});
         from = feed + 1;
     }
     return lines;
 }
 
 // A line as the reader hands it on: written with CR LF it loses its CR, one
-// CR only (a last line without a line feed loses a CR at its end too); one
-// longer than the limit is handed as its first limit + 1 bytes.
-std::string Handed(std::string line, std::size_t limit) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    line.resize(std::min(line.size(), limit + 1));
-    return line;
+// CR only (a CR at a file's very end, with no line feed after it, stays);
+// one longer than the limit is handed as its first limit + 1 bytes.
+std::string Handed(RawLine line, std::size_t limit) {
+    if (line.fed && !line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    line.text.resize(std::min(line.text.size(), limit + 1));
+    return std::move(line.text);
 }
 
 std::vector<std::string> ExpectedLines(const std::vector<std::string>& files, std::size_t limit) {
     std::vector<std::string> expected;
     for (const std::string& file : files)
-        for (std::string& line : RawLines(file)) expected.push_back(Handed(std::move(line), limit));
+        for (RawLine& line : RawLines(file)) expected.push_back(Handed(std::move(line), limit));
     return expected;
 }
 
