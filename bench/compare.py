@@ -26,7 +26,7 @@ from pathlib import Path
 
 import compare_win32
 from compare_tables import (MIB, Figures, comparison_table, fill_cell, klova_jump_cell, memory_cell, mib_text,
-                            plain, read_cell, targets_table, time_text)
+                            log_axis, plain, read_cell, targets_table, time_text)
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build-bench"
@@ -430,12 +430,7 @@ def plot(summary, lengths, image, names, klova, beside=None):
         if limit_points:
             axis.plot(*zip(*limit_points), linestyle="--", color="black", label=f"machine: {label}")
             axis.legend(handles=axis.get_lines()[-1:], loc="upper left", fontsize=8)
-        axis.set_xscale("log")
-        axis.set_yscale("log")
-        axis.set_title(title)
-        axis.set_xlabel("lines")
-        axis.set_ylabel(f"{unit} (log scale)")
-        axis.grid(True, which="both", linewidth=0.3)
+        log_axis(axis, title, unit)
     legend_axis = axes.flat[len(PLOTS)]
     legend_axis.axis("off")
     handles = [line for line in axes.flat[0].get_lines() if not line.get_label().startswith("machine")]
@@ -492,8 +487,9 @@ def require_plotting():
     try:
         import matplotlib  # noqa: F401
     except ImportError:
-        sys.exit(f"compare.py: {sys.executable} has no matplotlib to draw the plots; run it with the "
-                 "system's Python (/usr/bin/python3 bench/compare.py), which scripts/install-deps.sh "
+        program = Path(sys.argv[0]).name
+        sys.exit(f"{program}: {sys.executable} has no matplotlib to draw the plots; run it with the "
+                 f"system's Python (/usr/bin/python3 bench/{program}), which scripts/install-deps.sh "
                  "gives python3-matplotlib, or with --no-docs")
 
 

@@ -87,3 +87,13 @@ def targets_table(rows):
         met = value >= bound if at_least else value <= bound
         table.append(f"| {target} | {measured} | {value:.3g} ({bound_text}) | {'yes' if met else '**no**'} |")
     return "\n".join(table)
+
+
+def log_axis(axis, title, unit):
+    """An axis of the plots: log-log against the lines, titled, with a light grid."""
+    axis.set_xscale("log")
+    axis.set_yscale("log")
+    axis.set_title(title)
+    axis.set_xlabel("lines")
+    axis.set_ylabel(f"{unit} (log scale)")
+    axis.grid(True, which="both", linewidth=0.3)

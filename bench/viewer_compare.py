@@ -24,8 +24,8 @@ import time
 from pathlib import Path
 
 import viewer_logs
-from compare import VirtualDisplay, machine
-from compare_tables import mib_text, targets_table, time_text
+from compare import VirtualDisplay, machine, require_plotting
+from compare_tables import log_axis, mib_text, targets_table, time_text
 from viewer_sessions import KlovaView, NotShown, Terminal, Window, wait_until
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -459,12 +459,7 @@ def plot(results, lengths):
         if key == "find_s":
             axis.plot(lengths, [results[n]["machine"]["grep_s"] for n in lengths], linestyle="--", color="black",
                       label="grep -c")
-        axis.set_xscale("log")
-        axis.set_yscale("log")
-        axis.set_title(title)
-        axis.set_xlabel("lines")
-        axis.set_ylabel(f"{unit} (log scale)")
-        axis.grid(True, which="both", linewidth=0.3)
+        log_axis(axis, title, unit)
         axis.legend(fontsize=8)
     figure.savefig(PLOT, dpi=80)
     pyplot.close(figure)
@@ -485,6 +480,8 @@ def main():
     parser.add_argument("--from-samples", action="store_true",
                         help=f"report the figures kept in {SAMPLES.relative_to(ROOT)} by the last measuring run")
     arguments = parser.parse_args()
+    if not arguments.no_docs:
+        require_plotting()
     if arguments.from_samples:
         kept = json.loads(SAMPLES.read_text())
         lengths, host = kept["lengths"], kept["host"]
