@@ -66,14 +66,17 @@ template <typename Visit>
 std::int32_t LayOutText(HDC dc, LPCSTR text, INT16 length, const TextTabs& tabs, Visit visit) {
     std::int32_t x = 0;
     INT16 first = 0;
+    INT16 runEnd = 0;  // where the run between tabs that holds first ends, found once for all its pieces
     while (first < length) {
         if (tabs.Expand() && text[first] == '\t') {
             x = tabs.After(x);
             ++first;
             continue;
         }
-        INT16 runEnd = first;
-        while (runEnd < length && !(tabs.Expand() && text[runEnd] == '\t')) ++runEnd;
+        if (first >= runEnd) {
+            runEnd = first;
+            while (runEnd < length && !(tabs.Expand() && text[runEnd] == '\t')) ++runEnd;
+        }
         const INT16 end = text_columns_detail::PieceEnd(text, first, runEnd);
         const auto pieceLength = static_cast<INT16>(end - first);
         const TextPiece piece{first, pieceLength, x, LOWORD(GetTextExtent(dc, text + first, pieceLength))};
